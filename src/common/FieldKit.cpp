@@ -1,0 +1,143 @@
+#include "common/FieldKit.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
+namespace nx {
+
+KeyPress keyPressFrom(const QKeyEvent *e)
+{
+    KeyPress k;
+    switch (e->key()) {
+    case Qt::Key_Backspace: k.key = kKeyBackspace; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: k.key = kKeyTab; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: k.key = kKeyReturn; break;
+    case Qt::Key_Escape: k.key = kKeyEscape; break;
+    case Qt::Key_Left: k.key = kKeyLeft; break;
+    case Qt::Key_Up: k.key = kKeyUp; break;
+    case Qt::Key_Right: k.key = kKeyRight; break;
+    case Qt::Key_Down: k.key = kKeyDown; break;
+    case Qt::Key_Delete: k.key = kKeyDelete; break;
+    default:
+        // Some other key: a code of its own that none of the above can be.
+        k.key = 0x10000 + e->key();
+        break;
+    }
+    const QString text = e->text();
+    if (text.size() == 1 && text.at(0).isPrint())
+        k.ch = text.at(0);
+    return k;
+}
+
+void filterNumberKey(KeyPress &k, bool allowComma)
+{
+    if (k.key == kKeyBackspace || k.key == kKeyDelete || k.key == kKeyLeft || k.key == kKeyRight)
+        return;
+    if (k.ch >= u'0' && k.ch <= u'9')
+        return;
+    if (allowComma && k.ch == u',')
+        return;
+    k.cancel();
+}
+
+FieldEvents::FieldEvents(QWidget *w)
+    : QObject(w)
+{
+    setObjectName(QStringLiteral("nxFieldEvents"));
+    w->installEventFilter(this);
+}
+
+FieldEvents *FieldEvents::of(QWidget *w)
+{
+    if (auto *existing = w->findChild<FieldEvents *>(QStringLiteral("nxFieldEvents"),
+                                                     Qt::FindDirectChildrenOnly))
+        return existing;
+    return new FieldEvents(w);
+}
+
+bool FieldEvents::eventFilter(QObject *, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        Q_EMIT entered();
+        break;
+    case QEvent::FocusOut: {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
+            Q_EMIT left();
+        break;
+    }
+    case QEvent::KeyPress: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        KeyPress k = keyPressFrom(ke);
+        const bool isReturn = k.key == kKeyReturn;
+        Q_EMIT keyDown(k);
+        // Return never reaches the window: a dialog would take it for its
+        // default button.
+        if (isReturn || k.cancelled())
+            return true;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        KeyPress k = keyPressFrom(static_cast<QKeyEvent *>(event));
+        Q_EMIT keyUp(k);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+HighlightFrame::HighlightFrame(QWidget *edit, const QString &name)
+    : QFrame(edit->parentWidget())
+    , m_edit(edit)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(p);
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    follow();
+    edit->installEventFilter(this);
+    FieldEvents *ev = FieldEvents::of(edit);
+    connect(ev, &FieldEvents::entered, this, &QWidget::show);
+    connect(ev, &FieldEvents::left, this, &QWidget::hide);
+}
+
+void HighlightFrame::follow()
+{
+    setGeometry(m_edit->geometry().adjusted(-4, -4, 4, 4));
+    stackUnder(m_edit);
+}
+
+bool HighlightFrame::eventFilter(QObject *, QEvent *event)
+{
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        follow();
+    return false;
+}
+
+void onReturnFocus(QWidget *from, QWidget *to)
+{
+    QObject::connect(FieldEvents::of(from), &FieldEvents::keyDown, from, [to](KeyPress &k) {
+        if (k.key == kKeyReturn && to)
+            to->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void returnChain(std::initializer_list<QWidget *> chain, QWidget *after)
+{
+    const std::vector<QWidget *> v(chain);
+    for (size_t i = 0; i < v.size(); ++i)
+        onReturnFocus(v[i], i + 1 < v.size() ? v[i + 1] : after);
+}
+
+} // namespace nx

@@ -1,0 +1,92 @@
+#pragma once
+// How the program's edits behave, tamed once for every window: the enter and
+// leave events, key presses that a handler may cancel, the highlight frame
+// behind an edit, the Return chain and the key filters of number fields.
+
+#include <QChar>
+#include <QFrame>
+#include <QObject>
+#include <initializer_list>
+#include <vector>
+
+class QKeyEvent;
+class QLineEdit;
+class QWidget;
+
+namespace nx {
+
+// Key codes as the handlers test them.
+enum KeyCode : int {
+    kKeyBackspace = 8,
+    kKeyTab = 9,
+    kKeyReturn = 13,
+    kKeyEscape = 27,
+    kKeyLeft = 37,
+    kKeyUp = 38,
+    kKeyRight = 39,
+    kKeyDown = 40,
+    kKeyDelete = 46,
+};
+
+struct KeyPress
+{
+    int key = 0;
+    QChar ch;
+    void cancel()
+    {
+        key = 0;
+        ch = QChar();
+    }
+    bool cancelled() const { return key == 0 && ch.isNull(); }
+};
+
+KeyPress keyPressFrom(const QKeyEvent *event);
+
+// The key filter of number fields: Backspace, Delete, Left, Right and the
+// digits pass, the comma too where amounts are meant; everything else is
+// cancelled. Return is the caller's to handle first.
+void filterNumberKey(KeyPress &k, bool allowComma);
+
+// Enter, Exit, KeyDown and KeyUp of one widget. Exit is not raised when the
+// focus only moves to another window or a popup: the field was not left.
+class FieldEvents : public QObject
+{
+    Q_OBJECT
+public:
+    static FieldEvents *of(QWidget *w);
+
+Q_SIGNALS:
+    void entered();
+    void left();
+    void keyDown(nx::KeyPress &key);
+    void keyUp(nx::KeyPress &key);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    explicit FieldEvents(QWidget *w);
+};
+
+// The yellow frame behind an edit, four units larger on every side; it follows
+// the edit and is shown while the edit has the focus.
+class HighlightFrame : public QFrame
+{
+    Q_OBJECT
+public:
+    HighlightFrame(QWidget *edit, const QString &name);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void follow();
+    QWidget *m_edit;
+};
+
+// Return in each widget moves the focus to the next one; the last one goes
+// to `after` (nullptr: nowhere).
+void returnChain(std::initializer_list<QWidget *> chain, QWidget *after = nullptr);
+void onReturnFocus(QWidget *from, QWidget *to);
+
+} // namespace nx

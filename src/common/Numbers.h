@@ -1,0 +1,29 @@
+#pragma once
+// Numbers as the operator writes them: decimal comma, no thousands separator.
+// Our own parser and formatter, so that neither the system locale nor Qt's
+// number rules decide what an amount is.
+
+#include <QString>
+#include <optional>
+
+namespace nx {
+
+// Reads an optional sign, digits, an optional comma with digits and an
+// optional exponent; blanks around are allowed. A lone comma reads as 0.
+std::optional<double> parseNumber(const QString &text);
+
+// Shortest general form with up to 15 significant digits and a decimal comma.
+QString formatNumber(double value);
+
+// The text an amount field gets when the focus leaves it: "0,00" for an empty
+// or unreadable text, otherwise rounded to four decimals with at least two.
+QString normaliseAmount(const QString &text);
+
+// A whole number as it is written back into a number field: "007" -> "7";
+// std::nullopt when the text cannot be read.
+std::optional<QString> normaliseWholeNumber(const QString &text);
+
+} // namespace nx
+
+double Rounder(double value, qint32 n);
+bool IsDate(const QString &text);

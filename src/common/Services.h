@@ -1,0 +1,153 @@
+#pragma once
+// Everything that reaches outside the program's own logic goes through these
+// small services: the program installs the Qt ones, the tests their doubles.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QDialog;
+class QPrinter;
+class QWidget;
+
+namespace nx {
+
+enum class MessageKind {
+    Warning,      // OK and Cancel, answer not used
+    Error,        // OK and Cancel, answer not used
+    Information,  // OK and Cancel, answer not used
+    Confirmation, // Yes and No
+    Plain,        // one OK button
+};
+
+enum class Answer { Ok, Cancel, Yes, No };
+
+class MessageService
+{
+public:
+    virtual ~MessageService() = default;
+    // The text is kept as the program writes it; line breaks are made for
+    // display only.
+    virtual Answer show(QWidget *parent, MessageKind kind, const QString &text) = 0;
+};
+
+class ClockService
+{
+public:
+    virtual ~ClockService() = default;
+    virtual QDate today() const = 0;
+    virtual QDateTime now() const = 0;
+};
+
+class FolderService
+{
+public:
+    virtual ~FolderService() = default;
+    // The folder of the running program, with its trailing separator.
+    virtual QString programFolder() const = 0;
+};
+
+class OpenerService
+{
+public:
+    virtual ~OpenerService() = default;
+    // A web URL, a mail link or a file path, possibly between double quotes.
+    virtual void open(const QString &target) = 0;
+};
+
+struct FileChoice
+{
+    enum class Result { Chosen, Cancelled, Failed };
+    Result result = Result::Cancelled;
+    QString path;
+};
+
+class FileChooserService
+{
+public:
+    virtual ~FileChooserService() = default;
+    // filter in the Qt form: "Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)".
+    virtual FileChoice openFile(QWidget *parent, const QString &title, const QString &filter) = 0;
+};
+
+class PromptService
+{
+public:
+    virtual ~PromptService() = default;
+    // std::nullopt when the operator cancels.
+    virtual std::optional<QString> ask(QWidget *parent, const QString &caption,
+                                       const QString &prompt, const QString &value) = 0;
+};
+
+class PrintService
+{
+public:
+    virtual ~PrintService() = default;
+    // The print dialog: true when the operator confirms the printer setup.
+    virtual bool choosePrinter(QWidget *parent, QPrinter &printer) = 0;
+};
+
+class SoundService
+{
+public:
+    virtual ~SoundService() = default;
+    virtual void play(const QString &path) = 0;
+};
+
+class ModalService
+{
+public:
+    virtual ~ModalService() = default;
+    // Shows the window modally and returns when it closes.
+    virtual int exec(QDialog *dialog) = 0;
+};
+
+struct Services
+{
+    std::unique_ptr<MessageService> messages;
+    std::unique_ptr<ClockService> clock;
+    std::unique_ptr<FolderService> folder;
+    std::unique_ptr<OpenerService> opener;
+    std::unique_ptr<FileChooserService> files;
+    std::unique_ptr<PromptService> prompt;
+    std::unique_ptr<PrintService> print;
+    std::unique_ptr<SoundService> sound;
+    std::unique_ptr<ModalService> modal;
+};
+
+Services &services();
+
+// The real ones, for the program.
+void installQtServices();
+std::unique_ptr<OpenerService> desktopOpener();
+
+// Short forms for the windows.
+Answer message(QWidget *parent, MessageKind kind, const QString &text);
+inline Answer warning(QWidget *p, const QString &t) { return message(p, MessageKind::Warning, t); }
+inline Answer error(QWidget *p, const QString &t) { return message(p, MessageKind::Error, t); }
+inline Answer information(QWidget *p, const QString &t) { return message(p, MessageKind::Information, t); }
+inline bool confirm(QWidget *p, const QString &t) { return message(p, MessageKind::Confirmation, t) == Answer::Yes; }
+inline void plain(QWidget *p, const QString &t) { message(p, MessageKind::Plain, t); }
+
+QString programFolder();
+QDate today();
+int showModal(QDialog *dialog);
+
+// The program's own default report for a failure no handler of its own
+// catches (settings file, printing): an error box, then the program goes on.
+void reportUnhandled(QWidget *parent);
+
+// Runs a command and turns an escaping failure into the default report.
+template <typename F>
+void guarded(QWidget *parent, F &&f)
+{
+    try {
+        f();
+    } catch (const std::exception &) {
+        reportUnhandled(parent);
+    }
+}
+
+} // namespace nx

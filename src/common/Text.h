@@ -1,0 +1,36 @@
+#pragma once
+// The program's own text rules. Qt's trimmed()/toUpper() follow Unicode; the
+// stored records and the settings rely on narrower rules: blanks are the codes
+// 0 to 32, and only a to z change case.
+
+#include <QByteArray>
+#include <QString>
+
+namespace nx {
+
+QString trim(const QString &s);
+QString trimLeft(const QString &s);
+QString upperAZ(const QString &s);
+QString lowerAZ(const QString &s);
+
+// Windows-1252, through our own table: normalised to NFC first, a character
+// the code page cannot hold becomes '?'.
+QByteArray toWin1252(const QString &s);
+QString fromWin1252(const QByteArray &bytes);
+QString fromWin1252(const char *data, qsizetype size);
+bool fitsWin1252(const QString &s);
+
+// Text of a file that should be UTF-8; anything else is taken as Windows-1252.
+QString decodeUtf8OrWin1252(const QByteArray &bytes);
+
+// CR/LF pairs (in either order) and lone CRs become one line break, for
+// display only: the texts themselves keep their pairs.
+QString displayLineBreaks(const QString &s);
+
+} // namespace nx
+
+// Helpers named as everywhere else in the program.
+QString LeftStr(const QString &s, quint16 count);
+QString RightStr(const QString &s, quint16 count);
+QString MidStr(const QString &s, quint16 start, quint16 count);
+bool IsStrANumber(const QString &s);

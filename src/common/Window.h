@@ -1,0 +1,67 @@
+#pragma once
+// The base of every window of the program. Its keys behave as the operator
+// expects from it rather than from a Qt dialog: Escape closes nothing and
+// Return presses only the button that has the focus.
+
+#include <QDialog>
+
+class QAbstractButton;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace nx {
+
+class Window : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit Window(QWidget *owner = nullptr);
+
+    // Shows the window modally through the modal service.
+    int showModal();
+    // Closes the window as its own close command does: the close handler runs.
+    void closeWindow();
+    // Whether the window was closed since it was last shown.
+    bool wasClosed() const { return m_closed; }
+
+    // Handlers a window overrides; tests call them directly.
+    virtual void FormShow() {}
+    virtual void FormClose() {}
+
+protected:
+    // Fixed border, title bar without buttons.
+    void setFixedFrame();
+    void centreOnScreen();
+
+    void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    bool m_closed = false;
+};
+
+// Named components, so that pickers and tests can find them by name.
+template <typename T>
+T *make(QWidget *parent, const char *name)
+{
+    T *w = new T(parent);
+    w->setObjectName(QLatin1String(name));
+    return w;
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text);
+QLabel *makeLabel(QWidget *parent, const QString &text, const char *name = nullptr);
+// A hidden label that carries state (caller tag, record position, file).
+QLabel *makeStateLabel(QWidget *parent, const char *name);
+void setBold(QWidget *w, int pointSize = 0);
+
+// Connects a button's click to a handler of its window.
+template <typename Button, typename W>
+void onClick(Button *b, W *w, void (W::*handler)())
+{
+    QObject::connect(b, &Button::clicked, w, handler);
+}
+
+} // namespace nx

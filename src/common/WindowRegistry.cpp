@@ -1,0 +1,149 @@
+#include "common/WindowRegistry.h"
+
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Password.h"
+
+#include <QWidget>
+
+namespace nx {
+
+namespace {
+
+template <typename T, T **Ref>
+WindowEntry entry(const char *name)
+{
+    return {name, [] { return static_cast<QWidget *>(*Ref = new T()); }, [] { *Ref = nullptr; }};
+}
+
+WindowEntry later(const char *name)
+{
+    return {name, nullptr, nullptr};
+}
+
+std::vector<QWidget *> &created()
+{
+    static std::vector<QWidget *> v;
+    return v;
+}
+
+} // namespace
+
+const std::vector<WindowEntry> &startupWindows()
+{
+    static const std::vector<WindowEntry> table = {
+        entry<TfrmPassword, &frmPassword>("TfrmPassword"),
+        entry<TfrmAvvio, &frmAvvio>("TfrmAvvio"),
+        later("TfrmCarta"),
+        later("TfrmCodFisc"),
+        later("TfrmGuida"),
+        later("TfrmIban"),
+        later("TfrmInfo"),
+        later("TfrmPartitaIva"),
+        later("TfrmSplash"),
+        entry<TfrmCambiaPassword, &frmCambiaPassword>("TfrmCambiaPassword"),
+        later("TfrmFlotta"),
+        later("TfrmAllegaCartella"),
+        later("TfrmTrovaFlotta"),
+        later("TfrmDisponibili"),
+        later("TfrmExpFlotta"),
+        later("TfrmClienti"),
+        later("TfrmRicontatta"),
+        later("TfrmTrovaClienti"),
+        later("TfrmExpClienti"),
+        later("TfrmScadenzario"),
+        later("TfrmExpImminenti"),
+        later("TfrmExpGiornaliere"),
+        later("TfrmExpMensili"),
+        later("TfrmExpScadenzario"),
+        later("TfrmConfermati"),
+        later("TfrmNonConfermati"),
+        later("TfrmTrovaScadenzario"),
+        later("TfrmDaConfermare"),
+        later("TfrmPrenotazioni"),
+        later("TfrmTrovaPrenotazioni"),
+        later("TfrmExpPrenotazioni"),
+        later("TfrmRiepAnnualePren"),
+        later("TfrmRiepMensilePren"),
+        later("TfrmRiepGiornalieroPren"),
+        later("TfrmMenuRiepilogo"),
+        later("TfrmRiepilogo"),
+        later("TfrmTariffario"),
+        later("TfrmExpTariffario"),
+        later("TfrmTrovaTariffa"),
+        later("TfrmListino"),
+        later("TfrmMulte"),
+        later("TfrmExpMulte"),
+        later("TfrmSospeso"),
+        later("TfrmTrovaMulte"),
+        later("TfrmStampaRicorso"),
+        later("TfrmMenuPreventivi"),
+        later("TfrmPreventivi"),
+        later("TfrmLogo"),
+        later("TfrmNumerazione"),
+        later("TfrmDatiVeicolo"),
+        later("TfrmExpPreventivi"),
+        later("TfrmTrovaPreventivi"),
+        later("TfrmSospesi"),
+        later("TfrmStampaPrev"),
+        later("TfrmAnteprimaPrev"),
+        later("TfrmCrea_PDF_Prev"),
+        later("TfrmNDC"),
+        later("TfrmTrovaNDC"),
+        later("TfrmSospesiNDC"),
+        later("TfrmExpNDC"),
+        later("TfrmStampaNDC"),
+        later("TfrmAnteprimaNDC"),
+        later("TfrmCrea_PDF_NDC"),
+        later("TfrmDDT"),
+        later("TfrmDatiTrasporto"),
+        later("TfrmSospesiDDT"),
+        later("TfrmTrovaDDT"),
+        later("TfrmExpDDT"),
+        later("TfrmStampaDDT"),
+        later("TfrmAnteprimaDDT"),
+        later("TfrmCrea_PDF_DDT"),
+        later("TfrmMenuFatture"),
+        later("TfrmFatture"),
+        later("TfrmStatistiche"),
+        later("TfrmImportaPreventivi"),
+        later("TfrmSospese"),
+        later("TfrmExpFatture"),
+        later("TfrmRiepAnnuale"),
+        later("TfrmRiepMensile"),
+        later("TfrmRiepTrimestrale"),
+        later("TfrmTrovaFatture"),
+        later("TfrmStampaFat"),
+        later("TfrmAnteprimaFat"),
+        later("TfrmCrea_PDF_Fat"),
+        later("TfrmContrattiNSC"),
+        later("TfrmImpPrenotazioni"),
+        later("TfrmExpContratti"),
+        later("TfrmDaSaldare"),
+        later("TfrmTrovaContrattiNSC"),
+        later("TfrmStampaContrattoNSC"),
+        later("TfrmImpContrattiNSC"),
+        later("TfrmStampaLav"),
+    };
+    return table;
+}
+
+void createStartupWindows()
+{
+    for (const WindowEntry &e : startupWindows())
+        if (e.create)
+            created().push_back(e.create());
+}
+
+void destroyStartupWindows()
+{
+    // Deleting a widget sends no close event: no close handler runs.
+    for (auto it = created().rbegin(); it != created().rend(); ++it)
+        delete *it;
+    created().clear();
+    for (const WindowEntry &e : startupWindows())
+        if (e.forget)
+            e.forget();
+}
+
+} // namespace nx

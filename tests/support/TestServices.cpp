@@ -1,0 +1,118 @@
+#include "support/TestServices.h"
+
+#include <QDialog>
+#include <QFile>
+
+namespace nxt {
+
+nx::Answer FakeMessages::show(QWidget *, nx::MessageKind kind, const QString &text)
+{
+    shown.append({kind, text});
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return kind == nx::MessageKind::Confirmation ? nx::Answer::Yes : nx::Answer::Ok;
+}
+
+QStringList FakeMessages::texts() const
+{
+    QStringList t;
+    for (const Shown &s : shown)
+        t << s.text;
+    return t;
+}
+
+nx::FileChoice FakeFiles::openFile(QWidget *, const QString &title, const QString &filter)
+{
+    titles << title;
+    filters << filter;
+    if (!choices.isEmpty())
+        return choices.takeFirst();
+    return {};
+}
+
+std::optional<QString> FakePrompt::ask(QWidget *, const QString &, const QString &prompt, const QString &)
+{
+    prompts << prompt;
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    return std::nullopt;
+}
+
+int FakeModal::exec(QDialog *dialog)
+{
+    shown << QString::fromLatin1(dialog->metaObject()->className());
+    return onShow ? onShow(dialog) : 0;
+}
+
+namespace {
+template <typename Fake, typename Base>
+Fake &put(std::unique_ptr<Base> &slot)
+{
+    auto fake = std::make_unique<Fake>();
+    Fake &ref = *fake;
+    slot = std::move(fake);
+    return ref;
+}
+} // namespace
+
+static nx::Services takeAll()
+{
+    nx::Services &s = nx::services();
+    nx::Services saved;
+    saved.messages = std::move(s.messages);
+    saved.clock = std::move(s.clock);
+    saved.folder = std::move(s.folder);
+    saved.opener = std::move(s.opener);
+    saved.files = std::move(s.files);
+    saved.prompt = std::move(s.prompt);
+    saved.print = std::move(s.print);
+    saved.sound = std::move(s.sound);
+    saved.modal = std::move(s.modal);
+    return saved;
+}
+
+TestServices::TestServices()
+    : m_saved(takeAll())
+    , messages(put<FakeMessages>(nx::services().messages))
+    , clock(put<FakeClock>(nx::services().clock))
+    , folder(put<TempFolder>(nx::services().folder))
+    , opener(put<FakeOpener>(nx::services().opener))
+    , files(put<FakeFiles>(nx::services().files))
+    , prompt(put<FakePrompt>(nx::services().prompt))
+    , print(put<FakePrint>(nx::services().print))
+    , sound(put<FakeSound>(nx::services().sound))
+    , modal(put<FakeModal>(nx::services().modal))
+{
+    folder.folder = folder.dir.path() + QLatin1Char('/');
+}
+
+TestServices::~TestServices()
+{
+    nx::Services &s = nx::services();
+    s.messages = std::move(m_saved.messages);
+    s.clock = std::move(m_saved.clock);
+    s.folder = std::move(m_saved.folder);
+    s.opener = std::move(m_saved.opener);
+    s.files = std::move(m_saved.files);
+    s.prompt = std::move(m_saved.prompt);
+    s.print = std::move(m_saved.print);
+    s.sound = std::move(m_saved.sound);
+    s.modal = std::move(m_saved.modal);
+}
+
+void TestServices::writeFile(const QString &name, const QByteArray &bytes) const
+{
+    QFile f(path(name));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+        qFatal("cannot write test fixture");
+}
+
+QByteArray TestServices::readFile(const QString &name) const
+{
+    QFile f(path(name));
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+} // namespace nxt

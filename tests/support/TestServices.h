@@ -1,0 +1,129 @@
+#pragma once
+// Test doubles of every service, installed together for one test function
+// (or one test case) and removed when they go out of scope.
+
+#include "common/Services.h"
+
+#include <QList>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+
+class QDialog;
+
+namespace nxt {
+
+struct Shown
+{
+    nx::MessageKind kind;
+    QString text;
+};
+
+class FakeMessages final : public nx::MessageService
+{
+public:
+    nx::Answer show(QWidget *parent, nx::MessageKind kind, const QString &text) override;
+    QList<Shown> shown;
+    // Answers given in order; when none is left, OK (or Yes to a question).
+    QList<nx::Answer> answers;
+    QStringList texts() const;
+};
+
+class FakeClock final : public nx::ClockService
+{
+public:
+    QDate today() const override { return current.date(); }
+    QDateTime now() const override { return current; }
+    QDateTime current{QDate(2026, 12, 12), QTime(10, 30)};
+};
+
+class TempFolder final : public nx::FolderService
+{
+public:
+    QString programFolder() const override { return folder; }
+    QTemporaryDir dir;
+    QString folder;
+};
+
+class FakeOpener final : public nx::OpenerService
+{
+public:
+    void open(const QString &target) override { opened << target; }
+    QStringList opened;
+};
+
+class FakeFiles final : public nx::FileChooserService
+{
+public:
+    nx::FileChoice openFile(QWidget *, const QString &title, const QString &filter) override;
+    QList<nx::FileChoice> choices; // given in order; then Cancelled
+    QStringList titles;
+    QStringList filters;
+};
+
+class FakePrompt final : public nx::PromptService
+{
+public:
+    std::optional<QString> ask(QWidget *, const QString &caption, const QString &prompt,
+                               const QString &value) override;
+    QList<std::optional<QString>> answers; // given in order; then cancelled
+    QStringList prompts;
+};
+
+class FakePrint final : public nx::PrintService
+{
+public:
+    bool choosePrinter(QWidget *, QPrinter &) override
+    {
+        ++calls;
+        return accept;
+    }
+    bool accept = true;
+    int calls = 0;
+};
+
+class FakeSound final : public nx::SoundService
+{
+public:
+    void play(const QString &path) override { played << path; }
+    QStringList played;
+};
+
+class FakeModal final : public nx::ModalService
+{
+public:
+    int exec(QDialog *dialog) override;
+    // Class names of the windows shown modally, in order.
+    QStringList shown;
+    // Acts on the shown window as the operator would; none: it just returns 0.
+    std::function<int(QDialog *)> onShow;
+};
+
+class TestServices
+{
+    // First member: the real services are taken aside before any fake goes in.
+    nx::Services m_saved;
+
+public:
+    TestServices();
+    ~TestServices();
+    TestServices(const TestServices &) = delete;
+    TestServices &operator=(const TestServices &) = delete;
+
+    FakeMessages &messages;
+    FakeClock &clock;
+    TempFolder &folder;
+    FakeOpener &opener;
+    FakeFiles &files;
+    FakePrompt &prompt;
+    FakePrint &print;
+    FakeSound &sound;
+    FakeModal &modal;
+
+    // A file of the program folder.
+    QString path(const QString &name) const { return folder.folder + name; }
+    void writeFile(const QString &name, const QByteArray &bytes) const;
+    QByteArray readFile(const QString &name) const;
+};
+
+} // namespace nxt
