@@ -1,0 +1,117 @@
+#include "common/RecordArchive.h"
+
+#include <QFileInfo>
+
+namespace nx {
+
+namespace {
+[[noreturn]] void fail(const char *what)
+{
+    throw IoFailure(what);
+}
+} // namespace
+
+RecordArchive::RecordArchive(const QString &path, const LayoutView &layout)
+    : m_layout(layout)
+    , m_file(path)
+{
+    const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
+    // ReadWrite without Truncate never empties an existing file; a file that
+    // is there but cannot be opened (a folder, no permission) stays as it is.
+    QIODevice::OpenMode mode = QIODevice::ReadWrite;
+    if (existed)
+        mode |= QIODevice::ExistingOnly;
+    else
+        mode |= QIODevice::NewOnly;
+    if (!m_file.open(mode))
+        fail("archive cannot be opened");
+}
+
+RecordArchive::RecordArchive(const QString &path, const LayoutView &layout, ReadOnly)
+    : m_layout(layout)
+    , m_file(path)
+{
+    if (!m_file.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
+        fail("archive cannot be opened");
+}
+
+RecordArchive RecordArchive::openForReading(const QString &path, const LayoutView &layout)
+{
+    return RecordArchive(path, layout, ReadOnly{});
+}
+
+RecordArchive::~RecordArchive()
+{
+    m_file.close();
+}
+
+int RecordArchive::count() const
+{
+    return int(m_file.size() / m_layout.size);
+}
+
+Record RecordArchive::read(int n)
+{
+    if (n < 1 || n > count())
+        fail("record outside the archive");
+    if (!m_file.seek(qint64(n - 1) * m_layout.size))
+        fail("seek failed");
+    QByteArray bytes = m_file.read(m_layout.size);
+    if (bytes.size() != m_layout.size)
+        fail("short read");
+    return Record(m_layout, std::move(bytes));
+}
+
+void RecordArchive::writeAt(int n, const Record &record)
+{
+    if (record.bytes().size() != m_layout.size)
+        fail("record of another type");
+    if (!m_file.seek(qint64(n - 1) * m_layout.size))
+        fail("seek failed");
+    if (m_file.write(record.bytes()) != m_layout.size || !m_file.flush())
+        fail("write failed");
+}
+
+void RecordArchive::overwrite(int n, const Record &record)
+{
+    // Never a write past the end: that would leave a hole of zeros.
+    if (n < 1 || n > count())
+        fail("record outside the archive");
+    writeAt(n, record);
+}
+
+int RecordArchive::append(const Record &record)
+{
+    const int n = count() + 1;
+    writeAt(n, record);
+    return n;
+}
+
+void RecordArchive::scan(const std::function<void(int, const char *)> &visit)
+{
+    const int total = count();
+    if (!m_file.seek(0))
+        fail("seek failed");
+    const int size = m_layout.size;
+    const int perBlock = std::max(1, (4 << 20) / size);
+    QByteArray block;
+    int n = 0;
+    while (n < total) {
+        const int want = std::min(perBlock, total - n);
+        block.resize(qsizetype(want) * size);
+        if (m_file.read(block.data(), block.size()) != block.size())
+            fail("short read");
+        for (int i = 0; i < want; ++i)
+            visit(n + i + 1, block.constData() + qsizetype(i) * size);
+        n += want;
+    }
+}
+
+void RecordArchive::close()
+{
+    m_file.close();
+    if (m_file.error() != QFileDevice::NoError)
+        fail("close failed");
+}
+
+} // namespace nx

@@ -1,0 +1,13 @@
+#include "common/RecordLayout.h"
+
+namespace nx {
+
+int LayoutView::index(std::string_view name) const
+{
+    for (int i = 0; i < count; ++i)
+        if (fields[i].name == name)
+            return i;
+    return -1;
+}
+
+} // namespace nx

@@ -1,0 +1,180 @@
+#include "common/RecordArchive.h"
+#include "customers/CustomerRecord.h"
+#include "support/TestServices.h"
+
+#include <QDir>
+#include <QTest>
+
+namespace {
+const nx::LayoutView kLayout = nx::kCustomerLayout.view();
+constexpr int S = 3302;
+
+// A customer record built byte by byte: only the name is set.
+QByteArray rawCustomer(const QByteArray &name, char filler = '\0')
+{
+    QByteArray r(S, filler);
+    r[0] = char(name.size());
+    r.replace(1, name.size(), name);
+    return r;
+}
+} // namespace
+
+class TestRecordArchive : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void missingFileIsCreatedEmpty()
+    {
+        nxt::TestServices t;
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.count(), 0);
+        a.close();
+        QVERIFY(QFile::exists(t.path("Clienti.pro")));
+        QCOMPARE(QFileInfo(t.path("Clienti.pro")).size(), 0);
+    }
+
+    void unopenableArchiveIsLeftAlone()
+    {
+        nxt::TestServices t;
+        QVERIFY(QDir().mkpath(t.path("Clienti.pro/inside")));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, nx::RecordArchive(t.path("Clienti.pro"), kLayout));
+        QVERIFY(QFileInfo(t.path("Clienti.pro")).isDir());
+        QVERIFY(QFileInfo::exists(t.path("Clienti.pro/inside")));
+    }
+
+    void countRoundsDown()
+    {
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", rawCustomer("A") + rawCustomer("B") + QByteArray(100, 'x'));
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.count(), 2);
+        QCOMPARE(a.read(2).text("customerName"), QStringLiteral("B"));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.read(3));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.read(0));
+    }
+
+    void appendOverPartialTail()
+    {
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", rawCustomer("A") + QByteArray(100, 'x'));
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            nx::Record r(kLayout);
+            r.setText("customerName", "Nuovo");
+            QCOMPARE(a.append(r), 2);
+            a.close();
+        }
+        const QByteArray file = t.readFile("Clienti.pro");
+        QCOMPARE(file.size(), 2 * S);
+        QCOMPARE(file.left(S), rawCustomer("A"));
+        QCOMPARE(file.mid(S), rawCustomer("Nuovo"));
+    }
+
+    void overwriteTouchesOnlyItsBytes()
+    {
+        nxt::TestServices t;
+        const QByteArray before = rawCustomer("A", 'a') + rawCustomer("B", 'b') + rawCustomer("C", 'c');
+        t.writeFile("Clienti.pro", before);
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            nx::Record r(kLayout);
+            r.setText("customerName", "Bianchi");
+            a.overwrite(2, r);
+            QCOMPARE(a.count(), 3);
+        }
+        const QByteArray after = t.readFile("Clienti.pro");
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(S), before.left(S));
+        QCOMPARE(after.mid(2 * S), before.mid(2 * S));
+        QCOMPARE(after.mid(S, S), rawCustomer("Bianchi"));
+    }
+
+    void overwritePastTheEndFails()
+    {
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", rawCustomer("A"));
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.overwrite(3, nx::Record(kLayout)));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.overwrite(2, nx::Record(kLayout)));
+        a.close();
+        QCOMPARE(t.readFile("Clienti.pro"), rawCustomer("A"));
+    }
+
+    void fieldEncoding_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("trimmed") << "customerName" << "  Rossi Mario \t" << QByteArray("\x0bRossi Mario")
+                                 << "Rossi Mario";
+        QTest::newRow("euro and accent") << "notes" << u"Caparra 50 € già versata"_qs
+                                         << QByteArray("\x18" "Caparra 50 \x80 gi\xe0 versata")
+                                         << u"Caparra 50 € già versata"_qs;
+        QTest::newRow("flag") << "callBackFlag" << u"Sì"_qs << QByteArray("\x02S\xec") << u"Sì"_qs;
+        QTest::newRow("cut to capacity") << "sex" << "MF" << QByteArray("\x01M") << "M";
+        QTest::newRow("outside the code page") << "customerName" << u"Łukasz"_qs
+                                               << QByteArray("\x06?ukasz") << "?ukasz";
+    }
+    void fieldEncoding()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, loaded);
+        nx::Record r(kLayout);
+        const int i = kLayout.index(field.toStdString());
+        r.setText(i, stored);
+        QCOMPARE(r.bytes().mid(kLayout.offsets[i], bytes.size()), bytes);
+        // The rest of the field is zeros.
+        const int cap = kLayout.fields[i].capacity;
+        QCOMPARE(r.bytes().mid(kLayout.offsets[i] + bytes.size(), cap + 1 - bytes.size()),
+                 QByteArray(cap + 1 - bytes.size(), '\0'));
+        QCOMPARE(r.text(i), loaded);
+    }
+
+    void longPathIsCut()
+    {
+        nxt::TestServices t;
+        const QString path = u"/home/ufficio/documenti/"_qs + QString(276, u'à');
+        QCOMPARE(path.size(), 300);
+        nx::Record r(kLayout);
+        r.setText("attachmentPath01", path);
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            a.append(r);
+        }
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.read(1).text("attachmentPath01"), path.left(250));
+    }
+
+    void damagedLengthReadsTheCapacity()
+    {
+        QByteArray raw(S, 'Z');
+        raw[kLayout.offsets[kLayout.index("sex")]] = char(200);
+        nx::Record r(kLayout, raw);
+        QCOMPARE(r.text("sex"), QStringLiteral("Z"));
+    }
+
+    void scanReadsEveryRecordInOrder()
+    {
+        nxt::TestServices t;
+        QByteArray file;
+        // More than one block of reading.
+        const int total = (4 << 20) / S + 7;
+        for (int i = 1; i <= total; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file + "tail");
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        int seen = 0;
+        a.scan([&](int n, const char *bytes) {
+            ++seen;
+            QCOMPARE(n, seen);
+            QCOMPARE(nx::fieldText(bytes, kLayout, 0), QString::number(n));
+        });
+        QCOMPARE(seen, total);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordArchive)
+#include "tst_recordarchive.moc"
