@@ -35,7 +35,9 @@ KeyPress keyPressFrom(const QKeyEvent *e)
 
 void filterNumberKey(KeyPress &k, bool allowComma)
 {
-    if (k.key == kKeyBackspace || k.key == kKeyDelete || k.key == kKeyLeft || k.key == kKeyRight)
+    // Return belongs to the field's chain, whichever handler sees it first.
+    if (k.key == kKeyReturn || k.key == kKeyBackspace || k.key == kKeyDelete || k.key == kKeyLeft
+        || k.key == kKeyRight)
         return;
     if (k.ch >= u'0' && k.ch <= u'9')
         return;

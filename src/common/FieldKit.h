@@ -44,7 +44,8 @@ KeyPress keyPressFrom(const QKeyEvent *event);
 
 // The key filter of number fields: Backspace, Delete, Left, Right and the
 // digits pass, the comma too where amounts are meant; everything else is
-// cancelled. Return is the caller's to handle first.
+// cancelled (Tab, Home, End and the up and down arrows too). Return passes:
+// it is the field's chain that handles it.
 void filterNumberKey(KeyPress &k, bool allowComma);
 
 // Enter, Exit, KeyDown and KeyUp of one widget. Exit is not raised when the

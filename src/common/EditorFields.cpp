@@ -1,0 +1,62 @@
+#include "common/EditorFields.h"
+
+#include "common/FieldKit.h"
+#include "common/Window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+namespace nx {
+
+QString frameName(const QString &editName)
+{
+    return QStringLiteral("eff") + (editName.startsWith(QLatin1String("txt")) ? editName.mid(3) : editName);
+}
+
+QComboBox *makeComboEdit(QWidget *parent, const char *name, int maxLength, const QStringList &items)
+{
+    auto *c = make<QComboBox>(parent, name);
+    c->setEditable(true);
+    c->setInsertPolicy(QComboBox::NoInsert);
+    c->setCompleter(nullptr);
+    c->addItems(items);
+    c->setCurrentIndex(-1);
+    c->lineEdit()->setMaxLength(maxLength);
+    return c;
+}
+
+void createFieldComponents(QWidget *parent, const LayoutView &layout)
+{
+    for (int i = 0; i < layout.count; ++i) {
+        const FieldDef &f = layout.fields[i];
+        const QByteArray name = QByteArray(f.component.data(), qsizetype(f.component.size()));
+        switch (f.kind) {
+        case FieldKind::Edit: {
+            auto *e = make<QLineEdit>(parent, name.constData());
+            e->setMaxLength(f.capacity);
+            new HighlightFrame(e, frameName(e->objectName()));
+            break;
+        }
+        case FieldKind::Combo: {
+            QComboBox *c = makeComboEdit(parent, name.constData(), f.capacity, {});
+            new HighlightFrame(c, frameName(c->objectName()));
+            break;
+        }
+        case FieldKind::Flag: {
+            auto *b = make<QCheckBox>(parent, name.constData());
+            b->setText(QString::fromUtf8(f.caption.data(), qsizetype(f.caption.size())));
+            break;
+        }
+        case FieldKind::Label:
+            makeStateLabel(parent, name.constData());
+            break;
+        }
+    }
+    auto *pos = make<QLabel>(parent, "lblPosizione");
+    setBold(pos);
+    pos->setAlignment(Qt::AlignCenter);
+}
+
+} // namespace nx

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "shell/CheckDialog.h"
+
+// Checks a payment-card number and names the card's type.
+class TfrmCarta : public nx::CheckDialog
+{
+    Q_OBJECT
+public:
+    explicit TfrmCarta(QWidget *owner = nullptr);
+
+    void btnControllaClick() override;
+
+    QLineEdit *txtNumero;
+};
+
+extern TfrmCarta *frmCarta;
