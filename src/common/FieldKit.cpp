@@ -46,6 +46,12 @@ void filterNumberKey(KeyPress &k, bool allowComma)
     k.cancel();
 }
 
+void filterTypedDigits(KeyPress &k)
+{
+    if (!k.ch.isNull())
+        filterNumberKey(k, false);
+}
+
 FieldEvents::FieldEvents(QWidget *w)
     : QObject(w)
 {

@@ -48,6 +48,10 @@ KeyPress keyPressFrom(const QKeyEvent *event);
 // it is the field's chain that handles it.
 void filterNumberKey(KeyPress &k, bool allowComma);
 
+// The lighter filter of the dialogs' digit fields: only keys that type a
+// character are tested, so Tab, Home and End keep moving focus and cursor.
+void filterTypedDigits(KeyPress &k);
+
 // Enter, Exit, KeyDown and KeyUp of one widget. Exit is not raised when the
 // focus only moves to another window or a popup: the field was not left.
 class FieldEvents : public QObject

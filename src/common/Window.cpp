@@ -43,6 +43,19 @@ void Window::centreOnScreen()
     }
 }
 
+void Window::centreOnOwner()
+{
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || !owner->isVisible()) {
+        centreOnScreen();
+        return;
+    }
+    adjustSize();
+    QRect r = frameGeometry();
+    r.moveCenter(owner->frameGeometry().center());
+    move(r.topLeft());
+}
+
 void Window::keyPressEvent(QKeyEvent *event)
 {
     switch (event->key()) {

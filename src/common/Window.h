@@ -33,6 +33,8 @@ protected:
     // Fixed border, title bar without buttons.
     void setFixedFrame();
     void centreOnScreen();
+    // Over the owner's window when there is one, else on the screen.
+    void centreOnOwner();
 
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;

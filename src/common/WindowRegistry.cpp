@@ -1,8 +1,18 @@
 #include "common/WindowRegistry.h"
 
+#include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
+#include "shell/Guida.h"
+#include "shell/Info.h"
+#include "shell/Logo.h"
+#include "shell/Numerazione.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Iban.h"
+#include "shell/PartitaIva.h"
 #include "shell/Password.h"
+#include "shell/Splash.h"
 
 #include <QWidget>
 
@@ -34,16 +44,16 @@ const std::vector<WindowEntry> &startupWindows()
     static const std::vector<WindowEntry> table = {
         entry<TfrmPassword, &frmPassword>("TfrmPassword"),
         entry<TfrmAvvio, &frmAvvio>("TfrmAvvio"),
-        later("TfrmCarta"),
-        later("TfrmCodFisc"),
-        later("TfrmGuida"),
-        later("TfrmIban"),
-        later("TfrmInfo"),
-        later("TfrmPartitaIva"),
-        later("TfrmSplash"),
+        entry<TfrmCarta, &frmCarta>("TfrmCarta"),
+        entry<TfrmCodFisc, &frmCodFisc>("TfrmCodFisc"),
+        entry<TfrmGuida, &frmGuida>("TfrmGuida"),
+        entry<TfrmIban, &frmIban>("TfrmIban"),
+        entry<TfrmInfo, &frmInfo>("TfrmInfo"),
+        entry<TfrmPartitaIva, &frmPartitaIva>("TfrmPartitaIva"),
+        entry<TfrmSplash, &frmSplash>("TfrmSplash"),
         entry<TfrmCambiaPassword, &frmCambiaPassword>("TfrmCambiaPassword"),
         later("TfrmFlotta"),
-        later("TfrmAllegaCartella"),
+        entry<TfrmAllegaCartella, &frmAllegaCartella>("TfrmAllegaCartella"),
         later("TfrmTrovaFlotta"),
         later("TfrmDisponibili"),
         later("TfrmExpFlotta"),
@@ -79,8 +89,8 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmStampaRicorso"),
         later("TfrmMenuPreventivi"),
         later("TfrmPreventivi"),
-        later("TfrmLogo"),
-        later("TfrmNumerazione"),
+        entry<TfrmLogo, &frmLogo>("TfrmLogo"),
+        entry<TfrmNumerazione, &frmNumerazione>("TfrmNumerazione"),
         later("TfrmDatiVeicolo"),
         later("TfrmExpPreventivi"),
         later("TfrmTrovaPreventivi"),

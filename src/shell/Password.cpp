@@ -104,7 +104,7 @@ void TfrmPassword::cmdOKClick()
 void TfrmPassword::cmdEsciClick()
 {
     hide();
-    QApplication::quit();
+    QCoreApplication::exit(0);
 }
 
 void TfrmPassword::btnCambiaPasswordClick()

@@ -1,0 +1,18 @@
+#pragma once
+// The texts of the help commands, one topic per window that has one.
+
+#include <QString>
+#include <QStringList>
+
+namespace nx::help {
+
+struct Topic
+{
+    QString title;
+    QStringList paragraphs;
+};
+
+// The main menu: the whole program, area by area.
+Topic mainMenu();
+
+} // namespace nx::help

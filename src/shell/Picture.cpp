@@ -1,0 +1,97 @@
+#include "shell/Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace nx {
+
+Picture::Picture(QWidget *parent, const char *name, PictureArt art, QSize preferred, const QString &text)
+    : QWidget(parent)
+    , m_art(art)
+    , m_preferred(preferred)
+    , m_text(text)
+{
+    setObjectName(QLatin1String(name));
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setMinimumSize(preferred);
+}
+
+void Picture::setClickable(bool on)
+{
+    m_clickable = on;
+    setCursor(on ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    setAttribute(Qt::WA_Hover, on);
+}
+
+void Picture::render()
+{
+    const qreal dpr = devicePixelRatioF();
+    const QSize px = (QSizeF(size()) * dpr).toSize();
+    m_cache = QPixmap(px);
+    m_cache.setDevicePixelRatio(dpr);
+    m_cache.fill(Qt::transparent);
+    {
+        QPainter p(&m_cache);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setRenderHint(QPainter::TextAntialiasing);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        m_art(p, QRectF(QPointF(0, 0), QSizeF(size())), m_text);
+    }
+    m_hoverCache = QPixmap();
+}
+
+void Picture::paintEvent(QPaintEvent *)
+{
+    const QSize px = (QSizeF(size()) * devicePixelRatioF()).toSize();
+    if (m_cache.isNull() || m_cache.size() != px)
+        render();
+    QPainter p(this);
+    if (m_clickable && (m_hover || m_pressed)) {
+        if (m_hoverCache.isNull()) {
+            // Lighten only what the picture itself covers.
+            m_hoverCache = m_cache;
+            QPainter h(&m_hoverCache);
+            h.setCompositionMode(QPainter::CompositionMode_SourceAtop);
+            h.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), QColor(255, 255, 255, 45));
+        }
+        p.drawPixmap(0, m_pressed ? 1 : 0, m_hoverCache);
+        return;
+    }
+    p.drawPixmap(0, 0, m_cache);
+}
+
+void Picture::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_pressed = true;
+        update();
+    }
+    event->accept();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent *event)
+{
+    const bool wasPressed = m_pressed;
+    m_pressed = false;
+    update();
+    event->accept();
+    if (event->button() == Qt::LeftButton && wasPressed && m_clickable && rect().contains(event->position().toPoint()))
+        Q_EMIT clicked();
+}
+
+void Picture::enterEvent(QEnterEvent *event)
+{
+    m_hover = true;
+    update();
+    QWidget::enterEvent(event);
+}
+
+void Picture::leaveEvent(QEvent *event)
+{
+    m_hover = false;
+    update();
+    QWidget::leaveEvent(event);
+}
+
+} // namespace nx

@@ -1,0 +1,102 @@
+#include "common/Services.h"
+#include "shell/Misc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// The real opener, with a stand-in xdg-open first on PATH that writes the
+// arguments it receives, one per line.
+class TestMisc : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void cleanupTestCase();
+    void oneArgumentNoShell_data();
+    void oneArgumentNoShell();
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_oldPath;
+    QString m_oldCwd;
+    std::unique_ptr<nx::OpenerService> m_saved;
+    int m_call = 0;
+};
+
+void TestMisc::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("bin")));
+    QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("work")));
+    const QString script = m_dir.filePath(QStringLiteral("bin/xdg-open"));
+    QFile f(script);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("#!/bin/sh\n"
+            "out=\"$NOLTRIX_OPENER_OUT\"\n"
+            "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.part\"\n"
+            "mv \"$out.part\" \"$out\"\n");
+    f.close();
+    QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    m_oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("bin"))) + ':' + m_oldPath);
+    // Anything a shell ran would land in the working folder.
+    m_oldCwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(m_dir.filePath(QStringLiteral("work"))));
+
+    m_saved = std::move(nx::services().opener);
+    nx::services().opener = nx::desktopOpener();
+}
+
+void TestMisc::cleanupTestCase()
+{
+    nx::services().opener = std::move(m_saved);
+    qputenv("PATH", m_oldPath);
+    QDir::setCurrent(m_oldCwd);
+}
+
+void TestMisc::oneArgumentNoShell_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("argument");
+    QTest::newRow("quoted path with shell syntax")
+        << "\"/tmp/a b/$(touch PWNED)`touch PWNED2`.pdf\""
+        << "/tmp/a b/$(touch PWNED)`touch PWNED2`.pdf";
+    QTest::newRow("mail link with blanks and &")
+        << "\"mailto:info@noltrix.it?subject=Software Noltrix&body=Salve, desidererei avere le "
+           "seguenti informazioni sul software in oggetto:\""
+        << "mailto:info@noltrix.it?subject=Software Noltrix&body=Salve, desidererei avere le "
+           "seguenti informazioni sul software in oggetto:";
+    QTest::newRow("bare url") << "https://www.noltrix.it" << "https://www.noltrix.it";
+    QTest::newRow("quotes inside") << "\"/tmp/x\"; touch PWNED; \"y.pdf\""
+                                   << "/tmp/x\"; touch PWNED; \"y.pdf";
+    QTest::newRow("accents and semicolon") << u"\"/home/anna/Contratti; 2026/Città.xls\""_qs
+                                           << u"/home/anna/Contratti; 2026/Città.xls"_qs;
+}
+
+void TestMisc::oneArgumentNoShell()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, argument);
+
+    const QString out = m_dir.filePath(QStringLiteral("args%1.txt").arg(++m_call));
+    qputenv("NOLTRIX_OPENER_OUT", QFile::encodeName(out));
+    TMisc::Open(target);
+
+    // Waits for the child process to write; no timing is asserted.
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 30000);
+    QFile f(out);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(f.readAll());
+    QStringList lines = written.split(u'\n');
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines, QStringList{argument});
+
+    const QDir work(m_dir.filePath(QStringLiteral("work")));
+    QVERIFY(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+QTEST_MAIN(TestMisc)
+#include "tst_misc.moc"
