@@ -1,0 +1,84 @@
+#pragma once
+// Shared by the two start-up benchmarks: waits until a window is on screen,
+// prints the timings and ends the event loop.
+//
+// Printed on one line: shown_ns (CLOCK_REALTIME when the window was shown, to
+// compare with the launching shell's `date +%s%N`), main_us (microseconds
+// from main() to shown) and maxrss_kb (peak resident memory so far).
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+#include <QWindow>
+
+#include <sys/resource.h>
+#include <time.h>
+
+#include <cstdint>
+#include <cstdio>
+
+namespace bench {
+
+inline std::int64_t nanoseconds(clockid_t clock)
+{
+    timespec ts{};
+    clock_gettime(clock, &ts);
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+// Taken first thing in main().
+inline std::int64_t &mainEntry()
+{
+    static std::int64_t monotonic = 0;
+    return monotonic;
+}
+
+class ShownProbe : public QObject
+{
+public:
+    // Watches a window that show() has just been called on.
+    static void watch(QWidget *window)
+    {
+        QWindow *handle = window->windowHandle();
+        auto *probe = new ShownProbe(handle);
+        handle->installEventFilter(probe);
+        if (handle->isExposed())
+            probe->shown();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            shown();
+        return false;
+    }
+
+private:
+    explicit ShownProbe(QObject *parent) : QObject(parent) {}
+
+    // Exposed now; the queued report runs after the window has painted its
+    // first frame in answer to the expose.
+    void shown()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        QMetaObject::invokeMethod(this, &ShownProbe::report, Qt::QueuedConnection);
+    }
+
+    void report()
+    {
+        const std::int64_t realtime = nanoseconds(CLOCK_REALTIME);
+        const std::int64_t sinceMain = nanoseconds(CLOCK_MONOTONIC) - mainEntry();
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("shown_ns=%lld main_us=%lld maxrss_kb=%ld\n", static_cast<long long>(realtime),
+                    static_cast<long long>(sinceMain / 1000), usage.ru_maxrss);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    bool m_done = false;
+};
+
+} // namespace bench

@@ -1,0 +1,148 @@
+// Search benchmark: a customer search over an archive of 100,000 cards,
+// beside the time the system takes just to read the same file.
+//   noltrix_searchbench [records]      (QT_QPA_PLATFORM=offscreen is set when unset)
+// Prints the median of RUNS runs (default 5) of: `cat file > /dev/null` after
+// one warm-up read, a one-filter search that lists most cards, a selective
+// one, and the ratios to the read. Each search is a new window, as the
+// operator gets; the second round keeps the memory the allocator frees
+// (M_TRIM_THRESHOLD), so a search does not fault in its pages again.
+
+#include "common/Record.h"
+#include "common/Services.h"
+#include "customers/CustomerRecord.h"
+#include "customers/TrovaClienti.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <malloc.h>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+class BenchFolder final : public nx::FolderService
+{
+public:
+    explicit BenchFolder(QString f) : folder(std::move(f)) {}
+    QString programFolder() const override { return folder; }
+    QString folder;
+};
+
+const char *const kSurnames[] = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo",
+                                 "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca",
+                                 "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti"};
+const char *const kNames[] = {"Mario", "Luigi", "Anna", "Giulia", "Marco", "Francesca", "Luca", "Sara",
+                              "Paolo", "Chiara", "Andrea", "Elena", "Nicolò", "Martina", "Davide", "Silvia"};
+const char *const kTowns[] = {"Roma", "Milano", "Napoli", "Torino", "Palermo", "Genova", "Bologna",
+                              "Firenze", "Bari", "Catania", "Venezia", "Verona", "Messina", "Padova",
+                              "Trieste", "Brescia", "Parma", "Taranto", "Prato", "Modena"};
+
+QByteArray archive(int count)
+{
+    QByteArray file;
+    file.reserve(qsizetype(count) * nx::kCustomerLayout.size());
+    nx::Record r(nx::kCustomerLayout.view());
+    quint32 seed = 12345;
+    auto next = [&seed] { return seed = seed * 1103515245u + 12345u, (seed >> 8); };
+    for (int i = 0; i < count; ++i) {
+        r.clear();
+        r.setText("customerName", QStringLiteral("%1 %2").arg(QString::fromUtf8(kSurnames[next() % 20]),
+                                                              QString::fromUtf8(kNames[next() % 16])));
+        r.setText("residenceTown", QString::fromUtf8(kTowns[next() % 20]));
+        r.setText("preferredContact", QStringLiteral("3%1").arg(next() % 1000000000, 9, 10, QLatin1Char('0')));
+        r.setText("taxCode", QStringLiteral("RSSMRA80A01H%1X").arg(next() % 1000, 3, 10, QLatin1Char('0')));
+        r.setText("residenceAddress", QStringLiteral("Via Garibaldi %1").arg(next() % 200));
+        r.setText("notes", QStringLiteral("Cliente dal %1, pagamento a 30 giorni").arg(1990 + next() % 35));
+        r.setText("openIssues", next() % 10 == 0 ? QStringLiteral("Deve restituire il deposito") : QString());
+        r.setText("callBackFlag", next() % 10 == 0 ? QStringLiteral("Sì") : QStringLiteral("No"));
+        r.setText("paymentMethod", QStringLiteral("Bonifico bancario"));
+        file += r.bytes();
+    }
+    return file;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+double catMs(const QString &path)
+{
+    QElapsedTimer t;
+    t.start();
+    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat '%1' > /dev/null").arg(path)});
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+struct SearchTime
+{
+    double ms;
+    int lines;
+};
+
+SearchTime searchMs(const char *edit, const QString &text)
+{
+    TfrmTrovaClienti w;
+    w.findChild<QLineEdit *>(QLatin1String(edit))->setText(text);
+    QElapsedTimer t;
+    t.start();
+    w.btnCercaClick();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    return {ms, w.lstRecords->count()};
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nx::installQtServices();
+    const int records = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runs = std::max(1, qEnvironmentVariableIntValue("RUNS") ? qEnvironmentVariableIntValue("RUNS") : 5);
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + QLatin1Char('/');
+    nx::services().folder = std::make_unique<BenchFolder>(folder);
+    const QString path = folder + QString::fromUtf16(nx::kCustomerFile);
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(archive(records)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+            return 1;
+        }
+    }
+    const double mb = double(QFile(path).size()) / (1024.0 * 1024.0);
+
+    catMs(path); // warm-up: the file in the page cache
+    std::printf("archive: %d cards, %.1f MiB; median of %d runs\n", records, mb, runs);
+    for (const bool keep : {false, true}) {
+        if (keep)
+            mallopt(M_TRIM_THRESHOLD, 256 << 20);
+        std::vector<double> cat, broad, narrow;
+        int broadLines = 0, narrowLines = 0;
+        for (int i = 0; i < runs; ++i) {
+            cat.push_back(catMs(path));
+            const SearchTime b = searchMs("txtCliente", QStringLiteral("a"));
+            broad.push_back(b.ms);
+            broadLines = b.lines;
+            const SearchTime n = searchMs("txtComuneRes", QStringLiteral("roma"));
+            narrow.push_back(n.ms);
+            narrowLines = n.lines;
+        }
+        const double c = median(cat), b = median(broad), n = median(narrow);
+        std::printf("%s\n", keep ? "freed memory kept (M_TRIM_THRESHOLD 256 MiB):" : "default allocator:");
+        std::printf("  cat file > /dev/null              %8.1f ms\n", c);
+        std::printf("  search name \"a\"    (%6d lines) %8.1f ms  ratio %.2f\n", broadLines, b, b / c);
+        std::printf("  search town \"roma\" (%6d lines) %8.1f ms  ratio %.2f\n", narrowLines, n, n / c);
+    }
+    return 0;
+}

@@ -1,0 +1,284 @@
+// Turns one of the HTML documents kept with the sources into an A4 PDF with
+// page numbers in the footer. Used at build time only:
+//   noltrix_mkpdf input.html output.pdf
+//
+// Besides the HTML that QTextDocument understands, the input may use
+// "{{pagina:NAME}}", which becomes the number of the page holding the anchor
+// NAME (<a name="NAME">), so the table of contents can show page numbers; and
+// a table of a single cell is kept on one page (for a signature block).
+
+#include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QHash>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QTextTable>
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int Resolution = 600; // dots per inch of the PDF's coordinates
+const QMarginsF PageMarginsMm(22, 20, 22, 14);
+constexpr qreal FooterMm = 10; // room kept under the text for the page number
+
+void fail(const QString &message)
+{
+    std::fprintf(stderr, "noltrix_mkpdf: %s\n", qPrintable(message));
+    std::exit(1);
+}
+
+// The build machine may lack a font configuration that knows them: load the
+// Liberation faces straight from their folder when they are there.
+void loadFonts()
+{
+    const QStringList folders = {QStringLiteral("/usr/share/fonts/truetype/liberation2"),
+                                 QStringLiteral("/usr/share/fonts/truetype/liberation")};
+    for (const QString &folder : folders) {
+        const QDir dir(folder);
+        const QStringList files = dir.entryList({QStringLiteral("LiberationSans-*.ttf"),
+                                                 QStringLiteral("LiberationSerif-*.ttf")},
+                                                QDir::Files);
+        for (const QString &file : files)
+            QFontDatabase::addApplicationFont(dir.filePath(file));
+        if (!files.isEmpty())
+            break;
+    }
+    const QStringList families = QFontDatabase::families();
+    for (const char *wanted : {"Liberation Sans", "Liberation Serif"})
+        if (!families.contains(QLatin1String(wanted)))
+            fail(QStringLiteral("font \"%1\" not found (install fonts-liberation2)").arg(QLatin1String(wanted)));
+}
+
+qreal mm(qreal millimetres)
+{
+    return millimetres * Resolution / 25.4;
+}
+
+int pageOf(const QTextDocument &doc, qreal y)
+{
+    return int(y / doc.pageSize().height()) + 1;
+}
+
+// A line of a block, in document coordinates (the last one if it has fewer).
+QRectF lineRect(const QTextDocument &doc, const QTextBlock &block, int line)
+{
+    const QRectF rect = doc.documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return rect;
+    return layout->lineAt(qMin(line, layout->lineCount() - 1)).rect().translated(rect.topLeft());
+}
+
+// Where the block's first line sits in the document. The block's own top is
+// not enough: a page break moves its lines, not the block.
+QRectF firstLine(const QTextDocument &doc, const QTextBlock &block)
+{
+    return lineRect(doc, block, 0);
+}
+
+// Lays the whole document out again. Qt's incremental relayout after an edit
+// can lose the pagination of the blocks that follow it.
+void relayout(QTextDocument &doc)
+{
+    doc.markContentsDirty(0, doc.characterCount());
+    doc.documentLayout()->documentSize(); // runs the layout to the end
+}
+
+void breakBefore(QTextDocument &doc, const QTextBlock &block)
+{
+    QTextCursor cursor(block);
+    QTextBlockFormat format = block.blockFormat();
+    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    cursor.setBlockFormat(format);
+    relayout(doc);
+}
+
+// The first block whose page break would mend the page ending inside it, or
+// an invalid block. A heading (or a run of headings) must share its page with
+// at least two lines of the text it introduces; a short paragraph must not
+// leave a single line alone at the foot or at the head of a page.
+QTextBlock badBreak(const QTextDocument &doc)
+{
+    constexpr int ShortParagraph = 8; // lines; longer ones may split anywhere
+    auto page = [&doc](const QTextBlock &b, int line) {
+        return pageOf(doc, lineRect(doc, b, line).center().y());
+    };
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        if (b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore)
+            continue; // already starts a page: moving it further gains nothing
+        if (QTextCursor(b).currentTable())
+            continue;
+        if (b.blockFormat().headingLevel() != 0) {
+            QTextBlock text = b.next();
+            while (text.isValid() && text.blockFormat().headingLevel() != 0)
+                text = text.next();
+            if (text.isValid() && page(b, 0) != page(text, 1))
+                return b;
+            continue;
+        }
+        const int lines = b.layout() ? b.layout()->lineCount() : 0;
+        if (lines < 2 || lines > ShortParagraph)
+            continue;
+        if (page(b, 0) != page(b, 1) || page(b, lines - 2) != page(b, lines - 1))
+            return b;
+    }
+    return {};
+}
+
+// A table of one cell holds what must stay on one page (a signature block):
+// the first such table that a page ends inside, or nullptr.
+QTextTable *splitGroup(const QTextDocument &doc)
+{
+    const QList<QTextFrame *> frames = doc.rootFrame()->childFrames();
+    for (QTextFrame *frame : frames) {
+        auto *table = qobject_cast<QTextTable *>(frame);
+        if (!table || table->rows() != 1 || table->columns() != 1)
+            continue;
+        const QRectF rect = doc.documentLayout()->frameBoundingRect(table);
+        if (rect.height() < doc.pageSize().height()
+            && pageOf(doc, rect.top() + 1) != pageOf(doc, rect.bottom() - 1))
+            return table;
+    }
+    return nullptr;
+}
+
+// Mends one break at a time, top down, since each moves every later page.
+void keepTogether(QTextDocument &doc)
+{
+    for (int round = 0; round < 200; ++round) {
+        if (const QTextBlock b = badBreak(doc); b.isValid()) {
+            breakBefore(doc, b);
+        } else if (QTextTable *group = splitGroup(doc)) {
+            QTextTableFormat format = group->format();
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            group->setFormat(format);
+            relayout(doc);
+        } else {
+            return;
+        }
+    }
+}
+
+QHash<QString, int> anchorPages(const QTextDocument &doc)
+{
+    QHash<QString, int> pages;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QStringList names = it.fragment().charFormat().anchorNames();
+            for (const QString &name : names)
+                pages.insert(name, pageOf(doc, firstLine(doc, b).center().y()));
+        }
+    }
+    return pages;
+}
+
+void fillPageReferences(QTextDocument &doc)
+{
+    static const QRegularExpression reference(QStringLiteral("\\{\\{pagina:([A-Za-z0-9_-]+)\\}\\}"));
+    const QHash<QString, int> pages = anchorPages(doc);
+    QTextCursor cursor(&doc);
+    while (!(cursor = doc.find(reference, cursor)).isNull()) {
+        const QString name = reference.match(cursor.selectedText()).captured(1);
+        if (!pages.contains(name))
+            fail(QStringLiteral("no anchor named \"%1\"").arg(name));
+        cursor.insertText(QString::number(pages.value(name)));
+    }
+    relayout(doc);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Runs on build machines without a display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 3)
+        fail(QStringLiteral("usage: noltrix_mkpdf input.html output.pdf"));
+
+    QFile input(QString::fromLocal8Bit(argv[1]));
+    if (!input.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot read %1").arg(input.fileName()));
+    const QString html = QString::fromUtf8(input.readAll());
+    loadFonts();
+
+    const QString output = QString::fromLocal8Bit(argv[2]);
+    const QString partial = output + QStringLiteral(".part");
+    QPdfWriter writer(partial);
+    writer.setResolution(Resolution);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, PageMarginsMm,
+                                     QPageLayout::Millimeter));
+    writer.setCreator(QStringLiteral("Noltrix"));
+
+    QTextDocument doc;
+    doc.documentLayout()->setPaintDevice(&writer);
+    QFont base(QStringLiteral("Liberation Serif"));
+    base.setPointSizeF(11);
+    doc.setDefaultFont(base);
+    doc.setDocumentMargin(0);
+    doc.setHtml(html);
+    const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
+    writer.setTitle(title);
+
+    const QSizeF area(writer.width(), writer.height());
+    const qreal footer = mm(FooterMm);
+    // Whole units, so that the layout's fixed-point positions fall exactly on
+    // the page boundaries.
+    doc.setPageSize(QSizeF(std::floor(area.width()), std::floor(area.height() - footer)));
+    relayout(doc);
+    keepTogether(doc);
+    fillPageReferences(doc);
+
+    const int pages = doc.pageCount();
+    const qreal pageHeight = doc.pageSize().height();
+    QPainter painter;
+    if (!painter.begin(&writer))
+        fail(QStringLiteral("cannot write %1").arg(partial));
+
+    QFont footerFont(QStringLiteral("Liberation Sans"));
+    footerFont.setPointSizeF(8.5);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            writer.newPage();
+        painter.save();
+        const QRectF view(0, page * pageHeight, area.width(), pageHeight);
+        painter.translate(0, -view.top());
+        painter.setClipRect(view);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = view;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&painter, context);
+        painter.restore();
+
+        // Footer: a thin rule, the document's title on the left, the page on the right.
+        painter.setFont(footerFont);
+        painter.setPen(QPen(QColor(0x55, 0x55, 0x55), mm(0.2)));
+        const qreal ruleY = area.height() - footer + mm(3.5);
+        painter.drawLine(QPointF(0, ruleY), QPointF(area.width(), ruleY));
+        const QRectF line(0, ruleY + mm(1), area.width(), area.height() - ruleY - mm(1));
+        painter.drawText(line, Qt::AlignLeft | Qt::AlignTop, title);
+        painter.drawText(line, Qt::AlignRight | Qt::AlignTop,
+                         QStringLiteral("Pagina %1 di %2").arg(page + 1).arg(pages));
+    }
+    if (!painter.end())
+        fail(QStringLiteral("cannot write %1").arg(partial));
+
+    // Written aside and renamed, so a failed run never leaves half a PDF.
+    QFile::remove(output);
+    if (!QFile::rename(partial, output))
+        fail(QStringLiteral("cannot write %1").arg(output));
+    return 0;
+}
