@@ -1,6 +1,10 @@
 #include "common/FieldKit.h"
 
+#include "common/Text.h"
+
+#include <QComboBox>
 #include <QEvent>
+#include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
@@ -131,6 +135,37 @@ bool HighlightFrame::eventFilter(QObject *, QEvent *event)
     if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
         follow();
     return false;
+}
+
+QString applyRule(TextRule rule, const QString &text)
+{
+    switch (rule) {
+    case TextRule::Upper: return upperAZ(text);
+    case TextRule::TrimUpper: return upperAZ(trim(text));
+    case TextRule::Trim: return trim(text);
+    }
+    return text;
+}
+
+void tidyEdit(QLineEdit *edit, TextRule rule)
+{
+    const QString text = edit->text();
+    const QString tidied = applyRule(rule, text);
+    if (tidied == text)
+        return;
+    const qsizetype leading = rule == TextRule::Upper ? 0 : text.size() - trimLeft(text).size();
+    const qsizetype cursor = qBound<qsizetype>(0, edit->cursorPosition() - leading, tidied.size());
+    edit->setText(tidied);
+    edit->setCursorPosition(int(cursor));
+}
+
+QLineEdit *lineEditOf(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e;
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->lineEdit();
+    return nullptr;
 }
 
 void onReturnFocus(QWidget *from, QWidget *to)

@@ -89,6 +89,15 @@ private:
     QWidget *m_edit;
 };
 
+// Text rules applied as the operator types (on key release) or on leaving.
+enum class TextRule { Upper, TrimUpper, Trim };
+QString applyRule(TextRule rule, const QString &text);
+// Rewrites the edit's text by the rule, keeping the cursor where it was in
+// the text that stays; nothing happens when the text already obeys it.
+void tidyEdit(QLineEdit *edit, TextRule rule);
+// The edit of a line edit or of an editable combo.
+QLineEdit *lineEditOf(QWidget *w);
+
 // Return in each widget moves the focus to the next one; the last one goes
 // to `after` (nullptr: nowhere).
 void returnChain(std::initializer_list<QWidget *> chain, QWidget *after = nullptr);

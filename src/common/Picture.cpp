@@ -1,4 +1,4 @@
-#include "shell/Picture.h"
+#include "common/Picture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -10,4 +10,12 @@ int LayoutView::index(std::string_view name) const
     return -1;
 }
 
+int LayoutView::indexOfComponent(std::string_view component) const
+{
+    for (int i = 0; i < count; ++i)
+        if (fields[i].component == component)
+            return i;
+    return -1;
+}
+
 } // namespace nx

@@ -37,6 +37,7 @@ struct LayoutView
     int size = 0;
 
     int index(std::string_view name) const; // -1 when absent
+    int indexOfComponent(std::string_view component) const;
     const FieldDef &at(int i) const { return fields[i]; }
 };
 

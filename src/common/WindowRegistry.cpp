@@ -1,5 +1,7 @@
 #include "common/WindowRegistry.h"
 
+#include "customers/Clienti.h"
+
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
@@ -57,7 +59,7 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmTrovaFlotta"),
         later("TfrmDisponibili"),
         later("TfrmExpFlotta"),
-        later("TfrmClienti"),
+        entry<TfrmClienti, &frmClienti>("TfrmClienti"),
         later("TfrmRicontatta"),
         later("TfrmTrovaClienti"),
         later("TfrmExpClienti"),

@@ -1,9 +1,11 @@
 #include "shell/AllegaCartella.h"
 
+#include "customers/Clienti.h"
+
 #include "common/Services.h"
 #include "common/Text.h"
 #include "shell/Misc.h"
-#include "shell/Picture.h"
+#include "common/Picture.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -25,7 +27,7 @@ const std::vector<AttachmentTarget> &attachmentTargets()
     //   {"multe", [] { return static_cast<QWidget *>(frmMulte); }},
     static const std::vector<AttachmentTarget> table = {
         {"flotta", nullptr},       // frmFlotta
-        {"clienti", nullptr},      // frmClienti
+        {"clienti", [] { return static_cast<QWidget *>(frmClienti); }},
         {"tariffario", nullptr},   // frmTariffario
         {"multe", nullptr},        // frmMulte
         {"contrattinsc", nullptr}, // frmContrattiNSC

@@ -1,5 +1,7 @@
 #include "shell/Avvio.h"
 
+#include "customers/Clienti.h"
+
 #include "shell/Artwork.h"
 #include "shell/Guida.h"
 #include "shell/HelpTopics.h"
@@ -24,7 +26,7 @@ using A = TfrmAvvio;
 // Each area wires its tile by giving its window getter in place of nullptr.
 const std::array<AvvioTile, 10> kTiles = {{
     {"imgClienti", "btnClienti", u"Clienti", &A::imgClienti, &A::btnClienti, &A::imgClientiClick,
-     nx::art::tileClienti, nullptr},
+     nx::art::tileClienti, &areaWindow<&frmClienti>},
     {"imgAutomezzi", "btnAutomezzi", u"Flotta automezzi", &A::imgAutomezzi, &A::btnAutomezzi,
      &A::imgAutomezziClick, nx::art::tileFlotta, nullptr},
     {"imgTariffario", "btnTariffario", u"Tariffario", &A::imgTariffario, &A::btnTariffario,

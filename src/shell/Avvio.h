@@ -1,7 +1,7 @@
 #pragma once
 
 #include "common/Window.h"
-#include "shell/Picture.h"
+#include "common/Picture.h"
 
 #include <array>
 

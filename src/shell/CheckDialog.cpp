@@ -82,15 +82,7 @@ CheckDialog::CheckDialog(QWidget *owner, const Setup &setup)
 
 void CheckDialog::tidy()
 {
-    const QString text = m_edit->text();
-    const QString tidied = upperAZ(trim(text));
-    if (tidied == text)
-        return;
-    // Keep the cursor where it was in the text that stays.
-    const qsizetype leading = text.size() - trimLeft(text).size();
-    const qsizetype cursor = qBound<qsizetype>(0, m_edit->cursorPosition() - leading, tidied.size());
-    m_edit->setText(tidied);
-    m_edit->setCursorPosition(int(cursor));
+    tidyEdit(m_edit, TextRule::TrimUpper);
 }
 
 void CheckDialog::FormShow()

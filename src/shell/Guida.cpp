@@ -5,7 +5,7 @@
 #include "shell/ClickLink.h"
 #include "shell/Artwork.h"
 #include "shell/Misc.h"
-#include "shell/Picture.h"
+#include "common/Picture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

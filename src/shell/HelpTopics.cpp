@@ -89,4 +89,62 @@ Topic mainMenu()
     };
 }
 
+Topic clienti()
+{
+    return {
+        QStringLiteral("Anagrafica Clienti."),
+        {
+            QStringLiteral("L'anagrafica dei clienti è la fonte da cui il programma prende i dati del cliente per "
+                           "prenotazioni, contratti, preventivi, documenti di trasporto, note di credito e fatture; "
+                           "è anche una comoda rubrica di indirizzi, telefoni ed e-mail."),
+            QStringLiteral("Ogni scheda raccoglie i dati anagrafici, la residenza, i recapiti, il codice fiscale e la "
+                           "partita IVA, la carta di credito, l'IBAN e la modalità di pagamento preferita."),
+            QStringLiteral("I dati della patente di guida e del conducente supplementare passano direttamente nei "
+                           "contratti di noleggio: conviene compilarli con cura."),
+            QStringLiteral("Per inserire un nuovo cliente premere Nuovo, compilare i campi (il tasto Invio porta al "
+                           "campo successivo) e premere Salva: l'unico dato obbligatorio è il nome. Per modificare "
+                           "una scheda, richiamarla con i pulsanti di scorrimento o con Trova, cambiare i dati e "
+                           "premere di nuovo Salva."),
+            QStringLiteral("La casella \"Da ricontattare\" annota che il cliente va richiamato per le questioni in "
+                           "sospeso; il pulsante Ricontattare elenca tutti i clienti così segnati e, con un doppio "
+                           "clic, ne richiama la scheda."),
+            QStringLiteral("Duplica crea una nuova scheda con gli stessi dati di quella visualizzata: è utile quando "
+                           "un cliente ha più sedi o più conducenti. Dopo le modifiche, Salva inserisce la copia in "
+                           "archivio come nuova scheda."),
+            QStringLiteral("Trova cerca le schede con uno o più filtri insieme (nome, comune, partita IVA, codice "
+                           "fiscale, telefoni, patente, conducente, questioni in sospeso, note): vengono elencate le "
+                           "schede che contengono tutte le parole indicate."),
+            QStringLiteral("Allegati permette di collegare alla scheda fino a tre file, per esempio la copia della "
+                           "patente o di un documento d'identità, con una breve descrizione; i file si aprono dalla "
+                           "stessa finestra. I collegamenti vengono memorizzati con il pulsante Salva."),
+            QStringLiteral("I pulsanti accanto al codice fiscale, alla partita IVA, alla carta di credito e all'IBAN "
+                           "ne controllano la correttezza; il pulsante accanto all'indirizzo e-mail prepara un nuovo "
+                           "messaggio con il programma di posta."),
+            QStringLiteral("Stampa, Anteprima e PDF producono la scheda informativa del cliente così come appare a "
+                           "video; il file \"Cliente.pdf\" viene salvato nella cartella del programma. Esporta "
+                           "trasferisce l'intero archivio in un file di Microsoft Excel."),
+        },
+    };
+}
+
+Topic expClienti()
+{
+    return {
+        QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."),
+        {
+            QStringLiteral("Questa finestra mostra in una tabella tutte le schede dell'archivio Clienti, una riga per "
+                           "scheda nell'ordine in cui sono state registrate: nome, dati di nascita e di residenza, "
+                           "recapiti, dati fiscali e di pagamento, patente, conducente supplementare, questioni in "
+                           "sospeso e note."),
+            QStringLiteral("Per esportare l'archivio fare clic su Esporta e confermare: il programma scrive il file "
+                           "\"Clienti.xls\" nella cartella del programma, un foglio di lavoro leggibile da Microsoft "
+                           "Excel, LibreOffice Calc o da un programma analogo. Ogni esportazione sostituisce il file "
+                           "precedente; se il file è aperto in un altro programma occorre prima chiuderlo."),
+            QStringLiteral("Al termine il programma chiede se aprire subito il file. Per conservarlo, salvarlo dal "
+                           "foglio di calcolo con un nome a scelta, così che la prossima esportazione non lo "
+                           "sostituisca."),
+        },
+    };
+}
+
 } // namespace nx::help

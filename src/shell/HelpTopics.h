@@ -14,5 +14,9 @@ struct Topic
 
 // The main menu: the whole program, area by area.
 Topic mainMenu();
+// The customer card editor.
+Topic clienti();
+// The customer archive export.
+Topic expClienti();
 
 } // namespace nx::help

@@ -3,7 +3,7 @@
 #include "shell/Artwork.h"
 #include "shell/ClickLink.h"
 #include "shell/Misc.h"
-#include "shell/Picture.h"
+#include "common/Picture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

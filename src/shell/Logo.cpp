@@ -1,7 +1,7 @@
 #include "shell/Logo.h"
 
 #include "common/Services.h"
-#include "shell/Picture.h"
+#include "common/Picture.h"
 
 #include <QBuffer>
 #include <QFile>

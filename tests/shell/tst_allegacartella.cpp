@@ -1,5 +1,5 @@
 #include "shell/AllegaCartella.h"
-#include "shell/Picture.h"
+#include "common/Picture.h"
 #include "support/TestServices.h"
 
 #include <QLabel>

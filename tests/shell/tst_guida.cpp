@@ -1,7 +1,7 @@
 #include "shell/ClickLink.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
-#include "shell/Picture.h"
+#include "common/Picture.h"
 #include "shell/Splash.h"
 #include "support/TestServices.h"
 

@@ -73,13 +73,18 @@ public:
 class FakePrint final : public nx::PrintService
 {
 public:
-    bool choosePrinter(QWidget *, QPrinter &) override
+    bool choosePrinter(QWidget *, QPrinter &printer) override
     {
         ++calls;
+        if (onChoose)
+            onChoose(printer);
         return accept;
     }
     bool accept = true;
     int calls = 0;
+    // Sets the printer up as the operator does in the dialog, whether or not
+    // the dialog is then confirmed (a test points it at a PDF file).
+    std::function<void(QPrinter &)> onChoose;
 };
 
 class FakeSound final : public nx::SoundService

@@ -1,0 +1,51 @@
+#pragma once
+// The command images of the work-area windows and the information bar that
+// shows each command's hint while the pointer is over it.
+
+#include "common/Picture.h"
+
+#include <QHash>
+#include <QLabel>
+#include <QString>
+
+namespace nx {
+
+// The information bar panInfo. Moving the pointer over a command shows its
+// hint; moving it over the window's background clears the bar.
+class InfoBar : public QLabel
+{
+    Q_OBJECT
+public:
+    // The bar is a child of `window`, named panInfo, showing designText.
+    InfoBar(QWidget *window, const QString &designText);
+    // Shows `hint` while the pointer is over `w`. With an empty hint, `w`
+    // counts as background (a card or a grid covering the window).
+    void attach(QWidget *w, const QString &hint);
+    const QString &designText() const { return m_designText; }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QWidget *m_window;
+    QString m_designText;
+    QHash<const QObject *, QString> m_hints;
+};
+
+struct CommandDef
+{
+    const char *name;  // cmdNuovo, cmdSalva, ...
+    QString caption;   // under the picture
+    QString hint;      // in the information bar
+    PictureArt art;
+};
+
+// A command image: a clickable picture (no focus) with its caption, its hint
+// attached to the bar. Without a caption it is a small picture for beside a
+// field.
+Picture *makeCommand(QWidget *parent, InfoBar *bar, const CommandDef &def);
+
+// Hints that every window repeats word for word.
+extern const QString kHintHelp;  // "Visualizza la pagina della guida sensibile al contesto."
+
+} // namespace nx

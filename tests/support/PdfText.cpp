@@ -1,0 +1,78 @@
+#include "support/PdfText.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+
+namespace nxt {
+
+namespace {
+
+QString run(const QString &program, const QStringList &args)
+{
+    QProcess p;
+    p.start(program, args);
+    if (!p.waitForStarted() || !p.waitForFinished(-1))
+        qFatal("%s could not run", qPrintable(program));
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+} // namespace
+
+QString pdfText(const QString &path, int first, int last)
+{
+    QStringList args{QStringLiteral("-layout"), QStringLiteral("-enc"), QStringLiteral("UTF-8")};
+    if (first > 0)
+        args << QStringLiteral("-f") << QString::number(first);
+    if (last > 0)
+        args << QStringLiteral("-l") << QString::number(last);
+    args << path << QStringLiteral("-");
+    return run(QStringLiteral("pdftotext"), args);
+}
+
+int pdfPageCount(const QString &path)
+{
+    static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                          QRegularExpression::MultilineOption);
+    const auto m = pages.match(run(QStringLiteral("pdfinfo"), {path}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+QStringList pdfFonts(const QString &path)
+{
+    QStringList names;
+    // Two heading lines, then one font a line, its name first.
+    const QStringList lines = run(QStringLiteral("pdffonts"), {path}).split(u'\n', Qt::SkipEmptyParts);
+    for (qsizetype i = 2; i < lines.size(); ++i)
+        names << lines[i].section(u' ', 0, 0, QString::SectionSkipEmpty);
+    return names;
+}
+
+QString pdfInfo(const QString &path)
+{
+    return run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path})
+         + run(QStringLiteral("pdfinfo"), {path});
+}
+
+QList<PdfWord> pdfWords(const QString &path, int page)
+{
+    const QString html = run(QStringLiteral("pdftotext"),
+                             {QStringLiteral("-bbox"), QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                              QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
+                              QString::number(page), path, QStringLiteral("-")});
+    static const QRegularExpression word(
+        QStringLiteral("<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">(.*?)</word>"));
+    QList<PdfWord> words;
+    for (auto it = word.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        QString text = m.captured(5);
+        text.replace(QLatin1String("&lt;"), QLatin1String("<"))
+            .replace(QLatin1String("&gt;"), QLatin1String(">"))
+            .replace(QLatin1String("&quot;"), QLatin1String("\""))
+            .replace(QLatin1String("&amp;"), QLatin1String("&"));
+        words.append({text, QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                                   QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))});
+    }
+    return words;
+}
+
+} // namespace nxt
