@@ -1,6 +1,8 @@
 #include "common/WindowRegistry.h"
 
 #include "customers/Clienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
 
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
@@ -60,8 +62,8 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmDisponibili"),
         later("TfrmExpFlotta"),
         entry<TfrmClienti, &frmClienti>("TfrmClienti"),
-        later("TfrmRicontatta"),
-        later("TfrmTrovaClienti"),
+        entry<TfrmRicontatta, &frmRicontatta>("TfrmRicontatta"),
+        entry<TfrmTrovaClienti, &frmTrovaClienti>("TfrmTrovaClienti"),
         later("TfrmExpClienti"),
         later("TfrmScadenzario"),
         later("TfrmExpImminenti"),

@@ -10,6 +10,10 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "customers/CustomerRecord.h"
+#include "customers/ExpClienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
+#include "common/CardReport.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Carta.h"
@@ -205,12 +209,50 @@ void TfrmClienti::cmdUltimoClick() { m_editor->Last(); }
 void TfrmClienti::cmdDuplicaClick() { m_editor->Duplicate(); }
 void TfrmClienti::cmdEsciClick() { closeWindow(); }
 
-void TfrmClienti::cmdTrovaClick() {}
-void TfrmClienti::cmdStampaClick() {}
-void TfrmClienti::cmdAnteprimaClick() {}
-void TfrmClienti::cmdPDFClick() {}
-void TfrmClienti::cmdEsportaClick() {}
-void TfrmClienti::cmdRicontattaClick() {}
+void TfrmClienti::cmdTrovaClick() { TfrmTrovaClienti::pick(this, QStringLiteral("clienti")); }
+void TfrmClienti::cmdEsportaClick() { nx::showExpClienti(this); }
+void TfrmClienti::cmdRicontattaClick() { TfrmRicontatta::open(this); }
+void TfrmClienti::cmdStampaClick() { card().print(this); }
+void TfrmClienti::cmdAnteprimaClick() { card().preview(this); }
+void TfrmClienti::cmdPDFClick() { card().exportPdf(this); }
+
+nx::CardReport TfrmClienti::card() const
+{
+    // The card as shown, saved or not.
+    const auto both = [this](const char *a, const char *b) { return text(a) + u' ' + text(b); };
+    nx::CardConfig c;
+    c.title = QStringLiteral("SCHEDA ANAGRAFICA CLIENTE");
+    c.pdfName = QStringLiteral("Cliente.pdf");
+    c.rows = {
+        {QStringLiteral("Cognome e nome:"), text("txtCliente")},
+        {QStringLiteral("Data di nascita:"), text("txtDataNasc")},
+        {QStringLiteral("Comune di nascita:"), both("txtComuneNasc", "txtProvNasc")},
+        {QStringLiteral("Sesso:"), text("txtSesso")},
+        {QStringLiteral("Recapito preferenziale:"), text("txtRecapito")},
+        {QStringLiteral("Indirizzo di residenza:"), text("txtIndirizzoRes")},
+        {QStringLiteral("Comune di residenza:"), both("txtComuneRes", "txtProvRes")},
+        {QStringLiteral("Modalità pagamento:"), text("txtEstremi")},
+        {QStringLiteral("Tel. casa:"), text("txtTelCasa")},
+        {QStringLiteral("Tel. ufficio:"), text("txtTelUff")},
+        {QStringLiteral("Tel. cellulare:"), text("txtTelCel")},
+        {QStringLiteral("Fax:"), text("txtFax")},
+        {QStringLiteral("E-mail:"), text("txtEmail")},
+        {QStringLiteral("Codice fiscale:"), text("txtCodFisc")},
+        {QStringLiteral("Partita IVA:"), text("txtPartitaIva")},
+        {QStringLiteral("Carta di credito:"),
+         QStringLiteral("N. ") + text("txtCarta") + QStringLiteral("  -  Scadenza: ") + text("txtScadeCarta")},
+        {QStringLiteral("IBAN:"), text("txtIban")},
+        {QStringLiteral("Patente:"),
+         QStringLiteral("Tipo: ") + text("txtTipoPat") + QStringLiteral("  -  N. ") + text("txtNumPat")},
+        {QStringLiteral("Ente di rilascio:"), text("txtEnteRil")},
+        {QStringLiteral("Data di rilascio:"), text("txtDataRil")},
+        {QStringLiteral("Data di scadenza:"), text("txtDataSca")},
+        {QStringLiteral("Conducente supplementare:"), text("txtConducente")},
+        {QStringLiteral("Questioni in sospeso:"), text("txtQuestioni")},
+        {QStringLiteral("Note:"), text("txtNote")},
+    };
+    return nx::CardReport(std::move(c));
+}
 
 void TfrmClienti::cmdFileClick()
 {

@@ -5,6 +5,7 @@
 #include <memory>
 
 namespace nx {
+class CardReport;
 class InfoBar;
 class RecordEditor;
 } // namespace nx
@@ -49,6 +50,7 @@ public:
 
 private:
     QString text(const char *component) const;
+    nx::CardReport card() const;
     std::unique_ptr<nx::RecordEditor> m_editor;
 };
 

@@ -1,0 +1,48 @@
+#pragma once
+// The spreadsheet file of every export window: an HTML table with the
+// workbook declarations that spreadsheet programs read as one worksheet,
+// written in Windows-1252 as one single line.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringView>
+#include <vector>
+
+namespace nx {
+
+class GridTexts;
+
+enum class CellAlign { Left, Right };
+
+// One exported grid column: its title in the header row, the header cell's
+// width, and how its data cells are aligned.
+struct ExcelColumn
+{
+    QString title;
+    int width = 0;
+    CellAlign align = CellAlign::Left;
+};
+
+enum class EscapeFor {
+    Text,      // between tags: & < >
+    Attribute, // inside a quoted attribute value: the double quote too
+};
+
+// Markup characters as entities, so that a text reads in the sheet as typed
+// ("Rossi & C. <VIP>"). An entity already in the text is escaped again. A
+// line break inside a text becomes a character reference: the file stays
+// one single line.
+QString htmlEscaped(QStringView text, EscapeFor where = EscapeFor::Text);
+
+// The whole file. columns[i] describes grid column i + 1: column 0, the row
+// number, is never written. Every grid row is written, empty ones included;
+// each cell trimmed, escaped and in Windows-1252.
+QByteArray excelHtmlDocument(const QString &sheetName, const std::vector<ExcelColumn> &columns,
+                             const GridTexts &grid);
+
+// Writes the document to `path`, replacing the file. Throws IoFailure when
+// the file cannot be created, written or closed; what was written stays.
+void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
+                     const GridTexts &grid);
+
+} // namespace nx

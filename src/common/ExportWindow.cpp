@@ -1,0 +1,199 @@
+#include "common/ExportWindow.h"
+
+#include "common/CommandArt.h"
+#include "common/CommandBar.h"
+#include "common/RecordArchive.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "common/TextGrid.h"
+#include "shell/Guida.h"
+#include "shell/Misc.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace nx {
+
+namespace {
+
+const QString kAskExport = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti "
+    "in archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kExported = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString kExportFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia "
+    "già aperto.");
+
+QStringList gridTitles(const std::vector<ExportColumn> &columns)
+{
+    QStringList titles{QStringLiteral("N.")};
+    for (const ExportColumn &c : columns)
+        titles << c.gridTitle;
+    return titles;
+}
+
+} // namespace
+
+ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
+    : Window(owner)
+    , m_setup(std::move(setup))
+{
+    setObjectName(m_setup.objectName);
+    setWindowTitle(m_setup.caption);
+    setFixedFrame();
+
+    if (m_setup.archivePath) {
+        for (ExportColumn &c : m_setup.columns) {
+            bindPieces(c.value, m_setup.layout);
+            std::vector<CellPart> parts;
+            for (const Piece &p : c.value)
+                parts.push_back(p.isField() ? CellPart{p.index, {}} : CellPart{-1, toWin1252(p.literal)});
+            m_cellParts.push_back(std::move(parts));
+        }
+    }
+
+    panInfo = new InfoBar(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    cmdEsporta = makeCommand(this, panInfo,
+                             {"cmdEsporta", QStringLiteral("Esporta"),
+                              QStringLiteral("Esporta l'archivio in formato Microsoft Excel."), art::cmdEsporta});
+    cmdGuida = makeCommand(this, panInfo, {"cmdGuida", QStringLiteral("Guida"), kHintHelp, art::cmdGuida});
+    cmdEsci = makeCommand(this, panInfo,
+                          {"cmdEsci", QStringLiteral("Esci"), QStringLiteral("Esci da questo ambiente di lavoro."),
+                           art::cmdEsci});
+    onClick(cmdEsporta, this, &ExportWindow::cmdEsportaClick);
+    onClick(cmdGuida, this, &ExportWindow::cmdGuidaClick);
+    onClick(cmdEsci, this, &ExportWindow::cmdEsciClick);
+
+    grdRecords = new TextGrid(this, "grdRecords", gridTitles(m_setup.columns), kDesignRows);
+    grdRecords->setAlternatingRowColors(true);
+    QHeaderView *header = grdRecords->horizontalHeader();
+    const QFontMetrics fm(header->font());
+    header->resizeSection(0, fm.horizontalAdvance(QStringLiteral("000000")) + 16);
+    for (int i = 0; i < int(m_setup.columns.size()); ++i) {
+        const ExportColumn &c = m_setup.columns[size_t(i)];
+        if (c.align == CellAlign::Right)
+            grdRecords->texts().setColumnAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
+        header->resizeSection(i + 1, std::max(c.width * 3 / 5, fm.horizontalAdvance(c.gridTitle) + 24));
+    }
+    // Over the grid the bar is as over the background: empty.
+    panInfo->attach(grdRecords->viewport(), QString());
+
+    auto *bar = new QHBoxLayout;
+    bar->setSpacing(2);
+    bar->addWidget(cmdEsporta);
+    bar->addStretch();
+    bar->addWidget(cmdGuida);
+    bar->addWidget(cmdEsci);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 8, 10, 6);
+    root->setSpacing(6);
+    root->addLayout(bar);
+    root->addWidget(grdRecords, 1);
+    root->addWidget(panInfo);
+    // Room for a good part of the grid: centring the window sizes it to its contents.
+    setMinimumSize(1060, 640);
+}
+
+ExportWindow::~ExportWindow() = default;
+
+QString ExportWindow::exportPath() const
+{
+    return programFolder() + m_setup.fileName;
+}
+
+void ExportWindow::FormShow()
+{
+    centreOnOwner();
+    if (m_filled)
+        return;
+    m_filled = true;
+    fillGrid();
+}
+
+void ExportWindow::fillGrid()
+{
+    if (!m_setup.archivePath)
+        return;
+    GridTexts &grid = grdRecords->texts();
+    std::optional<GridBuilder> rows;
+    try {
+        RecordArchive archive(m_setup.archivePath(), m_setup.layout);
+        const int count = archive.count();
+        if (count == 0) {
+            archive.close();
+            return;
+        }
+        // Straight from the archive's blocks, in the archive's own code
+        // page; the grid takes the texts in one go, however far the reading
+        // got.
+        rows.emplace(grid.builder(count));
+        const LayoutView &layout = m_setup.layout;
+        archive.scan([&](int n, const char *record) {
+            const QByteArray number = QByteArray::number(n);
+            rows->append(number.constData(), number.size());
+            rows->endCell();
+            for (const std::vector<CellPart> &cell : m_cellParts) {
+                for (const CellPart &part : cell) {
+                    if (part.field < 0) {
+                        rows->append(part.literal.constData(), part.literal.size());
+                        continue;
+                    }
+                    const auto *p = reinterpret_cast<const unsigned char *>(record + layout.offsets[part.field]);
+                    // A stored length past the capacity can only come from a
+                    // damaged file: what the field can hold is read.
+                    int length = std::min<int>(p[0], layout.fields[part.field].capacity);
+                    const unsigned char *b = p + 1;
+                    while (length > 0 && b[0] <= 32) {
+                        ++b;
+                        --length;
+                    }
+                    while (length > 0 && b[length - 1] <= 32)
+                        --length;
+                    rows->append(reinterpret_cast<const char *>(b), length);
+                }
+                rows->endCell();
+            }
+            rows->endRow();
+        });
+        archive.close();
+    } catch (const std::exception &) {
+        // Silent: the grid keeps what was read.
+    }
+    if (rows)
+        grid.assign(std::move(*rows));
+}
+
+void ExportWindow::cmdEsportaClick()
+{
+    if (message(this, MessageKind::Confirmation, kAskExport) == Answer::No)
+        return;
+    std::vector<ExcelColumn> columns;
+    columns.reserve(m_setup.columns.size());
+    for (const ExportColumn &c : m_setup.columns)
+        columns.push_back({c.title, c.width, c.align});
+    const QString path = exportPath();
+    try {
+        ExcelHtmlExport(path, m_setup.sheetName, columns, grdRecords->texts());
+    } catch (const std::exception &) {
+        plain(this, kExportFailed);
+        return;
+    }
+    if (message(this, MessageKind::Confirmation, kExported) != Answer::No)
+        TMisc::Open(u'"' + path + u'"');
+}
+
+void ExportWindow::cmdGuidaClick()
+{
+    showHelp(this, m_setup.helpTitle, m_setup.helpParagraphs);
+}
+
+void ExportWindow::cmdEsciClick()
+{
+    closeWindow();
+}
+
+} // namespace nx

@@ -1,0 +1,99 @@
+#pragma once
+// The export windows: a read-only grid of a whole archive (or of a list that
+// the window fills itself) and the command that writes the grid to a
+// spreadsheet file in the program folder. Each area gives only its values.
+
+#include "common/ExcelExport.h"
+#include "common/ListLine.h"
+#include "common/RecordLayout.h"
+#include "common/Window.h"
+
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+namespace nx {
+
+class InfoBar;
+class Picture;
+class TextGrid;
+
+// One grid column after "N.": its title on screen and in the file, its
+// header width in the file, its alignment there, and how its cell is made
+// from a record (literal texts and trimmed fields, joined as they stand).
+struct ExportColumn
+{
+    QString gridTitle;
+    QString title;
+    int width = 0;
+    Pieces value;
+    CellAlign align = CellAlign::Left;
+};
+
+// Two fields, each trimmed, joined by one blank (town and province).
+inline Pieces joined(std::string_view first, std::string_view second)
+{
+    return {Piece::field(first), Piece(u" "), Piece::field(second)};
+}
+
+struct ExportSetup
+{
+    QString objectName;
+    QString caption;
+    QString fileName;  // in the program folder
+    QString sheetName;
+    std::vector<ExportColumn> columns;
+    // The archive the grid is filled from when the window is shown; none for
+    // a window that fills its grid itself (fillGrid()).
+    std::function<QString()> archivePath;
+    LayoutView layout;
+    QString helpTitle;
+    QStringList helpParagraphs;
+};
+
+class ExportWindow : public Window
+{
+    Q_OBJECT
+public:
+    ExportWindow(QWidget *owner, ExportSetup setup);
+    ~ExportWindow() override;
+
+    // Fills the grid, the first time the window is shown.
+    void FormShow() override;
+    void cmdEsportaClick();
+    void cmdGuidaClick();
+    void cmdEsciClick();
+
+    // The file the export writes: the program folder + the file name.
+    QString exportPath() const;
+    const ExportSetup &setup() const { return m_setup; }
+
+    TextGrid *grdRecords;
+    InfoBar *panInfo;
+    Picture *cmdEsporta;
+    Picture *cmdGuida;
+    Picture *cmdEsci;
+
+    // The grid as designed: "N." and the columns' grid titles, ten empty rows.
+    static constexpr int kDesignRows = 10;
+
+protected:
+    // One row per record of the archive, in file order; a failure ends the
+    // filling silently and keeps what was filled. Windows whose grid comes
+    // from elsewhere override it.
+    virtual void fillGrid();
+
+private:
+    // A column's cell as the fill makes it: fields (by index) and literals
+    // already in the code page.
+    struct CellPart
+    {
+        int field = -1;
+        QByteArray literal;
+    };
+    ExportSetup m_setup;
+    std::vector<std::vector<CellPart>> m_cellParts;
+    bool m_filled = false;
+};
+
+} // namespace nx

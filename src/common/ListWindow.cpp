@@ -1,0 +1,285 @@
+#include "common/ListWindow.h"
+
+#include "common/FieldKit.h"
+#include "common/ListReport.h"
+#include "common/RecordArchive.h"
+#include "common/RecordEditor.h"
+#include "common/Services.h"
+#include "common/Text.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace nx {
+
+const QString kEmptyList = QStringLiteral("Ricerca non applicabile: la lista non contiene nessuna voce.");
+
+// Every item as wide as the longest line (at least 1400), so the columns
+// scroll together and no line is cut short.
+class LineDelegate : public QStyledItemDelegate
+{
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    int width = 1400;
+    QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const override
+    {
+        return {width, QStyledItemDelegate::sizeHint(option, index).height()};
+    }
+};
+
+std::function<bool(const char *)> fieldEquals(const LayoutView &layout, std::string_view field,
+                                              const QString &value)
+{
+    Pieces p{Piece::field(field)};
+    bindPieces(p, layout);
+    return [p, layout, value](const char *record) { return piecesText(p, record, layout) == value; };
+}
+
+ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
+    : Window(owner)
+    , m_setup(std::move(setup))
+    , m_line(m_setup.layout, m_setup.line)
+{
+    bindCopyMaps(m_setup.maps, m_setup.layout);
+    setWindowTitle(caption);
+    setFixedFrame();
+    setFixedSize(862, 560);
+
+    if (m_setup.tagged)
+        lblMemory = makeStateLabel(this, "lblMemory");
+
+    panContainer = make<QWidget>(this, "panContainer");
+    lblRigo01 = makeLabel(panContainer,
+                          QStringLiteral("Immettere una o più parole consecutive presenti nella scheda in elenco da "
+                                         "cercare e premere il pulsante Trova."),
+                          "lblRigo01");
+    lblRigo02 = makeLabel(panContainer,
+                          QStringLiteral("Per spostarsi sulla voce successiva contenente la stessa chiave di ricerca, "
+                                         "fare di nuovo clic su Trova."),
+                          "lblRigo02");
+    lblRigo03 = makeLabel(panContainer,
+                          QStringLiteral("Per richiamare i dati di una scheda, selezionarla con un doppio clic."),
+                          "lblRigo03");
+    setBold(lblRigo03);
+    QPalette crimson = lblRigo03->palette();
+    crimson.setColor(QPalette::WindowText, QColor(220, 20, 60));
+    lblRigo03->setPalette(crimson);
+
+    txtTrova = make<QLineEdit>(panContainer, "txtTrova");
+    setBold(txtTrova, 12);
+    btnTrova = makeButton(panContainer, "btnTrova", QStringLiteral("Trova"));
+
+    lstRecords = make<QListWidget>(panContainer, "lstRecords");
+    QFont mono(QStringLiteral("Courier New"));
+    mono.setStyleHint(QFont::TypeWriter);
+    mono.setPointSize(11);
+    lstRecords->setFont(mono);
+    QPalette black = lstRecords->palette();
+    black.setColor(QPalette::Text, Qt::black);
+    black.setColor(QPalette::Base, Qt::white);
+    lstRecords->setPalette(black);
+    lstRecords->setUniformItemSizes(true);
+    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    lstRecords->setTextElideMode(Qt::ElideNone);
+    lstRecords->setWordWrap(false);
+    lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+    lstRecords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstRecords->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_delegate = new LineDelegate(lstRecords);
+    lstRecords->setItemDelegate(m_delegate);
+    lstRecords->viewport()->installEventFilter(this);
+
+    if (!m_setup.countPrefix.isEmpty()) {
+        lblTrovate = makeLabel(panContainer, m_setup.countPrefix + QStringLiteral("0 schede."), "lblTrovate");
+        setBold(lblTrovate);
+    }
+    btnStampa = makeButton(panContainer, "btnStampa", QStringLiteral("Stampa"));
+    btnChiudi = makeButton(panContainer, "btnChiudi", QStringLiteral("Chiudi"));
+
+    auto *find = new QHBoxLayout;
+    find->addWidget(txtTrova, 1);
+    find->addWidget(btnTrova);
+
+    auto *commands = new QHBoxLayout;
+    if (lblTrovate)
+        commands->addWidget(lblTrovate);
+    commands->addStretch();
+    commands->addWidget(btnStampa);
+    commands->addWidget(btnChiudi);
+
+    auto *list = new QVBoxLayout(panContainer);
+    list->setContentsMargins(0, 0, 0, 0);
+    list->setSpacing(6);
+    list->addWidget(lblRigo01);
+    list->addWidget(lblRigo02);
+    list->addWidget(lblRigo03);
+    list->addSpacing(4);
+    list->addLayout(find);
+    list->addWidget(lstRecords, 1);
+    list->addLayout(commands);
+
+    m_body = new QVBoxLayout(this);
+    m_body->setContentsMargins(16, 14, 16, 14);
+    m_body->addWidget(panContainer, 1);
+
+    onReturnFocus(txtTrova, btnTrova);
+    onClick(btnTrova, this, &ListWindow::btnTrovaClick);
+    onClick(btnStampa, this, &ListWindow::btnStampaClick);
+    onClick(btnChiudi, this, &ListWindow::btnChiudiClick);
+}
+
+ListWindow::~ListWindow() = default;
+
+bool ListWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // A double click anywhere on the list picks the selected line.
+    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+        lstRecordsDblClick();
+        return true;
+    }
+    return Window::eventFilter(watched, event);
+}
+
+void ListWindow::FormShow()
+{
+    centreOnOwner();
+    m_key.clear();
+    lstRecords->setCurrentRow(0);
+    txtTrova->clear();
+    if (m_setup.listedOnShow) {
+        try {
+            fillList(m_setup.listedOnShow);
+        } catch (const std::exception &) {
+            // The list keeps the lines read before the failure.
+        }
+        txtTrova->setFocus();
+    }
+}
+
+void ListWindow::FormClose()
+{
+    lstRecords->clear();
+}
+
+void ListWindow::showLines(QStringList &lines)
+{
+    if (m_setup.sorted)
+        sortLines(lines);
+    qsizetype longest = 0;
+    for (const QString &l : lines)
+        longest = std::max(longest, l.size());
+    const QFontMetrics fm(lstRecords->font());
+    m_delegate->width = std::max<int>(1400, int(longest) * fm.horizontalAdvance(QLatin1Char('M')) + 16);
+    lstRecords->addItems(lines);
+}
+
+void ListWindow::fillList(const std::function<bool(const char *)> &listed)
+{
+    QStringList lines;
+    try {
+        RecordArchive archive(m_setup.archivePath(), m_setup.layout);
+        lstRecords->clear();
+        lines.reserve(archive.count());
+        archive.scan([&](int, const char *record) {
+            if (listed(record))
+                lines.append(m_line.build(record));
+        });
+        archive.close();
+    } catch (...) {
+        showLines(lines);
+        throw;
+    }
+    showLines(lines);
+}
+
+QStringList ListWindow::lines() const
+{
+    QStringList out;
+    out.reserve(lstRecords->count());
+    for (int i = 0; i < lstRecords->count(); ++i)
+        out.append(lstRecords->item(i)->text());
+    return out;
+}
+
+int ListWindow::selectedRow() const
+{
+    const int row = lstRecords->currentRow();
+    return row >= 0 && lstRecords->item(row)->isSelected() ? row : -1;
+}
+
+void ListWindow::btnTrovaClick()
+{
+    try {
+        const int count = lstRecords->count();
+        if (count == 0) {
+            plain(this, kEmptyList);
+            return;
+        }
+        if (selectedRow() < 0)
+            lstRecords->setCurrentRow(0);
+        const QString key = lowerAZ(txtTrova->text());
+        const bool again = key == m_key;
+        m_key = key;
+        if (key.isEmpty())
+            return;
+        // A new key starts at the first line; the same key after the selected
+        // one, coming round to it last.
+        const int from = again ? selectedRow() + 1 : 0;
+        for (int i = 0; i < count; ++i) {
+            const int row = (from + i) % count;
+            if (lowerAZ(lstRecords->item(row)->text()).contains(key)) {
+                lstRecords->setCurrentRow(row);
+                lstRecords->scrollToItem(lstRecords->item(row));
+                return;
+            }
+        }
+    } catch (const std::exception &) {
+        // A failed find changes nothing worth a message.
+    }
+}
+
+void ListWindow::btnStampaClick()
+{
+    guarded(this, [this] { printList(this, m_setup.printTitle, lines()); });
+}
+
+void ListWindow::btnChiudiClick()
+{
+    closeWindow();
+}
+
+void ListWindow::lstRecordsDblClick()
+{
+    try {
+        const CopyMap *map = nullptr;
+        if (m_setup.tagged)
+            map = mapForTag(m_setup.maps, lblMemory->text());
+        else if (!m_setup.maps.empty())
+            map = &m_setup.maps.front();
+        QWidget *target = map && map->window ? map->window() : nullptr;
+
+        RecordArchive archive(m_setup.archivePath(), m_setup.layout);
+        const int row = selectedRow();
+        if (row >= 0 && target) {
+            const QString chosen = trim(lstRecords->item(row)->text());
+            archive.scan([&](int n, const char *record) {
+                if (trim(m_line.build(record)) == chosen)
+                    applyCopyMap(*map, target, record, m_setup.layout, n);
+            });
+        }
+        archive.close();
+    } catch (const std::exception &) {
+        // Whatever was copied before the failure stays in the caller.
+    }
+    closeWindow();
+}
+
+} // namespace nx

@@ -1,0 +1,196 @@
+#include "common/SearchWindow.h"
+
+#include "common/EditorFields.h"
+#include "common/FieldKit.h"
+#include "common/RecordEditor.h"
+#include "common/Services.h"
+#include "common/Text.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <array>
+#include <stdexcept>
+#include <string_view>
+
+namespace nx {
+
+namespace {
+
+char lowerByte(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + 32) : c;
+}
+
+// The text in the code page, character by character; false when one of its
+// characters is not in the code page, so that no field can hold it.
+bool encodeExactly(const QString &text, QByteArray &out)
+{
+    out.clear();
+    for (QChar c : text) {
+        const QString one(c);
+        const QByteArray b = toWin1252(one);
+        if (b.size() != 1 || fromWin1252(b) != one)
+            return false;
+        out.append(b);
+    }
+    return true;
+}
+
+} // namespace
+
+FilterMatch::FilterMatch(const LayoutView &layout, const std::vector<std::string_view> &fields,
+                         const QStringList &texts)
+    : m_layout(layout)
+{
+    for (size_t i = 0; i < fields.size(); ++i) {
+        const QString text = i < size_t(texts.size()) ? texts[qsizetype(i)] : QString();
+        if (trim(text).isEmpty())
+            continue;
+        ++m_inUse;
+        Active a{layout.index(fields[i]), {}, false};
+        if (a.field < 0)
+            throw std::logic_error("search filter of an unknown field: " + std::string(fields[i]));
+        a.possible = encodeExactly(lowerAZ(text), a.key);
+        m_active.push_back(std::move(a));
+    }
+}
+
+bool FilterMatch::operator()(const char *record) const
+{
+    std::array<char, 256> lowered;
+    for (const Active &a : m_active) {
+        if (!a.possible)
+            return false;
+        const char *p = record + m_layout.offsets[a.field];
+        const int length = std::min<int>(static_cast<unsigned char>(p[0]), m_layout.fields[a.field].capacity);
+        for (int i = 0; i < length; ++i)
+            lowered[size_t(i)] = lowerByte(p[1 + i]);
+        const std::string_view field(lowered.data(), size_t(length));
+        if (field.find(std::string_view(a.key.constData(), size_t(a.key.size()))) == std::string_view::npos)
+            return false;
+    }
+    return true;
+}
+
+SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup setup, std::vector<SearchFilter> filters)
+    : ListWindow(owner, caption, std::move(setup))
+    , m_filters(std::move(filters))
+{
+    panAvvio = make<QWidget>(this, "panAvvio");
+    lblRigo04 = makeLabel(panAvvio,
+                          QStringLiteral("Immettere nei campi prescelti una o più parole consecutive presenti nelle "
+                                         "schede da trovare e premere il pulsante Cerca."),
+                          "lblRigo04");
+    lblRigo05 = makeLabel(panAvvio, QStringLiteral("Lasciare in bianco tutti gli altri campi."), "lblRigo05");
+    lblRigo06 = makeLabel(panAvvio,
+                          QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
+                          "lblRigo06");
+
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(14);
+    grid->setVerticalSpacing(10);
+    grid->setColumnMinimumWidth(1, 470);
+    for (size_t i = 0; i < m_filters.size(); ++i) {
+        const SearchFilter &f = m_filters[i];
+        auto *edit = make<QLineEdit>(panAvvio, f.edit);
+        const QString frame = f.frame ? QString::fromLatin1(f.frame) : frameName(edit->objectName());
+        new HighlightFrame(edit, frame);
+        auto *label = makeLabel(panAvvio, QString::fromUtf8(f.label));
+        label->setBuddy(edit);
+        grid->addWidget(label, int(i), 0, Qt::AlignRight);
+        grid->addWidget(edit, int(i), 1);
+        m_edits.push_back(edit);
+    }
+    grid->setColumnStretch(2, 1);
+    // Enter moves to the next filter, from the last back to the first.
+    for (size_t i = 0; i < m_edits.size(); ++i)
+        onReturnFocus(m_edits[i], m_edits[(i + 1) % m_edits.size()]);
+
+    btnCerca = makeButton(panAvvio, "btnCerca", QStringLiteral("Cerca"));
+    btnAnnulla = makeButton(panAvvio, "btnAnnulla", QStringLiteral("Chiudi"));
+    lblAttendere = makeLabel(panAvvio, QStringLiteral("Ricerca schede in corso. Attendere..."), "lblAttendere");
+    setBold(lblAttendere);
+    QPalette wait = lblAttendere->palette();
+    wait.setColor(QPalette::WindowText, QColor(180, 0, 0));
+    lblAttendere->setPalette(wait);
+    lblAttendere->hide();
+    lblConta = makeStateLabel(panAvvio, "lblConta");
+
+    auto *commands = new QHBoxLayout;
+    commands->addWidget(lblAttendere);
+    commands->addStretch();
+    commands->addWidget(btnCerca);
+    commands->addWidget(btnAnnulla);
+
+    auto *column = new QVBoxLayout(panAvvio);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(lblRigo04);
+    column->addWidget(lblRigo05);
+    column->addWidget(lblRigo06);
+    column->addSpacing(18);
+    column->addLayout(grid);
+    column->addStretch();
+    column->addLayout(commands);
+
+    body()->insertWidget(0, panAvvio, 1);
+    panContainer->hide();
+
+    connect(btnCerca, &QPushButton::pressed, this, &SearchWindow::btnCercaMouseDown);
+    onClick(btnCerca, this, &SearchWindow::btnCercaClick);
+    onClick(btnAnnulla, this, &SearchWindow::btnAnnullaClick);
+}
+
+void SearchWindow::FormShow()
+{
+    ListWindow::FormShow();
+    if (!m_edits.empty())
+        m_edits.front()->setFocus();
+}
+
+void SearchWindow::FormClose()
+{
+    ListWindow::FormClose();
+    lblAttendere->hide();
+}
+
+void SearchWindow::btnCercaMouseDown()
+{
+    lblAttendere->show();
+}
+
+void SearchWindow::btnCercaClick()
+{
+    std::vector<std::string_view> fields;
+    QStringList texts;
+    for (size_t i = 0; i < m_filters.size(); ++i) {
+        fields.push_back(m_filters[i].field);
+        texts.append(m_edits[i]->text());
+    }
+    const FilterMatch match(setup().layout, fields, texts);
+    lblConta->setText(QString::number(match.inUse()));
+    try {
+        fillList([&match](const char *record) { return match(record); });
+    } catch (const std::exception &) {
+        plain(this, kArchiveFailure);
+        return;
+    }
+    if (lblTrovate)
+        lblTrovate->setText(setup().countPrefix + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
+    panAvvio->hide();
+    panContainer->show();
+    txtTrova->clear();
+    txtTrova->setFocus();
+}
+
+void SearchWindow::btnAnnullaClick()
+{
+    closeWindow();
+}
+
+} // namespace nx

@@ -1,0 +1,73 @@
+#pragma once
+// A search window: the filter panel panAvvio over the list panel. "Cerca"
+// lists the records in which every filter in use occurs in its field, A to Z
+// folded to lower case, and shows the list; a window runs one search.
+
+#include "common/ListWindow.h"
+
+#include <vector>
+
+namespace nx {
+
+struct SearchFilter
+{
+    const char *label;
+    const char *edit;
+    std::string_view field;
+    const char *frame = nullptr; // default: "eff" and the edit's name without "txt"
+};
+
+// The search rule for one record: true when each filter in use (trimmed
+// text not empty) occurs, untrimmed and with A to Z in lower case, in the
+// untrimmed lower-case text of its field. Filters not in use are not tested,
+// so with none in use every record is listed.
+class FilterMatch
+{
+public:
+    // texts[i] is matched against fields[i] (names of the layout).
+    FilterMatch(const LayoutView &layout, const std::vector<std::string_view> &fields, const QStringList &texts);
+    int inUse() const { return m_inUse; }
+    bool operator()(const char *record) const;
+
+private:
+    struct Active
+    {
+        int field;
+        QByteArray key;  // in the code page, lower case
+        bool possible;   // false: the text holds a character no field can
+    };
+    LayoutView m_layout;
+    std::vector<Active> m_active;
+    int m_inUse = 0;
+};
+
+class SearchWindow : public ListWindow
+{
+    Q_OBJECT
+public:
+    SearchWindow(QWidget *owner, const QString &caption, ListSetup setup, std::vector<SearchFilter> filters);
+
+    void FormShow() override;
+    void FormClose() override;
+    void btnCercaMouseDown();
+    void btnCercaClick();
+    void btnAnnullaClick();
+
+    QLineEdit *filterEdit(int i) const { return m_edits[size_t(i)]; }
+    int filterCount() const { return int(m_edits.size()); }
+
+    QWidget *panAvvio;
+    QLabel *lblRigo04;
+    QLabel *lblRigo05;
+    QLabel *lblRigo06;
+    QPushButton *btnCerca;
+    QPushButton *btnAnnulla;
+    QLabel *lblAttendere;
+    QLabel *lblConta;
+
+private:
+    std::vector<SearchFilter> m_filters;
+    std::vector<QLineEdit *> m_edits;
+};
+
+} // namespace nx

@@ -1,0 +1,317 @@
+#include "common/TextGrid.h"
+
+#include "common/GridSort.h"
+#include "common/Text.h"
+
+#include <QHeaderView>
+#include <cstring>
+#include <new>
+#include <stdexcept>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace nx {
+
+namespace {
+
+constexpr size_t kFirstBlock = size_t(64) << 10;
+constexpr size_t kLargestBlock = size_t(16) << 20;
+constexpr size_t kHugePage = size_t(2) << 20;
+
+quint32 endOf(const char *row, int column)
+{
+    quint32 end;
+    std::memcpy(&end, row + sizeof(quint32) * size_t(column), sizeof end);
+    return end;
+}
+
+// A row as the grid keeps it: the cells' ends, then the bytes; nullptr for a
+// row without text.
+const char *storeRow(TextArena &arena, const std::vector<quint32> &ends, const char *bytes)
+{
+    const size_t used = ends.empty() ? 0 : ends.back();
+    if (used == 0)
+        return nullptr;
+    const size_t head = sizeof(quint32) * ends.size();
+    char *row = arena.allocate(head + used);
+    std::memcpy(row, ends.data(), head);
+    std::memcpy(row + head, bytes, used);
+    return row;
+}
+
+} // namespace
+
+void TextArena::release()
+{
+    for (const Block &b : m_blocks) {
+#ifdef Q_OS_LINUX
+        if (b.mapping) {
+            munmap(b.mapping, b.mapLength);
+            continue;
+        }
+#endif
+        ::operator delete(b.data);
+    }
+    m_blocks.clear();
+    m_next = nullptr;
+    m_left = 0;
+}
+
+TextArena &TextArena::operator=(TextArena &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_blocks = std::move(other.m_blocks);
+        m_next = other.m_next;
+        m_left = other.m_left;
+        other.m_blocks.clear();
+        other.m_next = nullptr;
+        other.m_left = 0;
+    }
+    return *this;
+}
+
+#ifdef Q_OS_LINUX
+// MADV_POPULATE_WRITE, from Linux 5.14: older C headers do not name it.
+constexpr int kMadvPopulateWrite = 23;
+#endif
+
+char *TextArena::allocate(size_t size)
+{
+    size = (size + 3) & ~size_t(3);
+    if (size > m_left) {
+        size_t blockSize = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().size * 2, kLargestBlock);
+        blockSize = std::max(blockSize, size);
+        Block b{nullptr, blockSize, nullptr, 0};
+#ifdef Q_OS_LINUX
+        // The large blocks of a big grid: whole huge pages, put in place in
+        // one call. Memory touched page by page for the first time costs
+        // more than all the rest of filling the grid.
+        if (blockSize >= kHugePage) {
+            blockSize = (blockSize + kHugePage - 1) & ~(kHugePage - 1);
+            const size_t length = blockSize + kHugePage;
+            void *p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) {
+                const auto start = (reinterpret_cast<quintptr>(p) + kHugePage - 1) & ~quintptr(kHugePage - 1);
+                b = {reinterpret_cast<char *>(start), blockSize, p, length};
+#ifdef MADV_HUGEPAGE
+                madvise(b.data, blockSize, MADV_HUGEPAGE);
+#endif
+                // Older kernels refuse it and the pages come as they are
+                // touched.
+                madvise(b.data, blockSize, kMadvPopulateWrite);
+            }
+        }
+#endif
+        if (!b.data)
+            b.data = static_cast<char *>(::operator new(blockSize));
+        m_blocks.push_back(b);
+        m_next = b.data;
+        m_left = blockSize;
+    }
+    char *p = m_next;
+    m_next += size;
+    m_left -= size;
+    return p;
+}
+
+GridBuilder::GridBuilder(int columns, int rows)
+    : m_columns(std::max(0, columns))
+    , m_rows(size_t(std::max(0, rows)), nullptr)
+{
+    m_row.resize(4096);
+    m_rowEnds.reserve(size_t(m_columns));
+}
+
+void GridBuilder::appendText(const QString &text)
+{
+    const QByteArray bytes = toWin1252(text);
+    append(bytes.constData(), bytes.size());
+}
+
+void GridBuilder::endCell()
+{
+    if (int(m_rowEnds.size()) < m_columns)
+        m_rowEnds.push_back(quint32(m_used));
+}
+
+void GridBuilder::endRow()
+{
+    if (m_at < int(m_rows.size())) {
+        // A cell never ended takes the rest of the row; text past the last
+        // column goes.
+        while (int(m_rowEnds.size()) < m_columns)
+            m_rowEnds.push_back(quint32(m_used));
+        m_rows[size_t(m_at)] = storeRow(m_arena, m_rowEnds, m_row.data());
+        ++m_at;
+    }
+    m_used = 0;
+    m_rowEnds.clear();
+}
+
+GridTexts::GridTexts(const QStringList &titles, int rows, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_titles(titles)
+    , m_alignment(size_t(titles.size()), Qt::AlignLeft | Qt::AlignVCenter)
+    , m_columns(int(titles.size()))
+    , m_rows(size_t(std::max(0, rows)), nullptr)
+{
+}
+
+int GridTexts::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows();
+}
+
+int GridTexts::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant GridTexts::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole)
+        return text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(m_alignment[size_t(index.column())]);
+    return {};
+}
+
+QVariant GridTexts::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns)
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_titles.at(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    return {};
+}
+
+Qt::ItemFlags GridTexts::flags(const QModelIndex &index) const
+{
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+}
+
+QByteArrayView GridTexts::bytes(int row, int column) const
+{
+    if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
+        return {};
+    const char *r = m_rows[size_t(row)];
+    if (!r)
+        return {};
+    const quint32 begin = column == 0 ? 0 : endOf(r, column - 1);
+    const quint32 end = endOf(r, column);
+    return QByteArrayView(r + sizeof(quint32) * size_t(m_columns) + begin, qsizetype(end - begin));
+}
+
+QString GridTexts::text(int row, int column) const
+{
+    const QByteArrayView b = bytes(row, column);
+    return fromWin1252(b.data(), b.size());
+}
+
+void GridTexts::setText(int r, int column, const QString &text)
+{
+    if (r < 0 || r >= rows() || column < 0 || column >= m_columns)
+        return;
+    // The row is written anew; its old room stays with the grid.
+    QByteArray row;
+    std::vector<quint32> ends;
+    ends.reserve(size_t(m_columns));
+    for (int c = 0; c < m_columns; ++c) {
+        if (c == column) {
+            row += toWin1252(text);
+        } else {
+            const QByteArrayView cell = bytes(r, c);
+            row.append(cell.data(), cell.size());
+        }
+        ends.push_back(quint32(row.size()));
+    }
+    m_rows[size_t(r)] = storeRow(m_arena, ends, row.constData());
+    const QModelIndex at = index(r, column);
+    Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void GridTexts::setRowCount(int count)
+{
+    count = std::max(0, count);
+    const int old = rows();
+    if (count == old)
+        return;
+    if (count > old)
+        beginInsertRows({}, old, count - 1);
+    else
+        beginRemoveRows({}, count, old - 1);
+    m_rows.resize(size_t(count), nullptr);
+    if (count > old)
+        endInsertRows();
+    else
+        endRemoveRows();
+}
+
+void GridTexts::assign(GridBuilder &&built)
+{
+    if (built.m_columns != m_columns)
+        throw std::logic_error("grid texts of another width");
+    beginResetModel();
+    m_arena = std::move(built.m_arena);
+    m_rows = std::move(built.m_rows);
+    endResetModel();
+}
+
+void GridTexts::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    m_alignment[size_t(column)] = alignment;
+    if (rows() > 0)
+        Q_EMIT dataChanged(index(0, column), index(rows() - 1, column), {Qt::TextAlignmentRole});
+}
+
+TextGrid::TextGrid(QWidget *parent, const char *name, const QStringList &titles, int rows)
+    : QTableView(parent)
+    , m_texts(new GridTexts(titles, rows, this))
+{
+    setObjectName(QLatin1String(name));
+    setModel(m_texts);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    verticalHeader()->hide();
+    // Fixed row heights: the view never measures a hundred thousand rows.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+} // namespace nx
+
+void StringGridSort(nx::TextGrid *grid, int column)
+{
+    nx::GridTexts &t = grid->texts();
+    if (column < 0 || column >= t.columns() || t.rows() < 2)
+        return;
+    std::vector<QStringList> rows(size_t(t.rows()));
+    for (int r = 0; r < t.rows(); ++r) {
+        QStringList &row = rows[size_t(r)];
+        row.reserve(t.columns());
+        for (int c = 0; c < t.columns(); ++c)
+            row.append(t.text(r, c));
+    }
+    nx::sortRows(rows, column);
+    nx::GridBuilder sorted = t.builder(t.rows());
+    for (const QStringList &row : rows) {
+        for (const QString &cell : row)
+            sorted.addCell(cell);
+        sorted.endRow();
+    }
+    t.assign(std::move(sorted));
+}

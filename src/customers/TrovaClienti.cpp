@@ -1,0 +1,80 @@
+#include "customers/TrovaClienti.h"
+
+#include "common/Services.h"
+#include "customers/Clienti.h"
+#include "customers/CustomerRecord.h"
+
+#include <QLabel>
+#include <memory>
+
+TfrmTrovaClienti *frmTrovaClienti = nullptr;
+
+namespace {
+
+nx::ListSetup customerSearch()
+{
+    nx::ListSetup s;
+    s.layout = nx::kCustomerLayout.view();
+    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kCustomerFile); };
+    s.line = TfrmTrovaClienti::customerLine("notes");
+    s.countPrefix = QStringLiteral("Il presente riepilogo contiene ");
+    s.printTitle = QStringLiteral("Riepilogo Clienti");
+    s.maps = TfrmTrovaClienti::copyMaps();
+    return s;
+}
+
+} // namespace
+
+std::vector<nx::LinePart> TfrmTrovaClienti::customerLine(std::string_view lastField)
+{
+    return {nx::pad("customerName", 30), nx::literal(u"  Tel. "), nx::pad("preferredContact", 20),
+            nx::literal(u"  Città: "), nx::pad("residenceTown", 25), nx::literal(u"  "), nx::whole(lastField)};
+}
+
+nx::CopyMap TfrmTrovaClienti::editorMap()
+{
+    return nx::editorCopyMap(QStringLiteral("clienti"), [] { return static_cast<QWidget *>(frmClienti); },
+                             nx::kCustomerLayout.view());
+}
+
+std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
+{
+    // Each editor that takes its customer from here adds its entry as it is
+    // built, in this order of tags:
+    //   "prenotazioni"  frmPrenotazioni (name, tax code, contact, mobile, additional driver)
+    //   "preventivi"    frmPreventivi   (the customer block of a document)
+    //   "ndc"           frmNDC          (the customer block of a document)
+    //   "ddt"           frmDDT          (the customer block of a document)
+    //   "fatture"       frmFatture      (the customer block of a document)
+    //   "contrattinsc"  frmContrattiNSC (the customer and licence data of a contract)
+    return {editorMap()};
+}
+
+TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
+    : nx::SearchWindow(owner, QStringLiteral(" Trova Clienti in archivio"), customerSearch(),
+                       {
+                           {"Cognome e nome Cliente:", "txtCliente", "customerName"},
+                           {"Comune di residenza:", "txtComuneRes", "residenceTown"},
+                           {"Partita IVA:", "txtPartitaIva", "vatNumber"},
+                           {"Codice fiscale:", "txtCodFisc", "taxCode"},
+                           {"Tel. casa:", "txtTelCasa", "homePhone"},
+                           {"Tel. cellulare:", "txtTelCel", "mobilePhone"},
+                           {"Numero patente:", "txtNumPat", "licenceNumber"},
+                           {"Conducente supplementare:", "txtConducente", "additionalDriver"},
+                           {"Questioni in sospeso:", "txtQuestioni", "openIssues"},
+                           {"Note:", "txtNote", "notes"},
+                       })
+{
+    setObjectName(QStringLiteral("frmTrovaClienti"));
+    QLineEdit **edits[] = {&txtCliente, &txtComuneRes, &txtPartitaIva, &txtCodFisc, &txtTelCasa,
+                           &txtTelCel,  &txtNumPat,    &txtConducente, &txtQuestioni, &txtNote};
+    for (int i = 0; i < filterCount(); ++i)
+        *edits[i] = filterEdit(i);
+}
+
+void TfrmTrovaClienti::pick(QWidget *caller, const QString &tag)
+{
+    auto window = std::make_unique<TfrmTrovaClienti>(caller);
+    window->lblMemory->setText(tag);
+    nx::showModal(window.get());
+}

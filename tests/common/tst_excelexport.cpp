@@ -1,0 +1,174 @@
+#include "common/ExcelExport.h"
+#include "common/IniFile.h"
+#include "common/Text.h"
+#include "common/TextGrid.h"
+#include "support/TestServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+namespace {
+
+const QByteArray kHead =
+    "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\" xmlns:x=\"urn:schemas-microsoft-com:office:excel\" "
+    "xmlns=\"http://www.w3.org/TR/REC-html40\"><head><meta http-equiv=\"Content-Type\" content=\"text/html; "
+    "charset=windows-1252\"><!--[if gte mso 9]><xml><x:ExcelWorkbook><x:ExcelWorksheets><x:ExcelWorksheet>";
+const QByteArray kOptions =
+    "<x:WorksheetOptions><x:Selected/><x:Panes><x:Pane><x:Number>1</x:Number><x:ActiveRow>3</x:ActiveRow>"
+    "</x:Pane></x:Panes><x:ProtectContents>False</x:ProtectContents><x:ProtectObjects>False</x:ProtectObjects>"
+    "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
+    "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
+const QByteArray kTail = "</table></body></html>";
+const QByteArray kLeft = "<td style=\"text-align: left;\">";
+
+// A grid of one exported column ("N." and "Testo") holding one text.
+QByteArray exportedCell(const QString &text)
+{
+    nx::GridTexts grid({QStringLiteral("N."), QStringLiteral("Testo")}, 1);
+    grid.setText(0, 0, QStringLiteral("1"));
+    grid.setText(0, 1, text);
+    const QByteArray doc = nx::excelHtmlDocument(QStringLiteral("Foglio"), {{QStringLiteral("Testo"), 100}}, grid);
+    const qsizetype from = doc.lastIndexOf(kLeft) + kLeft.size();
+    return doc.mid(from, doc.lastIndexOf("</td>") - from);
+}
+
+} // namespace
+
+class TestExcelExport : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void escaping_data();
+    void escaping();
+    void cellBytes_data();
+    void cellBytes();
+    void wholeDocument();
+    void rightAlignedColumns();
+    void noLineBreakAnywhere();
+    void headerOnlyForNoRows();
+    void replacesLongerFile();
+    void directoryAtTargetFails();
+};
+
+void TestExcelExport::escaping_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("inText");
+    QTest::addColumn<QString>("inAttribute");
+    QTest::newRow("plain") << "Rossi Mario" << "Rossi Mario" << "Rossi Mario";
+    QTest::newRow("empty") << "" << "" << "";
+    QTest::newRow("markup") << "Rossi & C. <VIP>" << "Rossi &amp; C. &lt;VIP&gt;" << "Rossi &amp; C. &lt;VIP&gt;";
+    QTest::newRow("entity escaped again") << "&amp;" << "&amp;amp;" << "&amp;amp;";
+    QTest::newRow("double quote") << "il \"solito\"" << "il \"solito\"" << "il &quot;solito&quot;";
+    QTest::newRow("line break") << "a\r\nb" << "a&#13;&#10;b" << "a&#13;&#10;b";
+    QTest::newRow("accents untouched") << u"Città €"_qs << u"Città €"_qs << u"Città €"_qs;
+}
+
+void TestExcelExport::escaping()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, inText);
+    QFETCH(QString, inAttribute);
+    QCOMPARE(nx::htmlEscaped(text), inText);
+    QCOMPARE(nx::htmlEscaped(text, nx::EscapeFor::Attribute), inAttribute);
+}
+
+void TestExcelExport::cellBytes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("plain") << "Via Roma 1" << QByteArray("Via Roma 1");
+    QTest::newRow("trimmed") << " \t Via Roma 1  " << QByteArray("Via Roma 1");
+    QTest::newRow("blanks only") << "   " << QByteArray();
+    QTest::newRow("markup") << "Rossi & C. <VIP>" << QByteArray("Rossi &amp; C. &lt;VIP&gt;");
+    QTest::newRow("entity escaped again") << "&amp; &lt;" << QByteArray("&amp;amp; &amp;lt;");
+    QTest::newRow("double quote kept") << "\"Da saldare\"" << QByteArray("\"Da saldare\"");
+    QTest::newRow("accents") << u"Forlì, Città, perché"_qs << QByteArray("Forl\xEC, Citt\xE0, perch\xE9");
+    QTest::newRow("euro and quotes") << u"€ 150 – “ok”"_qs << QByteArray("\x80 150 \x96 \x93ok\x94");
+    QTest::newRow("euro with markup") << u"<€>"_qs << QByteArray("&lt;\x80&gt;");
+    QTest::newRow("combining accent composed") << u"caffe\u0301 & te"_qs << QByteArray("caff\xE9 &amp; te");
+    QTest::newRow("outside the code page") << u"Łódź 😀"_qs << QByteArray("?\xF3\x64? ?");
+    QTest::newRow("inner line break") << "riga 1\r\nriga 2" << QByteArray("riga 1&#13;&#10;riga 2");
+}
+
+void TestExcelExport::cellBytes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QCOMPARE(exportedCell(text), bytes);
+    // Whatever way a cell takes, it ends as the code page conversion says.
+    QCOMPARE(exportedCell(text), nx::toWin1252(nx::htmlEscaped(nx::trim(text))));
+}
+
+void TestExcelExport::wholeDocument()
+{
+    nx::GridTexts grid({"N.", "Nome", "Città"}, 2);
+    grid.setText(0, 0, "1");
+    grid.setText(0, 1, "Bianchi");
+    grid.setText(0, 2, u"Forlì "_qs);
+    grid.setText(1, 0, "2");
+    const QByteArray doc = nx::excelHtmlDocument(QStringLiteral("A & B"),
+                                                 {{"Cliente", 250}, {u"Città"_qs, 120}}, grid);
+    const QByteArray expected = kHead + "<x:Name>A &amp; B</x:Name>" + kOptions
+        + "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cliente</td>"
+          "<td style=\"text-align: left; font-weight: bold;\" width=120>Citt\xE0</td></tr>"
+          "<tr><td style=\"text-align: left;\">Bianchi</td><td style=\"text-align: left;\">Forl\xEC</td></tr>"
+          "<tr><td style=\"text-align: left;\"></td><td style=\"text-align: left;\"></td></tr>"
+        + kTail;
+    QCOMPARE(doc, expected);
+}
+
+void TestExcelExport::rightAlignedColumns()
+{
+    nx::GridTexts grid({"N.", "Fattura", "Totale"}, 1);
+    grid.setText(0, 1, "12/2026");
+    grid.setText(0, 2, "1.250,00");
+    const QByteArray doc = nx::excelHtmlDocument(
+        "Fatture", {{"Fattura n.", 160}, {"TOTALE FATTURA", 150, nx::CellAlign::Right}}, grid);
+    QVERIFY(doc.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>TOTALE FATTURA</td>"));
+    QVERIFY(doc.contains("<tr><td style=\"text-align: left;\">12/2026</td>"
+                         "<td style=\"text-align: right;\">1.250,00</td></tr>"));
+}
+
+void TestExcelExport::noLineBreakAnywhere()
+{
+    nx::GridTexts grid({"N.", "Note"}, 3);
+    grid.setText(0, 1, "prima riga\nseconda riga");
+    grid.setText(1, 1, "\r\nsolo ai bordi\r\n");
+    grid.setText(2, 1, u"e\u0301\r\n"_qs);
+    const QByteArray doc = nx::excelHtmlDocument("Foglio\n", {{"Note\r\nsu due righe", 300}}, grid);
+    QVERIFY(!doc.contains('\n'));
+    QVERIFY(!doc.contains('\r'));
+    QVERIFY(doc.startsWith("<html "));
+    QVERIFY(doc.endsWith("</html>"));
+}
+
+void TestExcelExport::headerOnlyForNoRows()
+{
+    nx::GridTexts grid({"N.", "Data ritiro"}, 0);
+    const QByteArray doc = nx::excelHtmlDocument("Prenotazioni Veicoli", {{"Data ritiro", 150}}, grid);
+    QVERIFY(doc.endsWith("width=150>Data ritiro</td></tr>" + kTail));
+}
+
+void TestExcelExport::replacesLongerFile()
+{
+    nxt::TestServices t;
+    t.writeFile("Prova.xls", QByteArray(100000, 'x'));
+    nx::GridTexts grid({"N.", "Nome"}, 1);
+    grid.setText(0, 1, "Rossi");
+    nx::ExcelHtmlExport(t.path("Prova.xls"), "Foglio", {{"Nome", 250}}, grid);
+    QCOMPARE(t.readFile("Prova.xls"), nx::excelHtmlDocument("Foglio", {{"Nome", 250}}, grid));
+}
+
+void TestExcelExport::directoryAtTargetFails()
+{
+    nxt::TestServices t;
+    QVERIFY(QDir().mkpath(t.path("Prova.xls/dentro")));
+    nx::GridTexts grid({"N.", "Nome"}, 10);
+    QVERIFY_THROWS_EXCEPTION(nx::IoFailure, nx::ExcelHtmlExport(t.path("Prova.xls"), "Foglio", {{"Nome", 250}}, grid));
+    QVERIFY(QFileInfo(t.path("Prova.xls/dentro")).isDir());
+}
+
+QTEST_MAIN(TestExcelExport)
+#include "tst_excelexport.moc"

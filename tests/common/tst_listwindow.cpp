@@ -1,0 +1,569 @@
+#include "common/CopyMap.h"
+#include "common/EditorFields.h"
+#include "common/ListLine.h"
+#include "common/ListWindow.h"
+#include "common/Record.h"
+#include "common/RecordEditor.h"
+#include "common/SearchWindow.h"
+#include "common/Text.h"
+#include "support/TestServices.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+using FK = nx::FieldKind;
+
+// A small record type of its own, so the machinery is tested apart from any area.
+constexpr nx::RecordLayout<4> kLayout{{{
+    {"name", 20, "txtNome", FK::Edit, "Nome:"},
+    {"town", 20, "txtCitta", FK::Edit, "Città:"},
+    {"province", 2, "txtProv", FK::Combo, "Prov."},
+    {"mark", 2, "chkSegno", FK::Flag, "Segnato"},
+}}};
+const nx::LayoutView kView = kLayout.view();
+
+QByteArray record(const QString &name, const QString &town = {}, const QString &province = {},
+                  const QString &mark = {})
+{
+    nx::Record r(kView);
+    r.setText("name", name);
+    r.setText("town", town);
+    r.setText("province", province);
+    r.setText("mark", mark);
+    return r.bytes();
+}
+
+// A record whose field bytes are written as given, blanks and all, as a
+// file written elsewhere may hold them.
+QByteArray rawRecord(const QByteArray &name, const QByteArray &town = {})
+{
+    QByteArray bytes(kView.size, '\0');
+    bytes[0] = char(name.size());
+    bytes.replace(1, name.size(), name);
+    bytes[21] = char(town.size());
+    bytes.replace(22, town.size(), town);
+    return bytes;
+}
+
+// The editor a picker writes into.
+struct Target
+{
+    nx::Window window;
+    Target() { nx::createFieldComponents(&window, kView); }
+    QString text(const char *name) const
+    {
+        QWidget *w = nx::findComponent(const_cast<nx::Window *>(&window), QString::fromLatin1(name));
+        if (auto *e = qobject_cast<QLineEdit *>(w))
+            return e->text();
+        if (auto *c = qobject_cast<QComboBox *>(w))
+            return c->currentText();
+        if (auto *l = qobject_cast<QLabel *>(w))
+            return l->text();
+        return {};
+    }
+    bool checked() const { return window.findChild<QCheckBox *>("chkSegno")->isChecked(); }
+};
+
+Target *gTarget = nullptr;
+
+nx::ListSetup setup(const nxt::TestServices &t, bool tagged = true)
+{
+    nx::ListSetup s;
+    s.layout = kView;
+    s.archivePath = [&t] { return t.path("Prove.pro"); };
+    s.line = {nx::pad("name", 10), nx::literal(u" | "), nx::whole("town")};
+    s.countPrefix = QStringLiteral("Il presente elenco contiene ");
+    s.printTitle = QStringLiteral("Riepilogo prove");
+    s.tagged = tagged;
+    s.maps = {nx::editorCopyMap(QStringLiteral("prove"), [] { return gTarget ? &gTarget->window : nullptr; }, kView),
+              {QStringLiteral("altro"),
+               [] { return gTarget ? &gTarget->window : nullptr; },
+               {nx::CopyValue::field("txtCitta", FK::Edit, "name")}}};
+    return s;
+}
+
+// A list that fills itself when shown, with every record.
+struct AllList
+{
+    nx::ListWindow window;
+    AllList(const nxt::TestServices &t, bool sorted = true, bool tagged = true)
+        : window(nullptr, QStringLiteral(" Prove"), [&] {
+            nx::ListSetup s = setup(t, tagged);
+            s.sorted = sorted;
+            s.countPrefix.clear();
+            s.listedOnShow = [](const char *) { return true; };
+            return s;
+        }())
+    {
+    }
+};
+
+void writeNames(const nxt::TestServices &t, const QStringList &names)
+{
+    QByteArray file;
+    for (const QString &n : names)
+        file += record(n);
+    t.writeFile("Prove.pro", file);
+}
+
+} // namespace
+
+class TestListWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void lineParts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        // name padded to 6, "|", town and province joined and padded to 8, "|", town whole.
+        QTest::newRow("padded") << record("Rossi", "Roma", "RM") << "Rossi |Roma RM |Roma";
+        QTest::newRow("cut") << record("Bartolomei", "Castelfranco", "TV") << "Bartol|Castelfr|Castelfranco";
+        QTest::newRow("empty fields") << record("") << "      |        |";
+        QTest::newRow("joined part keeps its blank") << record("Neri", "", "MI") << "Neri  | MI     |";
+        QTest::newRow("accents") << record("Nicolò", "Città", "") << "Nicolò|Città   |Città";
+        QTest::newRow("stored blanks trimmed") << rawRecord("  Verdi ", "\tAsti  ") << "Verdi |Asti    |Asti";
+        QTest::newRow("euro sign") << rawRecord("\x80 10") << "€ 10  |        |";
+    }
+    void lineParts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        const nx::ListLine l(kView, {nx::pad("name", 6), nx::literal(u"|"),
+                                     nx::pad({nx::Piece::field("town"), u" ", nx::Piece::field("province")}, 8),
+                                     nx::literal(u"|"), nx::whole("town")});
+        QCOMPARE(l.build(bytes.constData()), line);
+    }
+
+    void unknownFieldIsRefused()
+    {
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, nx::ListLine(kView, {nx::pad("surname", 5)}));
+    }
+
+    void order_data()
+    {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("b");
+        QTest::addColumn<bool>("less");
+        QTest::newRow("digits by code") << "10 Auto" << "2 Ruote" << true;
+        QTest::newRow("letters folded") << "bianchi" << "Caio" << true;
+        QTest::newRow("folded equal then longer") << "ROSSI" << "rossi luigi" << true;
+        QTest::newRow("same line folded") << "Rossi" << "rossi" << false;
+        QTest::newRow("same line folded back") << "rossi" << "Rossi" << false;
+        QTest::newRow("a as A before [") << "a" << "[" << true;
+        QTest::newRow("_ after a") << "_" << "a" << false;
+        QTest::newRow("accented after z") << "zeta" << "àrea" << true;
+        QTest::newRow("accented capital by code") << "Àrea" << "àrea" << true;
+        QTest::newRow("blank first") << "Rossi Mario" << "RossiMario" << true;
+    }
+    void order()
+    {
+        QFETCH(QString, a);
+        QFETCH(QString, b);
+        QFETCH(bool, less);
+        QCOMPARE(nx::lineLess(a, b), less);
+    }
+
+    void sortFollowsTheOrder_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("empty") << QStringList{};
+        QTest::newRow("folded and by code")
+            << QStringList{"zeta", "2", "Beta", "alfa", "10", "bETA", "_x", "[x", "àrea", "Àrea", "€ 5", ""};
+        const QString common(60, u'R');
+        QTest::newRow("differ past the first characters")
+            << QStringList{common + "b", common + "A", common, common + "a", common + "B " , common + "\u00e0"};
+        QTest::newRow("nul characters and short lines")
+            << QStringList{QStringLiteral("X"), QString::fromLatin1("X\0", 2), QString::fromLatin1("X\0a", 3), QStringLiteral("x"),
+                           QString::fromLatin1("\0", 1), QString()};
+        QTest::newRow("outside the code page") << QStringList{"Ωmega", "omega", "Alfa", "ωmega"};
+        // Many lines with long shared beginnings, as a big search gives.
+        QStringList many;
+        quint32 seed = 7;
+        const QString alphabet = QStringLiteral("aAzZ _[0 9àÀ€");
+        for (int i = 0; i < 2000; ++i) {
+            QString l = QStringLiteral("Rossi Mario") + QString(19, u' ') + QStringLiteral("  Tel. ");
+            const int extra = int((seed = seed * 1103515245u + 12345u) >> 16) % 40;
+            for (int c = 0; c < extra; ++c)
+                l += alphabet.at(int((seed = seed * 1103515245u + 12345u) >> 16) % alphabet.size());
+            many << l;
+        }
+        QTest::newRow("many alike") << many;
+    }
+    void sortFollowsTheOrder()
+    {
+        QFETCH(QStringList, lines);
+        QStringList sorted = lines;
+        nx::sortLines(sorted);
+        QVERIFY(std::is_sorted(sorted.begin(), sorted.end(), nx::lineLess));
+        QStringList a = sorted, b = lines;
+        std::sort(a.begin(), a.end());
+        std::sort(b.begin(), b.end());
+        QCOMPARE(a, b);
+    }
+
+    void filterRule_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("filters"); // name, town
+        QTest::addColumn<int>("inUse");
+        QTest::addColumn<bool>("listed");
+        const QByteArray rossi = record("Mario Rossi", "Roma");
+        QTest::newRow("no filter") << rossi << QStringList{"", ""} << 0 << true;
+        QTest::newRow("blanks only are not in use") << rossi << QStringList{"   ", ""} << 0 << true;
+        QTest::newRow("blanks only beside a hit") << rossi << QStringList{"  ", "rom"} << 1 << true;
+        QTest::newRow("blanks only beside a miss") << rossi << QStringList{"  ", "milano"} << 1 << false;
+        QTest::newRow("substring") << rossi << QStringList{"rio ro", ""} << 1 << true;
+        QTest::newRow("capitals folded") << rossi << QStringList{"MARIO", ""} << 1 << true;
+        QTest::newRow("trailing blank needs a blank") << rossi << QStringList{"rossi ", ""} << 1 << false;
+        QTest::newRow("trailing blank found") << rossi << QStringList{"mario ", ""} << 1 << true;
+        QTest::newRow("both must hit") << rossi << QStringList{"rossi", "roma"} << 2 << true;
+        QTest::newRow("one of two misses") << rossi << QStringList{"rossi", "rovigo"} << 2 << false;
+        QTest::newRow("each filter its field") << rossi << QStringList{"roma", ""} << 1 << false;
+        QTest::newRow("accented capital vs small") << record("àlvaro") << QStringList{"Àlvaro", ""} << 1 << false;
+        QTest::newRow("accented small vs capital") << record("Àlvaro") << QStringList{"àlvaro", ""} << 1 << false;
+        QTest::newRow("accented same case") << record("Àlvaro") << QStringList{"ÀLVARO", ""} << 1 << true;
+        QTest::newRow("outside the code page") << record("Omega ?") << QStringList{"Ω", ""} << 1 << false;
+        QTest::newRow("untrimmed field") << rawRecord(" Rossi") << QStringList{" ROSSI", ""} << 1 << true;
+        QTest::newRow("leading blank not in field") << record("Rossi") << QStringList{" rossi", ""} << 1 << false;
+    }
+    void filterRule()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, filters);
+        QFETCH(int, inUse);
+        QFETCH(bool, listed);
+        const nx::FilterMatch match(kView, {"name", "town"}, filters);
+        QCOMPARE(match.inUse(), inUse);
+        QCOMPARE(match(bytes.constData()), listed);
+    }
+
+    void listedOnShowSortedOrNot_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("sorted") << true << QStringList{"10", "2", "alfa", "Beta", "bETA", "zeta"};
+        QTest::newRow("archive order") << false << QStringList{"zeta", "2", "Beta", "alfa", "10", "bETA"};
+    }
+    void listedOnShowSortedOrNot()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(QStringList, names);
+        nxt::TestServices t;
+        writeNames(t, {"zeta", "2", "Beta", "alfa", "10", "bETA"});
+        AllList l(t, sorted);
+        l.window.FormShow();
+        QStringList shown;
+        for (const QString &line : l.window.lines())
+            shown << nx::trim(line.left(10));
+        if (sorted) // equal lines may come in either order
+            std::sort(shown.begin() + 3, shown.begin() + 5);
+        QCOMPARE(shown, names);
+    }
+
+    void pendingListKeepsWhatItRead()
+    {
+        nxt::TestServices t;
+        QDir().mkpath(t.path("Prove.pro"));
+        AllList l(t);
+        l.window.FormShow();
+        QCOMPARE(l.window.lstRecords->count(), 0);
+        QVERIFY(t.messages.shown.isEmpty());
+    }
+
+    void fieldEqualsIsExact_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("listed");
+        QTest::newRow("Sì") << record("a", "", "", "Sì") << true;
+        QTest::newRow("sì") << record("a", "", "", "sì") << false;
+        QTest::newRow("SI") << record("a", "", "", "SI") << false;
+        QTest::newRow("No") << record("a", "", "", "No") << false;
+        QTest::newRow("empty") << record("a") << false;
+    }
+    void fieldEqualsIsExact()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, listed);
+        QCOMPARE(nx::fieldEquals(kView, "mark", QStringLiteral("Sì"))(bytes.constData()), listed);
+    }
+
+    void listLook()
+    {
+        nxt::TestServices t;
+        writeNames(t, {QString(200, u'x')});
+        AllList l(t);
+        l.window.FormShow();
+        QListWidget *list = l.window.lstRecords;
+        QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(list->font().pointSize(), 11);
+        QVERIFY(QFontInfo(list->font()).fixedPitch());
+        QCOMPARE(list->palette().color(QPalette::Text), QColor(Qt::black));
+        QVERIFY(list->uniformItemSizes());
+        // Items are at least 1400 wide, and wide enough for the longest line.
+        const QSize hint = list->itemDelegate()->sizeHint(QStyleOptionViewItem(), list->model()->index(0, 0));
+        QVERIFY(hint.width() >= 1400);
+        QVERIFY(hint.width() >= QFontMetrics(list->font()).horizontalAdvance(l.window.lines().first()));
+    }
+
+    void find_data()
+    {
+        QTest::addColumn<QStringList>("keys");
+        QTest::addColumn<QList<int>>("rows");
+        // Lines, sorted: 0 alfa, 1 beta rossi, 2 delta, 3 gamma, 4 kap rossi, 5 zeta
+        QTest::newRow("second, fifth, second")
+            << QStringList{"rossi", "rossi", "rossi"} << QList<int>{1, 4, 1};
+        QTest::newRow("capitals in the key") << QStringList{"ROSSI", "Rossi"} << QList<int>{1, 4};
+        QTest::newRow("new word restarts") << QStringList{"rossi", "rossi", "a"} << QList<int>{1, 4, 0};
+        QTest::newRow("back to the first word restarts")
+            << QStringList{"rossi", "rossi", "a", "rossi"} << QList<int>{1, 4, 0, 1};
+        QTest::newRow("same word wraps") << QStringList{"ta", "ta", "ta", "ta"} << QList<int>{1, 2, 5, 1};
+        QTest::newRow("one match, same again stays") << QStringList{"gamma", "gamma"} << QList<int>{3, 3};
+        QTest::newRow("not found keeps the selection") << QStringList{"rossi", "nessuno"} << QList<int>{1, 1};
+        QTest::newRow("key untrimmed") << QStringList{" rossi", "rossi "} << QList<int>{1, 1};
+        QTest::newRow("empty key finds nothing") << QStringList{"", "rossi", ""} << QList<int>{0, 1, 1};
+    }
+    void find()
+    {
+        QFETCH(QStringList, keys);
+        QFETCH(QList<int>, rows);
+        nxt::TestServices t;
+        writeNames(t, {"zeta", "kap rossi", "gamma", "delta", "beta rossi", "alfa"});
+        AllList l(t);
+        l.window.FormShow();
+        QCOMPARE(l.window.lstRecords->count(), 6);
+        for (int i = 0; i < keys.size(); ++i) {
+            l.window.txtTrova->setText(keys[i]);
+            l.window.btnTrovaClick();
+            QCOMPARE(l.window.lstRecords->currentRow(), rows[i]);
+        }
+        QVERIFY(t.messages.shown.isEmpty());
+    }
+
+    void findStartsAfterTheSelection()
+    {
+        nxt::TestServices t;
+        writeNames(t, {"zeta", "kap rossi", "gamma", "delta", "beta rossi", "alfa"});
+        AllList l(t);
+        l.window.FormShow();
+        l.window.txtTrova->setText("rossi");
+        l.window.btnTrovaClick();
+        QCOMPARE(l.window.lstRecords->currentRow(), 1);
+        // The operator clicks the last line; the same word goes round to the second.
+        l.window.lstRecords->setCurrentRow(5);
+        l.window.btnTrovaClick();
+        QCOMPARE(l.window.lstRecords->currentRow(), 1);
+        // Showing the window again forgets the word: it starts from the top.
+        l.window.lstRecords->setCurrentRow(3);
+        l.window.FormShow();
+        l.window.txtTrova->setText("rossi");
+        l.window.lstRecords->setCurrentRow(3);
+        l.window.btnTrovaClick();
+        QCOMPARE(l.window.lstRecords->currentRow(), 1);
+    }
+
+    void findOnAnEmptyList()
+    {
+        nxt::TestServices t;
+        AllList l(t);
+        l.window.FormShow();
+        l.window.txtTrova->setText("rossi");
+        l.window.btnTrovaClick();
+        QCOMPARE(t.messages.texts(), QStringList{nx::kEmptyList});
+        QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Plain);
+    }
+
+    void returnInFindMovesToTrova()
+    {
+        nxt::TestServices t;
+        writeNames(t, {"alfa", "beta rossi"});
+        AllList l(t);
+        l.window.show();
+        QApplication::setActiveWindow(&l.window);
+        l.window.txtTrova->setFocus();
+        l.window.txtTrova->setText("rossi");
+        QTest::keyClick(l.window.txtTrova, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), l.window.btnTrova);
+        QCOMPARE(l.window.lstRecords->currentRow(), -1);
+        l.window.hide();
+    }
+
+    void pick_data()
+    {
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QString>("position");
+        QTest::addColumn<bool>("checked");
+        // The file: 1 Rossi/Roma marked, 2 Bianchi/Asti, 3 Rossi/Roma unmarked
+        // with another province; lines 1 and 3 are the same.
+        QTest::newRow("own editor, later record wins") << "prove" << "Rossi" << "Roma" << "3" << false;
+        QTest::newRow("tag trimmed") << "  prove \t" << "Rossi" << "Roma" << "3" << false;
+        QTest::newRow("other map") << "altro" << "prima" << "Rossi" << "p" << true;
+        QTest::newRow("tag with a capital") << "Prove" << "prima" << "prima" << "p" << true;
+        QTest::newRow("no tag") << "" << "prima" << "prima" << "p" << true;
+    }
+    void pick()
+    {
+        QFETCH(QString, tag);
+        QFETCH(QString, name);
+        QFETCH(QString, town);
+        QFETCH(QString, position);
+        QFETCH(bool, checked);
+        nxt::TestServices t;
+        t.writeFile("Prove.pro", record("Rossi", "Roma", "RM", "Sì") + record("Bianchi", "Asti", "AT", "Sì")
+                                     + record("Rossi", "Roma", "MI", "No"));
+        Target target;
+        gTarget = &target;
+        for (const char *n : {"txtNome", "txtCitta", "txtProv"})
+            nx::setComponentValue(nx::findComponent(&target.window, n), "prima");
+        nx::setComponentValue(nx::findComponent(&target.window, "lblPosizione"), "p");
+        target.window.findChild<QCheckBox *>("chkSegno")->setChecked(true);
+
+        AllList l(t);
+        l.window.lblMemory->setText(tag);
+        l.window.FormShow();
+        QCOMPARE(l.window.lstRecords->count(), 3);
+        l.window.lstRecords->setCurrentRow(1); // Bianchi sorts first, then the two Rossi lines
+        l.window.lstRecordsDblClick();
+        gTarget = nullptr;
+
+        QCOMPARE(target.text("txtNome"), name);
+        QCOMPARE(target.text("txtCitta"), town);
+        QCOMPARE(target.text("lblPosizione"), position);
+        QCOMPARE(target.checked(), checked);
+        if (position == "3")
+            QCOMPARE(target.text("txtProv"), QStringLiteral("MI"));
+        QVERIFY(l.window.wasClosed());
+        QVERIFY(t.messages.shown.isEmpty());
+    }
+
+    void pickWithoutTagUsesItsFirstMap()
+    {
+        nxt::TestServices t;
+        t.writeFile("Prove.pro", record("Rossi", "Roma", "RM", "Sì"));
+        Target target;
+        gTarget = &target;
+        AllList l(t, true, false);
+        QVERIFY(!l.window.lblMemory);
+        l.window.FormShow();
+        l.window.lstRecords->setCurrentRow(0);
+        l.window.lstRecordsDblClick();
+        gTarget = nullptr;
+        QCOMPARE(target.text("txtNome"), QStringLiteral("Rossi"));
+        QCOMPARE(target.text("lblPosizione"), QStringLiteral("1"));
+        QVERIFY(target.checked());
+    }
+
+    void pickFailuresClose_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::newRow("no selection") << "selection";
+        QTest::newRow("no target window") << "window";
+        QTest::newRow("archive unreadable") << "archive";
+    }
+    void pickFailuresClose()
+    {
+        QFETCH(QString, failure);
+        nxt::TestServices t;
+        writeNames(t, {"Rossi"});
+        Target target;
+        gTarget = &target;
+        AllList l(t);
+        l.window.lblMemory->setText("prove");
+        l.window.FormShow();
+        if (failure != "selection")
+            l.window.lstRecords->setCurrentRow(0);
+        if (failure == "window")
+            gTarget = nullptr;
+        if (failure == "archive") {
+            QFile::remove(t.path("Prove.pro"));
+            QDir().mkpath(t.path("Prove.pro"));
+        }
+        l.window.lstRecordsDblClick();
+        gTarget = nullptr;
+        QVERIFY(l.window.wasClosed());
+        QCOMPARE(target.text("txtNome"), QString());
+        QCOMPARE(target.text("lblPosizione"), QString());
+        QVERIFY(t.messages.shown.isEmpty());
+    }
+
+    void pickKeepsWhatItCopiedBeforeAFailure()
+    {
+        nxt::TestServices t;
+        writeNames(t, {"Rossi"});
+        Target target;
+        gTarget = &target;
+        nx::ListSetup s = setup(t);
+        s.maps = {{QStringLiteral("prove"),
+                   [] { return static_cast<QWidget *>(&gTarget->window); },
+                   {nx::CopyValue::field("txtNome", FK::Edit, "name"),
+                    nx::CopyValue::field("txtNonCe", FK::Edit, "town"),
+                    nx::CopyValue::field("txtCitta", FK::Edit, "name")}}};
+        s.listedOnShow = [](const char *) { return true; };
+        nx::ListWindow w(nullptr, QStringLiteral(" Prove"), s);
+        w.lblMemory->setText("prove");
+        w.FormShow();
+        w.lstRecords->setCurrentRow(0);
+        w.lstRecordsDblClick();
+        gTarget = nullptr;
+        QVERIFY(w.wasClosed());
+        QCOMPARE(target.text("txtNome"), QStringLiteral("Rossi"));
+        QCOMPARE(target.text("txtCitta"), QString());
+    }
+
+    void copyMapWalk()
+    {
+        // The check every picker's test runs on its real targets.
+        Target target;
+        const nx::CopyMap own = nx::editorCopyMap("prove", [] { return nullptr; }, kView);
+        QCOMPARE(nx::copyMapProblems(own, &target.window), QStringList{});
+        const std::vector<nx::CopyTarget> rows = nx::copyTargets({own});
+        QCOMPARE(rows.size(), size_t(5));
+        QCOMPARE(rows.back().component, QStringLiteral("lblPosizione"));
+        QCOMPARE(rows[3].kind, FK::Flag);
+
+        const nx::CopyMap wrong{"x",
+                                {},
+                                {nx::CopyValue::field("txtNome", FK::Combo, "name"),
+                                 nx::CopyValue::field("txtAssente", FK::Edit, "name"),
+                                 nx::CopyValue::field("chkSegno", FK::Flag, "mark")}};
+        QCOMPARE(nx::copyMapProblems(wrong, &target.window),
+                 (QStringList{"txtNome: of another kind", "txtAssente: missing"}));
+    }
+
+    void componentsOfOwnedWindowsAreNotTargets()
+    {
+        Target target;
+        // A picker open over the editor has a filter of the same name.
+        nx::Window picker(&target.window);
+        auto *filter = nx::make<QLineEdit>(&picker, "txtNome");
+        QWidget *found = nx::findComponent(&target.window, "txtNome");
+        QVERIFY(found && found != filter);
+        QVERIFY(!nx::findComponent(&target.window, "txtAltro"));
+    }
+
+    void closingEmptiesTheList()
+    {
+        nxt::TestServices t;
+        writeNames(t, {"Rossi", "Bianchi"});
+        AllList l(t);
+        l.window.FormShow();
+        QCOMPARE(l.window.lstRecords->count(), 2);
+        l.window.btnChiudiClick();
+        QVERIFY(l.window.wasClosed());
+        QCOMPARE(l.window.lstRecords->count(), 0);
+    }
+};
+
+QTEST_MAIN(TestListWindow)
+#include "tst_listwindow.moc"

@@ -1,0 +1,396 @@
+#include "common/CommandBar.h"
+#include "common/Record.h"
+#include "common/TextGrid.h"
+#include "customers/CustomerRecord.h"
+#include "customers/ExpClienti.h"
+#include "shell/Guida.h"
+#include "support/TestServices.h"
+
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTest>
+
+namespace {
+
+using nx::Answer;
+using nx::MessageKind;
+
+const nx::LayoutView kLayout = nx::kCustomerLayout.view();
+
+const QString kAsk = QStringLiteral(
+    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
+    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
+const QString kDone = QStringLiteral(
+    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
+const QString kFailed = QStringLiteral(
+    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
+    "aperto.");
+
+// Stores a field as the file holds it: the length byte, then the bytes as
+// given (blanks around them included), the rest of the field left as it is.
+void put(QByteArray &record, const char *field, const QByteArray &win1252)
+{
+    const int i = kLayout.index(field);
+    Q_ASSERT(i >= 0 && win1252.size() <= kLayout.at(i).capacity);
+    const int at = kLayout.offsets[i];
+    record[at] = char(win1252.size());
+    record.replace(at + 1, win1252.size(), win1252);
+}
+
+QByteArray bianchi()
+{
+    QByteArray r(kLayout.size, '\0');
+    put(r, "customerName", "Bianchi Mario   ");
+    put(r, "birthDate", "12/03/1970");
+    put(r, "birthTown", " Milano");
+    put(r, "birthProvince", "MI");
+    put(r, "sex", "M");
+    put(r, "preferredContact", "335 1234567");
+    put(r, "residenceAddress", "Via Garibaldi 5");
+    put(r, "residenceProvince", "FC");
+    put(r, "residenceTown", "  Forl\xEC ");
+    put(r, "residencePostcode", "47121");
+    put(r, "paymentMethod", "Bonifico bancario");
+    put(r, "homePhone", "011 5551234");
+    put(r, "mobilePhone", "335 1234567");
+    put(r, "email", "mario.bianchi@example.it");
+    put(r, "taxCode", "BNCMRA70C12F205X");
+    put(r, "iban", "IT60X0542811101000000123456");
+    put(r, "licenceType", "B");
+    put(r, "licenceNumber", "TO1234567A");
+    put(r, "licenceIssuer", "Motorizzazione di Forl\xEC");
+    put(r, "licenceIssueDate", "01/02/2015");
+    put(r, "licenceExpiryDate", "01/02/2025");
+    put(r, "openIssues", "Deposito cauzionale da restituire (\x80 150)");
+    put(r, "notes", "Rossi & C. <VIP>");
+    put(r, "callBackFlag", "S\xEC");
+    put(r, "attachmentPath01", "C:\\Noltrix\\Allegati\\patente.pdf");
+    put(r, "attachmentDescription01", "Patente");
+    return r;
+}
+
+// No province of birth, no residence at all.
+QByteArray verdi()
+{
+    QByteArray r(kLayout.size, '\0');
+    put(r, "customerName", "Verdi Anna");
+    put(r, "birthTown", "Roma");
+    put(r, "sex", "F");
+    put(r, "paymentMethod", "Contanti");
+    put(r, "vatNumber", "02345678901");
+    put(r, "additionalDriver", "Verdi Luca");
+    put(r, "notes", "Cliente dal 2019 - \"puntuale\"");
+    put(r, "callBackFlag", "No");
+    return r;
+}
+
+QByteArray golden(const char *name)
+{
+    QString dir = qEnvironmentVariable("NOLTRIX_SOURCE_DIR");
+    const QString path = dir.isEmpty() ? QFINDTESTDATA(QStringLiteral("data/") + QLatin1String(name))
+                                       : dir + QStringLiteral("/tests/customers/data/") + QLatin1String(name);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        qFatal("golden file missing");
+    return f.readAll();
+}
+
+const nx::GridTexts &grid(TfrmExpClienti &w)
+{
+    return w.grdRecords->texts();
+}
+
+} // namespace
+
+class TestExpClienti : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void recordsAsBuilt();
+    void window();
+    void hints_data();
+    void hints();
+    void goldenExport_data();
+    void goldenExport();
+    void gridOfTwoCustomers();
+    void exportTwiceGivesSameBytes();
+    void gridFilledOnce();
+    void noToFirstQuestionWritesNothing();
+    void noToSecondQuestionOpensNothing();
+    void directoryAtExportFile();
+    void folderAtArchiveKeepsDesignRows();
+    void partialTailIsNoRecord();
+    void help();
+    void exitCloses();
+    void editorCommand();
+};
+
+void TestExpClienti::recordsAsBuilt()
+{
+    // The fixtures read back through the record type as the editor loads them.
+    const nx::Record b(kLayout, bianchi());
+    QCOMPARE(b.text("customerName"), QStringLiteral("Bianchi Mario"));
+    QCOMPARE(b.text("residenceTown"), u"Forlì"_qs);
+    QCOMPARE(b.text("openIssues"), u"Deposito cauzionale da restituire (€ 150)"_qs);
+    QCOMPARE(b.text("notes"), QStringLiteral("Rossi & C. <VIP>"));
+    const nx::Record v(kLayout, verdi());
+    QCOMPARE(v.text("birthProvince"), QString());
+    QCOMPARE(v.bytes().size(), 3302);
+}
+
+void TestExpClienti::window()
+{
+    nxt::TestServices t;
+    TfrmExpClienti w;
+    QCOMPARE(w.objectName(), QStringLiteral("frmExpClienti"));
+    QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
+    QCOMPARE(w.grdRecords->objectName(), QStringLiteral("grdRecords"));
+    QCOMPARE(w.panInfo->objectName(), QStringLiteral("panInfo"));
+    QCOMPARE(w.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
+    QCOMPARE(w.cmdEsporta->objectName(), QStringLiteral("cmdEsporta"));
+    QCOMPARE(w.cmdGuida->objectName(), QStringLiteral("cmdGuida"));
+    QCOMPARE(w.cmdEsci->objectName(), QStringLiteral("cmdEsci"));
+    // As designed: "N." and 25 columns, ten empty rows, nothing to edit.
+    QCOMPARE(grid(w).columns(), 26);
+    QCOMPARE(grid(w).rows(), 10);
+    QCOMPARE(grid(w).headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
+    QCOMPARE(grid(w).headerData(3, Qt::Horizontal).toString(), QStringLiteral("Comune / Stato estero di nascita"));
+    QCOMPARE(grid(w).headerData(7, Qt::Horizontal).toString(), u"Modalità di pagamento"_qs);
+    QCOMPARE(grid(w).headerData(25, Qt::Horizontal).toString(), QStringLiteral("Note"));
+    QCOMPARE(w.grdRecords->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
+void TestExpClienti::hints_data()
+{
+    QTest::addColumn<QString>("component");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("export") << "cmdEsporta" << "Esporta l'archivio in formato Microsoft Excel.";
+    QTest::newRow("help") << "cmdGuida" << "Visualizza la pagina della guida sensibile al contesto.";
+    QTest::newRow("exit") << "cmdEsci" << "Esci da questo ambiente di lavoro.";
+}
+
+void TestExpClienti::hints()
+{
+    QFETCH(QString, component);
+    QFETCH(QString, hint);
+    nxt::TestServices t;
+    TfrmExpClienti w;
+    QEvent enter(QEvent::Enter);
+    QCoreApplication::sendEvent(w.findChild<QWidget *>(component), &enter);
+    QCOMPARE(w.panInfo->text(), hint);
+    // Over the grid the bar is empty, as over the background.
+    QCoreApplication::sendEvent(w.grdRecords->viewport(), &enter);
+    QCOMPARE(w.panInfo->text(), QString());
+}
+
+void TestExpClienti::goldenExport_data()
+{
+    QTest::addColumn<QByteArray>("archive");
+    QTest::addColumn<bool>("missing");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("two customers") << bianchi() + verdi() << false << 2 << golden("clienti_due.xls");
+    QTest::newRow("empty archive") << QByteArray() << false << 10 << golden("clienti_vuoto.xls");
+    QTest::newRow("missing archive") << QByteArray() << true << 10 << golden("clienti_vuoto.xls");
+}
+
+void TestExpClienti::goldenExport()
+{
+    QFETCH(QByteArray, archive);
+    QFETCH(bool, missing);
+    QFETCH(int, rows);
+    QFETCH(QByteArray, expected);
+
+    nxt::TestServices t;
+    if (!missing)
+        t.writeFile("Clienti.pro", archive);
+    TfrmExpClienti w;
+    w.FormShow();
+    QCOMPARE(grid(w).rows(), rows);
+    w.cmdEsportaClick();
+
+    QCOMPARE(t.messages.texts(), (QStringList{kAsk, kDone}));
+    QCOMPARE(t.messages.shown.at(0).kind, MessageKind::Confirmation);
+    QCOMPARE(t.messages.shown.at(1).kind, MessageKind::Confirmation);
+    QCOMPARE(t.readFile("Clienti.xls"), expected);
+    QCOMPARE(t.opener.opened, QStringList{"\"" + t.path("Clienti.xls") + "\""});
+    QVERIFY(!w.wasClosed());
+    // The archive is only read.
+    QCOMPARE(t.readFile("Clienti.pro"), archive);
+}
+
+void TestExpClienti::gridOfTwoCustomers()
+{
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", bianchi() + verdi());
+    TfrmExpClienti w;
+    w.FormShow();
+    const nx::GridTexts &g = grid(w);
+    QCOMPARE(g.rows(), 2);
+    QCOMPARE(g.text(0, 0), QStringLiteral("1"));
+    QCOMPARE(g.text(1, 0), QStringLiteral("2"));
+    QCOMPARE(g.text(0, 1), QStringLiteral("Bianchi Mario"));
+    QCOMPARE(g.text(0, 3), QStringLiteral("Milano MI"));
+    QCOMPARE(g.text(0, 6), u"Forlì FC"_qs);
+    QCOMPARE(g.text(0, 25), QStringLiteral("Rossi & C. <VIP>"));
+    // Town and province joined by one blank, whatever is missing.
+    QCOMPARE(g.text(1, 3), QStringLiteral("Roma "));
+    QCOMPARE(g.text(1, 6), QStringLiteral(" "));
+    QCOMPARE(g.text(1, 14), QStringLiteral("02345678901"));
+    QCOMPARE(g.text(1, 23), QStringLiteral("Verdi Luca"));
+    QCOMPARE(g.data(g.index(0, 24)).toString(), u"Deposito cauzionale da restituire (€ 150)"_qs);
+}
+
+void TestExpClienti::exportTwiceGivesSameBytes()
+{
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", bianchi() + verdi());
+    TfrmExpClienti w;
+    w.FormShow();
+    w.cmdEsportaClick();
+    const QByteArray first = t.readFile("Clienti.xls");
+    t.writeFile("Clienti.xls", first + first); // longer than what comes
+    w.cmdEsportaClick();
+    QCOMPARE(t.readFile("Clienti.xls"), first);
+    QCOMPARE(t.messages.shown.size(), 4);
+    QCOMPARE(t.opener.opened.size(), 2);
+}
+
+void TestExpClienti::gridFilledOnce()
+{
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", bianchi());
+    TfrmExpClienti w;
+    w.FormShow();
+    // Cards saved meanwhile are not in this window's grid or file.
+    t.writeFile("Clienti.pro", bianchi() + verdi());
+    w.FormShow();
+    QCOMPARE(grid(w).rows(), 1);
+    w.cmdEsportaClick();
+    QVERIFY(!t.readFile("Clienti.xls").contains("Verdi"));
+}
+
+void TestExpClienti::noToFirstQuestionWritesNothing()
+{
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", bianchi());
+    t.messages.answers = {Answer::No};
+    TfrmExpClienti w;
+    w.FormShow();
+    w.cmdEsportaClick();
+    QCOMPARE(t.messages.texts(), QStringList{kAsk});
+    QVERIFY(!QFileInfo::exists(t.path("Clienti.xls")));
+    QVERIFY(t.opener.opened.isEmpty());
+}
+
+void TestExpClienti::noToSecondQuestionOpensNothing()
+{
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", bianchi() + verdi());
+    t.messages.answers = {Answer::Yes, Answer::No};
+    TfrmExpClienti w;
+    w.FormShow();
+    w.cmdEsportaClick();
+    QCOMPARE(t.messages.texts(), (QStringList{kAsk, kDone}));
+    QCOMPARE(t.readFile("Clienti.xls"), golden("clienti_due.xls"));
+    QVERIFY(t.opener.opened.isEmpty());
+}
+
+void TestExpClienti::directoryAtExportFile()
+{
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", bianchi());
+    QVERIFY(QDir().mkpath(t.path("Clienti.xls/dentro")));
+    TfrmExpClienti w;
+    w.FormShow();
+    w.cmdEsportaClick();
+    QCOMPARE(t.messages.texts(), (QStringList{kAsk, kFailed}));
+    QCOMPARE(t.messages.shown.at(1).kind, MessageKind::Plain);
+    QVERIFY(t.opener.opened.isEmpty());
+    QVERIFY(QFileInfo(t.path("Clienti.xls/dentro")).isDir());
+    QVERIFY(!w.wasClosed());
+    // Once the way is clear, the same window exports.
+    QVERIFY(QDir(t.path("Clienti.xls")).removeRecursively());
+    w.cmdEsportaClick();
+    QVERIFY(t.readFile("Clienti.xls").contains("Bianchi Mario"));
+}
+
+void TestExpClienti::folderAtArchiveKeepsDesignRows()
+{
+    nxt::TestServices t;
+    QVERIFY(QDir().mkpath(t.path("Clienti.pro")));
+    TfrmExpClienti w;
+    w.FormShow();
+    QCOMPARE(grid(w).rows(), 10);
+    QVERIFY(t.messages.shown.isEmpty());
+    QVERIFY(QFileInfo(t.path("Clienti.pro")).isDir());
+    w.cmdEsportaClick();
+    QCOMPARE(t.readFile("Clienti.xls"), golden("clienti_vuoto.xls"));
+}
+
+void TestExpClienti::partialTailIsNoRecord()
+{
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", bianchi() + verdi().left(1000));
+    TfrmExpClienti w;
+    w.FormShow();
+    QCOMPARE(grid(w).rows(), 1);
+    QCOMPARE(grid(w).text(0, 1), QStringLiteral("Bianchi Mario"));
+}
+
+void TestExpClienti::help()
+{
+    nxt::TestServices t;
+    TfrmExpClienti w;
+    QString title, text;
+    QObject *owner = nullptr;
+    t.modal.onShow = [&](QDialog *d) {
+        if (auto *g = qobject_cast<TfrmGuida *>(d)) {
+            title = g->lblTitolo->text();
+            text = g->txtGuida->toPlainText();
+            owner = g->parent();
+        }
+        return 0;
+    };
+    w.cmdGuidaClick();
+    QCOMPARE(t.modal.shown, QStringList{"TfrmGuida"});
+    QCOMPARE(title, QStringLiteral("Esportazione archivio Clienti in Microsoft Excel."));
+    QVERIFY(text.contains(QStringLiteral("Clienti.xls")));
+    QCOMPARE(owner, &w);
+}
+
+void TestExpClienti::exitCloses()
+{
+    nxt::TestServices t;
+    TfrmExpClienti w;
+    w.show();
+    w.cmdEsciClick();
+    QVERIFY(w.wasClosed());
+    QVERIFY(!w.isVisible());
+    QVERIFY(t.messages.shown.isEmpty());
+}
+
+void TestExpClienti::editorCommand()
+{
+    nxt::TestServices t;
+    QWidget editor;
+    QPointer<TfrmExpClienti> seen;
+    QObject *owner = nullptr;
+    t.modal.onShow = [&](QDialog *d) {
+        seen = qobject_cast<TfrmExpClienti *>(d);
+        owner = d->parent();
+        return 0;
+    };
+    nx::showExpClienti(&editor);
+    QCOMPARE(t.modal.shown, QStringList{"TfrmExpClienti"});
+    QCOMPARE(owner, &editor);
+    QVERIFY(seen.isNull()); // freed when it closes
+    QVERIFY(editor.findChildren<TfrmExpClienti *>().isEmpty());
+}
+
+QTEST_MAIN(TestExpClienti)
+#include "tst_expclienti.moc"
