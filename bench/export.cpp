@@ -8,6 +8,7 @@
 #include "common/TextGrid.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
+#include "shell/Startup.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -113,6 +114,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    nx::keepFreedMemory(); // as the program does
     const int cards = argc > 1 ? std::atoi(argv[1]) : 100000;
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
 

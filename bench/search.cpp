@@ -4,13 +4,14 @@
 // Prints the median of RUNS runs (default 5) of: `cat file > /dev/null` after
 // one warm-up read, a one-filter search that lists most cards, a selective
 // one, and the ratios to the read. Each search is a new window, as the
-// operator gets; the second round keeps the memory the allocator frees
-// (M_TRIM_THRESHOLD), so a search does not fault in its pages again.
+// operator gets; the second round keeps freed memory as the program does
+// (nx::keepFreedMemory), so a search does not fault in its pages again.
 
 #include "common/Record.h"
 #include "common/Services.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -20,7 +21,6 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
-#include <malloc.h>
 #include <cstdio>
 #include <vector>
 
@@ -126,7 +126,7 @@ int main(int argc, char **argv)
     std::printf("archive: %d cards, %.1f MiB; median of %d runs\n", records, mb, runs);
     for (const bool keep : {false, true}) {
         if (keep)
-            mallopt(M_TRIM_THRESHOLD, 256 << 20);
+            nx::keepFreedMemory();
         std::vector<double> cat, broad, narrow;
         int broadLines = 0, narrowLines = 0;
         for (int i = 0; i < runs; ++i) {
@@ -139,7 +139,7 @@ int main(int argc, char **argv)
             narrowLines = n.lines;
         }
         const double c = median(cat), b = median(broad), n = median(narrow);
-        std::printf("%s\n", keep ? "freed memory kept (M_TRIM_THRESHOLD 256 MiB):" : "default allocator:");
+        std::printf("%s\n", keep ? "as the program runs (freed memory kept):" : "default allocator:");
         std::printf("  cat file > /dev/null              %8.1f ms\n", c);
         std::printf("  search name \"a\"    (%6d lines) %8.1f ms  ratio %.2f\n", broadLines, b, b / c);
         std::printf("  search town \"roma\" (%6d lines) %8.1f ms  ratio %.2f\n", narrowLines, n, n / c);

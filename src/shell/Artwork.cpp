@@ -530,8 +530,12 @@ void tileCaption(QPainter &p, const QRectF &r, const QString &text)
     const QFontMetricsF fm(f);
     const qreal height = fm.boundingRect(box, flags, text).height();
     qreal width = box.width();
-    while (width > box.width() / 2
-           && fm.boundingRect(QRectF(0, 0, width - 4, box.height()), flags, text).height() <= height)
+    // A word longer than the narrower box would stick out of it unbroken.
+    const auto fits = [&](qreal w) {
+        const QRectF b = fm.boundingRect(QRectF(0, 0, w, box.height()), flags, text);
+        return b.height() <= height && b.width() <= w;
+    };
+    while (width > box.width() / 2 && fits(width - 4))
         width -= 4;
     box = QRectF(box.center().x() - width / 2, box.top(), width, box.height());
     p.setFont(f);

@@ -8,11 +8,18 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
+#include <malloc.h>
 
 namespace nx {
 
+void keepFreedMemory()
+{
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}
+
 int runProgram(int &argc, char **argv, const ShownHook &shown)
 {
+    keepFreedMemory();
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Noltrix"));
     // Windows are hidden and shown as the operator moves between areas; the

@@ -12,6 +12,10 @@ namespace nx {
 // event loop runs; the program itself passes nothing.
 using ShownHook = std::function<void(QWidget *login)>;
 
+// The lists and exports build and free tens of megabytes at a time; keeping
+// freed memory in the process spares the next one faulting it in again.
+void keepFreedMemory();
+
 // Creates the application and every start-up window, shows the login window
 // and runs the event loop until the program ends; returns the exit code.
 // argc must outlive the call (the application keeps a reference to it).
