@@ -1,5 +1,7 @@
 #include "common/CommandArt.h"
 
+#include "common/DrawKit.h"
+
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QLinearGradient>
@@ -24,31 +26,6 @@ const QColor kExit(207, 48, 48);
 const QColor kGreen(46, 160, 67);
 const QColor kRed(214, 48, 49);
 const QColor kCaption(31, 44, 58);
-
-// Maps a 100 x 100 design square, centred in r, for the time it lives.
-class Design
-{
-public:
-    Design(QPainter &p, const QRectF &r)
-        : m_p(p)
-    {
-        m_p.save();
-        const qreal side = std::min(r.width(), r.height());
-        m_p.translate(r.center().x() - side / 2, r.center().y() - side / 2);
-        m_p.scale(side / 100.0, side / 100.0);
-    }
-    ~Design() { m_p.restore(); }
-    Design(const Design &) = delete;
-    Design &operator=(const Design &) = delete;
-
-private:
-    QPainter &m_p;
-};
-
-QPen roundPen(const QColor &c, qreal width)
-{
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 QFont boldFont(qreal px)
 {

@@ -1,5 +1,7 @@
 #include "shell/Artwork.h"
 
+#include "common/DrawKit.h"
+
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -17,26 +19,6 @@ const QColor kNavy(13, 44, 79);
 const QColor kOcean(26, 91, 140);
 const QColor kGold(245, 197, 66);
 const QColor kGoldDark(176, 130, 30);
-
-// Maps a 100 x 100 design square, centred in r, for the time it lives.
-class Design
-{
-public:
-    Design(QPainter &p, const QRectF &r)
-        : m_p(p)
-    {
-        m_p.save();
-        const qreal side = std::min(r.width(), r.height());
-        m_p.translate(r.center().x() - side / 2, r.center().y() - side / 2);
-        m_p.scale(side / 100.0, side / 100.0);
-    }
-    ~Design() { m_p.restore(); }
-    Design(const Design &) = delete;
-    Design &operator=(const Design &) = delete;
-
-private:
-    QPainter &m_p;
-};
 
 QFont baseFont(bool bold)
 {
@@ -66,11 +48,6 @@ void shadowedText(QPainter &p, const QRectF &r, int flags, const QString &text, 
     p.drawText(r.translated(offset * 0.6, offset), flags, text);
     p.setPen(colour);
     p.drawText(r, flags, text);
-}
-
-QPen roundPen(const QColor &c, qreal width)
-{
-    return QPen(c, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
 // ---- tile symbols, white on the card, details in the card's dark tone ----
