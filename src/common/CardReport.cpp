@@ -139,10 +139,7 @@ Report CardReport::prepared() const
         r.setText(rowName("titCampo", i + 1), m_config.rows[i].title);
         r.setText(rowName("txtCampo", i + 1), m_config.rows[i].value);
     }
-    const QDateTime now = services().clock->now();
-    r.setText(QStringLiteral("txtCalce"),
-              QStringLiteral("Stampa eseguita in data ") + today().toString(QStringLiteral("dd/MM/yyyy"))
-                  + QStringLiteral(" alle ore ") + now.time().toString(QStringLiteral("HH:mm:ss")));
+    r.setText(QStringLiteral("txtCalce"), printedAtText());
     return r;
 }
 

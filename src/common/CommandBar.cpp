@@ -1,7 +1,14 @@
 #include "common/CommandBar.h"
 
+#include "common/CommandArt.h"
+
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QMetaObject>
 #include <QMouseEvent>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
 
 namespace nx {
 
@@ -69,6 +76,72 @@ Picture *makeCommand(QWidget *parent, InfoBar *bar, const CommandDef &def)
     if (bar)
         bar->attach(pic, def.hint);
     return pic;
+}
+
+CommandDef editorCommand(const char *name)
+{
+    static const CommandDef table[] = {
+        {"cmdNuovo", QStringLiteral("Nuovo"), QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda."),
+         art::cmdNuovo},
+        {"cmdSalva", QStringLiteral("Salva"), QStringLiteral("Salva la scheda corrente in archivio."), art::cmdSalva},
+        {"cmdTrova", QStringLiteral("Trova"), QStringLiteral("Trova una scheda in archivio."), art::cmdTrova},
+        {"cmdPrimo", QStringLiteral("Primo"), QStringLiteral("Visualizza la prima scheda in archivio."), art::cmdPrimo},
+        {"cmdIndietro", QStringLiteral("Indietro"), QStringLiteral("Visualizza la scheda precedente in archivio."),
+         art::cmdIndietro},
+        {"cmdAvanti", QStringLiteral("Avanti"), QStringLiteral("Visualizza la scheda successiva in archivio."),
+         art::cmdAvanti},
+        {"cmdUltimo", QStringLiteral("Ultimo"), QStringLiteral("Visualizza l'ultima scheda in archivio."), art::cmdUltimo},
+        {"cmdDuplica", QStringLiteral("Duplica"),
+         QStringLiteral("Prepara la schermata per la registrazione di una nuova scheda duplicando i dati correnti."),
+         art::cmdDuplica},
+        {"cmdStampa", QStringLiteral("Stampa"), QStringLiteral("Stampa la scheda corrente."), art::cmdStampa},
+        {"cmdAnteprima", QStringLiteral("Anteprima"),
+         QStringLiteral("Visualizza l'anteprima di stampa della scheda corrente."), art::cmdAnteprima},
+        {"cmdPDF", QStringLiteral("PDF"), QStringLiteral("Esporta la scheda in formato PDF."), art::cmdPDF},
+        {"cmdEsporta", QStringLiteral("Esporta"),
+         QStringLiteral("Esporta le schede in archivio in un file di Microsoft Excel."), art::cmdEsporta},
+        {"cmdFile", QStringLiteral("Allegati"), QStringLiteral("Allega file alla scheda corrente."), art::cmdFile},
+        {"cmdGuida", QStringLiteral("Guida"), kHintHelp, art::cmdGuida},
+        {"cmdEsci", QStringLiteral("Esci"), QStringLiteral("Esci da questa schermata di lavoro."), art::cmdEsci},
+    };
+    for (const CommandDef &d : table)
+        if (std::strcmp(d.name, name) == 0)
+            return d;
+    throw std::logic_error(std::string("no such editor command: ") + name);
+}
+
+QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<CommandDef> &own)
+{
+    // Owned here until it is complete: a programming error leaks nothing.
+    auto row = std::make_unique<QHBoxLayout>();
+    row->setSpacing(2);
+    const auto add = [&](const CommandDef &def) {
+        const QByteArray slot = QByteArray(def.name) + "Click";
+        if (window->metaObject()->indexOfSlot(slot + "()") < 0)
+            throw std::logic_error("command without its slot: " + slot.toStdString());
+        Picture *p = makeCommand(window, bar, def);
+        QObject::connect(p, &Picture::clicked, window,
+                         [window, slot] { QMetaObject::invokeMethod(window, slot.constData()); });
+        row->addWidget(p);
+    };
+    for (const char *name : {"cmdNuovo", "cmdSalva", "cmdTrova"})
+        add(editorCommand(name));
+    row->addSpacing(12);
+    add(editorCommand("cmdPrimo"));
+    add(editorCommand("cmdIndietro"));
+    if (auto *position = window->findChild<QLabel *>(QStringLiteral("lblPosizione"))) {
+        position->setMinimumWidth(56);
+        row->addWidget(position);
+    }
+    add(editorCommand("cmdAvanti"));
+    add(editorCommand("cmdUltimo"));
+    row->addSpacing(12);
+    for (const CommandDef &def : own)
+        add(def);
+    row->addStretch();
+    add(editorCommand("cmdGuida"));
+    add(editorCommand("cmdEsci"));
+    return row.release();
 }
 
 } // namespace nx

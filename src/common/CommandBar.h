@@ -7,6 +7,9 @@
 #include <QHash>
 #include <QLabel>
 #include <QString>
+#include <vector>
+
+class QHBoxLayout;
 
 namespace nx {
 
@@ -44,6 +47,20 @@ struct CommandDef
 // attached to the bar. Without a caption it is a small picture for beside a
 // field.
 Picture *makeCommand(QWidget *parent, InfoBar *bar, const CommandDef &def);
+
+// A command that every card editor has, by name (cmdNuovo, cmdSalva,
+// cmdTrova, cmdPrimo, cmdIndietro, cmdAvanti, cmdUltimo, cmdDuplica,
+// cmdStampa, cmdAnteprima, cmdPDF, cmdEsporta, cmdFile, cmdGuida, cmdEsci),
+// with its caption, hint and picture. Another name is a programming error
+// (std::logic_error).
+CommandDef editorCommand(const char *name);
+
+// The command row of a card editor: New, Save and Find; First, Previous, the
+// record position lblPosizione, Next and Last; then `own`, the editor's other
+// commands in order; Help and Exit at the far right. A click runs the
+// window's slot named after the command (cmdNuovo: cmdNuovoClick()); a
+// command without its slot is a programming error (std::logic_error).
+QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<CommandDef> &own);
 
 // Hints that every window repeats word for word.
 extern const QString kHintHelp;  // "Visualizza la pagina della guida sensibile al contesto."

@@ -1,18 +1,29 @@
 #include "common/EditorFields.h"
 
+#include "common/CopyMap.h"
 #include "common/FieldKit.h"
+#include "common/Text.h"
 #include "common/Window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <stdexcept>
 
 namespace nx {
 
 QString frameName(const QString &editName)
 {
     return QStringLiteral("eff") + (editName.startsWith(QLatin1String("txt")) ? editName.mid(3) : editName);
+}
+
+QString trimmedText(const QWidget *window, const char *component)
+{
+    QLineEdit *e = lineEditOf(findComponent(const_cast<QWidget *>(window), QLatin1String(component)));
+    if (!e)
+        throw std::logic_error(std::string("no edit named ") + component);
+    return trim(e->text());
 }
 
 QComboBox *makeComboEdit(QWidget *parent, const char *name, int maxLength, const QStringList &items)

@@ -23,4 +23,8 @@ QComboBox *makeComboEdit(QWidget *parent, const char *name, int maxLength, const
 // The highlight frame's name for an edit: "eff" and the name without "txt".
 QString frameName(const QString &editName);
 
+// The trimmed text of a window's edit or combo edit, as the card prints and
+// the dialogs take it; std::logic_error when the window lacks it.
+QString trimmedText(const QWidget *window, const char *component);
+
 } // namespace nx

@@ -30,6 +30,13 @@ struct ExportColumn
     CellAlign align = CellAlign::Left;
 };
 
+// A column whose grid and file titles are the same, holding one field.
+inline ExportColumn fieldColumn(const char16_t *title, int width, std::string_view field)
+{
+    const QString t = QString::fromUtf16(title);
+    return {t, t, width, {Piece::field(field)}};
+}
+
 // Two fields, each trimmed, joined by one blank (town and province).
 inline Pieces joined(std::string_view first, std::string_view second)
 {

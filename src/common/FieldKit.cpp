@@ -159,6 +159,12 @@ void tidyEdit(QLineEdit *edit, TextRule rule)
     edit->setCursorPosition(int(cursor));
 }
 
+void tidyAsTyped(QWidget *field, TextRule rule)
+{
+    QLineEdit *e = lineEditOf(field);
+    QObject::connect(FieldEvents::of(field), &FieldEvents::keyUp, e, [e, rule](KeyPress &) { tidyEdit(e, rule); });
+}
+
 QLineEdit *lineEditOf(QWidget *w)
 {
     if (auto *e = qobject_cast<QLineEdit *>(w))

@@ -95,6 +95,8 @@ QString applyRule(TextRule rule, const QString &text);
 // Rewrites the edit's text by the rule, keeping the cursor where it was in
 // the text that stays; nothing happens when the text already obeys it.
 void tidyEdit(QLineEdit *edit, TextRule rule);
+// The rule applied to a field (edit or combo edit) on every key release.
+void tidyAsTyped(QWidget *field, TextRule rule);
 // The edit of a line edit or of an editable combo.
 QLineEdit *lineEditOf(QWidget *w);
 

@@ -151,9 +151,7 @@ bool ListWindow::eventFilter(QObject *watched, QEvent *event)
 void ListWindow::FormShow()
 {
     centreOnOwner();
-    m_key.clear();
-    lstRecords->setCurrentRow(0);
-    txtTrova->clear();
+    resetFind();
     if (m_setup.listedOnShow) {
         try {
             fillList(m_setup.listedOnShow);
@@ -162,6 +160,13 @@ void ListWindow::FormShow()
         }
         txtTrova->setFocus();
     }
+}
+
+void ListWindow::resetFind()
+{
+    m_key.clear();
+    lstRecords->setCurrentRow(0);
+    txtTrova->clear();
 }
 
 void ListWindow::FormClose()

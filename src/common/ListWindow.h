@@ -62,7 +62,8 @@ public:
     void FormShow() override;
     void FormClose() override;
     void btnTrovaClick();
-    void btnStampaClick();
+    // The list print; a window with a printout of its own replaces it.
+    virtual void btnStampaClick();
     void btnChiudiClick();
     void lstRecordsDblClick();
 
@@ -88,6 +89,9 @@ protected:
     // accepts, sorted when the list is. A failure goes on to the caller;
     // the list then holds what was read before it.
     void fillList(const std::function<bool(const char *record)> &listed);
+    // A fresh find: the remembered key and txtTrova emptied, the first line
+    // selected.
+    void resetFind();
     // The window's column, where a search window puts its filter panel.
     QVBoxLayout *body() const { return m_body; }
     bool eventFilter(QObject *watched, QEvent *event) override;

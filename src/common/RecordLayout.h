@@ -72,4 +72,28 @@ struct RecordLayout
     LayoutView view() const { return {fields.data(), int(N), offsets.data(), size()}; }
 };
 
+// The three attached files and their descriptions that end the records of
+// the editors with attachments, bound to the hidden labels that the
+// attachment dialog writes.
+inline constexpr std::array<FieldDef, 6> kAttachmentFields{{
+    {"attachmentPath01", 250, "lblFile01", FieldKind::Label, ""},
+    {"attachmentPath02", 250, "lblFile02", FieldKind::Label, ""},
+    {"attachmentPath03", 250, "lblFile03", FieldKind::Label, ""},
+    {"attachmentDescription01", 250, "lblDesc01", FieldKind::Label, ""},
+    {"attachmentDescription02", 250, "lblDesc02", FieldKind::Label, ""},
+    {"attachmentDescription03", 250, "lblDesc03", FieldKind::Label, ""},
+}};
+
+// A record's own fields followed by the attachments.
+template <std::size_t N>
+constexpr std::array<FieldDef, N + kAttachmentFields.size()> withAttachments(const std::array<FieldDef, N> &fields)
+{
+    std::array<FieldDef, N + kAttachmentFields.size()> all{};
+    for (std::size_t i = 0; i < N; ++i)
+        all[i] = fields[i];
+    for (std::size_t i = 0; i < kAttachmentFields.size(); ++i)
+        all[N + i] = kAttachmentFields[i];
+    return all;
+}
+
 } // namespace nx

@@ -118,6 +118,12 @@ bool isPdfFile(const QString &path)
 
 } // namespace
 
+QString printedAtText()
+{
+    return QStringLiteral("Stampa eseguita in data ") + today().toString(QStringLiteral("dd/MM/yyyy"))
+           + QStringLiteral(" alle ore ") + services().clock->now().time().toString(QStringLiteral("HH:mm:ss"));
+}
+
 QString reportFontFamily(const QString &family)
 {
     static QHash<QString, QString> resolved;

@@ -134,6 +134,10 @@ private:
     QList<Page> m_pages;
 };
 
+// The foot of the cards and printouts: "Stampa eseguita in data " and today,
+// " alle ore " and the time now.
+QString printedAtText();
+
 // The program's own bold mark: a run the program composes, never operator text.
 inline TextRun bold(const QString &text) { return {text, true}; }
 

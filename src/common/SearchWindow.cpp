@@ -146,6 +146,15 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup set
     onClick(btnAnnulla, this, &SearchWindow::btnAnnullaClick);
 }
 
+void SearchWindow::bindFilterEdits(std::initializer_list<QLineEdit **> members)
+{
+    if (members.size() != m_edits.size())
+        throw std::logic_error("search window members do not match its filters");
+    size_t i = 0;
+    for (QLineEdit **member : members)
+        *member = m_edits[i++];
+}
+
 void SearchWindow::FormShow()
 {
     ListWindow::FormShow();

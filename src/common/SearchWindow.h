@@ -5,6 +5,7 @@
 
 #include "common/ListWindow.h"
 
+#include <initializer_list>
 #include <vector>
 
 namespace nx {
@@ -64,6 +65,10 @@ public:
     QPushButton *btnAnnulla;
     QLabel *lblAttendere;
     QLabel *lblConta;
+
+protected:
+    // The window's named members for its filter edits, in filter order.
+    void bindFilterEdits(std::initializer_list<QLineEdit **> members);
 
 private:
     std::vector<SearchFilter> m_filters;

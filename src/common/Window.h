@@ -4,10 +4,11 @@
 // Return presses only the button that has the focus.
 
 #include <QDialog>
+#include <QLineEdit>
+#include <memory>
 
 class QAbstractButton;
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace nx {
@@ -58,6 +59,28 @@ QLabel *makeLabel(QWidget *parent, const QString &text, const char *name = nullp
 // A hidden label that carries state (caller tag, record position, file).
 QLabel *makeStateLabel(QWidget *parent, const char *name);
 void setBold(QWidget *w, int pointSize = 0);
+
+// A window made for one use: created with `owner`, prepared (a caller tag,
+// a pre-filled edit), shown modally and deleted as soon as it closes.
+template <typename W, typename Prepare>
+void showFresh(QWidget *owner, Prepare &&prepare)
+{
+    const std::unique_ptr<W> window = std::make_unique<W>(owner);
+    prepare(*window);
+    window->showModal();
+}
+template <typename W>
+void showFresh(QWidget *owner)
+{
+    showFresh<W>(owner, [](W &) {});
+}
+
+// The check dialogs of the card editors: one edit filled with the value.
+template <typename Dialog>
+void runDialogWith(QWidget *owner, QLineEdit *Dialog::*edit, const QString &value)
+{
+    showFresh<Dialog>(owner, [&](Dialog &d) { (d.*edit)->setText(value); });
+}
 
 // Connects a button's click to a handler of its window.
 template <typename Button, typename W>

@@ -3,6 +3,12 @@
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
+#include "fleet/Disponibili.h"
+#include "fleet/Flotta.h"
+#include "fleet/TrovaFlotta.h"
+#include "ratecard/Listino.h"
+#include "ratecard/Tariffario.h"
+#include "ratecard/TrovaTariffa.h"
 
 #include "shell/AllegaCartella.h"
 #include "shell/Avvio.h"
@@ -56,10 +62,10 @@ const std::vector<WindowEntry> &startupWindows()
         entry<TfrmPartitaIva, &frmPartitaIva>("TfrmPartitaIva"),
         entry<TfrmSplash, &frmSplash>("TfrmSplash"),
         entry<TfrmCambiaPassword, &frmCambiaPassword>("TfrmCambiaPassword"),
-        later("TfrmFlotta"),
+        entry<TfrmFlotta, &frmFlotta>("TfrmFlotta"),
         entry<TfrmAllegaCartella, &frmAllegaCartella>("TfrmAllegaCartella"),
-        later("TfrmTrovaFlotta"),
-        later("TfrmDisponibili"),
+        entry<TfrmTrovaFlotta, &frmTrovaFlotta>("TfrmTrovaFlotta"),
+        entry<TfrmDisponibili, &frmDisponibili>("TfrmDisponibili"),
         later("TfrmExpFlotta"),
         entry<TfrmClienti, &frmClienti>("TfrmClienti"),
         entry<TfrmRicontatta, &frmRicontatta>("TfrmRicontatta"),
@@ -82,10 +88,10 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmRiepGiornalieroPren"),
         later("TfrmMenuRiepilogo"),
         later("TfrmRiepilogo"),
-        later("TfrmTariffario"),
+        entry<TfrmTariffario, &frmTariffario>("TfrmTariffario"),
         later("TfrmExpTariffario"),
-        later("TfrmTrovaTariffa"),
-        later("TfrmListino"),
+        entry<TfrmTrovaTariffa, &frmTrovaTariffa>("TfrmTrovaTariffa"),
+        entry<TfrmListino, &frmListino>("TfrmListino"),
         later("TfrmMulte"),
         later("TfrmExpMulte"),
         later("TfrmSospeso"),

@@ -8,12 +8,7 @@
 
 namespace {
 
-// A column whose grid and file titles are the same, holding one field.
-nx::ExportColumn column(const char16_t *title, int width, std::string_view field)
-{
-    const QString t = QString::fromUtf16(title);
-    return {t, t, width, {nx::Piece::field(field)}};
-}
+using nx::fieldColumn;
 
 nx::ExportSetup customerExport()
 {
@@ -28,33 +23,33 @@ nx::ExportSetup customerExport()
     s.helpTitle = help.title;
     s.helpParagraphs = help.paragraphs;
     s.columns = {
-        column(u"Cognome e nome Cliente", 250, "customerName"),
-        column(u"Data di nascita", 200, "birthDate"),
+        fieldColumn(u"Cognome e nome Cliente", 250, "customerName"),
+        fieldColumn(u"Data di nascita", 200, "birthDate"),
         {QStringLiteral("Comune / Stato estero di nascita"), QStringLiteral("Comune di nascita"), 250,
          nx::joined("birthTown", "birthProvince")},
-        column(u"Recapito preferenziale", 250, "preferredContact"),
-        column(u"Indirizzo di residenza", 300, "residenceAddress"),
+        fieldColumn(u"Recapito preferenziale", 250, "preferredContact"),
+        fieldColumn(u"Indirizzo di residenza", 300, "residenceAddress"),
         {QStringLiteral("Comune di residenza"), QStringLiteral("Comune di residenza"), 250,
          nx::joined("residenceTown", "residenceProvince")},
-        column(u"Modalità di pagamento", 250, "paymentMethod"),
-        column(u"Tel. casa", 250, "homePhone"),
-        column(u"Tel. ufficio", 250, "officePhone"),
-        column(u"Tel. cellulare", 250, "mobilePhone"),
-        column(u"Fax", 250, "fax"),
-        column(u"E-mail", 250, "email"),
-        column(u"Codice fiscale", 250, "taxCode"),
-        column(u"Partita IVA", 250, "vatNumber"),
-        column(u"Carta di credito n.", 300, "creditCardNumber"),
-        column(u"Scadenza", 150, "creditCardExpiry"),
-        column(u"IBAN", 300, "iban"),
-        column(u"Tipo patente", 180, "licenceType"),
-        column(u"Numero patente", 250, "licenceNumber"),
-        column(u"Ente di rilascio", 250, "licenceIssuer"),
-        column(u"Data di rilascio", 200, "licenceIssueDate"),
-        column(u"Data di scadenza", 200, "licenceExpiryDate"),
-        column(u"Conducente supplementare", 250, "additionalDriver"),
-        column(u"Questioni in sospeso", 300, "openIssues"),
-        column(u"Note", 300, "notes"),
+        fieldColumn(u"Modalità di pagamento", 250, "paymentMethod"),
+        fieldColumn(u"Tel. casa", 250, "homePhone"),
+        fieldColumn(u"Tel. ufficio", 250, "officePhone"),
+        fieldColumn(u"Tel. cellulare", 250, "mobilePhone"),
+        fieldColumn(u"Fax", 250, "fax"),
+        fieldColumn(u"E-mail", 250, "email"),
+        fieldColumn(u"Codice fiscale", 250, "taxCode"),
+        fieldColumn(u"Partita IVA", 250, "vatNumber"),
+        fieldColumn(u"Carta di credito n.", 300, "creditCardNumber"),
+        fieldColumn(u"Scadenza", 150, "creditCardExpiry"),
+        fieldColumn(u"IBAN", 300, "iban"),
+        fieldColumn(u"Tipo patente", 180, "licenceType"),
+        fieldColumn(u"Numero patente", 250, "licenceNumber"),
+        fieldColumn(u"Ente di rilascio", 250, "licenceIssuer"),
+        fieldColumn(u"Data di rilascio", 200, "licenceIssueDate"),
+        fieldColumn(u"Data di scadenza", 200, "licenceExpiryDate"),
+        fieldColumn(u"Conducente supplementare", 250, "additionalDriver"),
+        fieldColumn(u"Questioni in sospeso", 300, "openIssues"),
+        fieldColumn(u"Note", 300, "notes"),
     };
     return s;
 }
@@ -70,8 +65,7 @@ namespace nx {
 
 void showExpClienti(QWidget *owner)
 {
-    auto window = std::make_unique<TfrmExpClienti>(owner);
-    window->showModal();
+    showFresh<TfrmExpClienti>(owner);
 }
 
 } // namespace nx

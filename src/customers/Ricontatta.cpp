@@ -34,6 +34,5 @@ TfrmRicontatta::TfrmRicontatta(QWidget *owner)
 
 void TfrmRicontatta::open(QWidget *caller)
 {
-    auto window = std::make_unique<TfrmRicontatta>(caller);
-    nx::showModal(window.get());
+    nx::showFresh<TfrmRicontatta>(caller);
 }

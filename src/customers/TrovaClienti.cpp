@@ -5,7 +5,6 @@
 #include "customers/CustomerRecord.h"
 
 #include <QLabel>
-#include <memory>
 
 TfrmTrovaClienti *frmTrovaClienti = nullptr;
 
@@ -66,15 +65,11 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
                        })
 {
     setObjectName(QStringLiteral("frmTrovaClienti"));
-    QLineEdit **edits[] = {&txtCliente, &txtComuneRes, &txtPartitaIva, &txtCodFisc, &txtTelCasa,
-                           &txtTelCel,  &txtNumPat,    &txtConducente, &txtQuestioni, &txtNote};
-    for (int i = 0; i < filterCount(); ++i)
-        *edits[i] = filterEdit(i);
+    bindFilterEdits({&txtCliente, &txtComuneRes, &txtPartitaIva, &txtCodFisc, &txtTelCasa, &txtTelCel, &txtNumPat,
+                     &txtConducente, &txtQuestioni, &txtNote});
 }
 
 void TfrmTrovaClienti::pick(QWidget *caller, const QString &tag)
 {
-    auto window = std::make_unique<TfrmTrovaClienti>(caller);
-    window->lblMemory->setText(tag);
-    nx::showModal(window.get());
+    nx::showFresh<TfrmTrovaClienti>(caller, [&tag](TfrmTrovaClienti &w) { w.lblMemory->setText(tag); });
 }

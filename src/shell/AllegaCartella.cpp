@@ -1,6 +1,8 @@
 #include "shell/AllegaCartella.h"
 
 #include "customers/Clienti.h"
+#include "fleet/Flotta.h"
+#include "ratecard/Tariffario.h"
 
 #include "common/Services.h"
 #include "common/Text.h"
@@ -26,9 +28,9 @@ const std::vector<AttachmentTarget> &attachmentTargets()
     // Each editor fills in its own getter as it lands, e.g.
     //   {"multe", [] { return static_cast<QWidget *>(frmMulte); }},
     static const std::vector<AttachmentTarget> table = {
-        {"flotta", nullptr},       // frmFlotta
+        {"flotta", [] { return static_cast<QWidget *>(frmFlotta); }},
         {"clienti", [] { return static_cast<QWidget *>(frmClienti); }},
-        {"tariffario", nullptr},   // frmTariffario
+        {"tariffario", [] { return static_cast<QWidget *>(frmTariffario); }},
         {"multe", nullptr},        // frmMulte
         {"contrattinsc", nullptr}, // frmContrattiNSC
     };

@@ -1,6 +1,8 @@
 #include "shell/Avvio.h"
 
 #include "customers/Clienti.h"
+#include "fleet/Flotta.h"
+#include "ratecard/Tariffario.h"
 
 #include "shell/Artwork.h"
 #include "shell/Guida.h"
@@ -28,9 +30,9 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgClienti", "btnClienti", u"Clienti", &A::imgClienti, &A::btnClienti, &A::imgClientiClick,
      nx::art::tileClienti, &areaWindow<&frmClienti>},
     {"imgAutomezzi", "btnAutomezzi", u"Flotta automezzi", &A::imgAutomezzi, &A::btnAutomezzi,
-     &A::imgAutomezziClick, nx::art::tileFlotta, nullptr},
+     &A::imgAutomezziClick, nx::art::tileFlotta, &areaWindow<&frmFlotta>},
     {"imgTariffario", "btnTariffario", u"Tariffario", &A::imgTariffario, &A::btnTariffario,
-     &A::imgTariffarioClick, nx::art::tileTariffario, nullptr},
+     &A::imgTariffarioClick, nx::art::tileTariffario, &areaWindow<&frmTariffario>},
     {"imgPrenotazioni", "btnPrenotazioni", u"Prenotazioni", &A::imgPrenotazioni, &A::btnPrenotazioni,
      &A::imgPrenotazioniClick, nx::art::tilePrenotazioni, nullptr},
     {"imgDisponibilita", "btnDisponibilita", u"Disponibilità", &A::imgDisponibilita, &A::btnDisponibilita,

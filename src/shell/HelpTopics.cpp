@@ -147,4 +147,128 @@ Topic expClienti()
     };
 }
 
+Topic flotta()
+{
+    return {
+        QStringLiteral("Parco Automezzi."),
+        {
+            QStringLiteral("Il parco automezzi raccoglie una scheda per ogni veicolo dell'azienda: tipo, marca, "
+                           "modello, colore, alimentazione e targa, gli impianti e gli accessori, il telaio, "
+                           "l'immatricolazione, la cilindrata, i cavalli fiscali, l'acquisto, il Telepass, la "
+                           "Viacard, i posti, il peso, i consumi, la destinazione d'uso, i pneumatici e gli assi. "
+                           "Da qui prendono i dati del veicolo prenotazioni, contratti, preventivi, note di credito, "
+                           "fatture e scadenzario."),
+            QStringLiteral("La scheda annota anche lo stato del veicolo, gli incidenti subiti, la compagnia di "
+                           "assicurazione, il proprietario o responsabile con il suo codice fiscale e il recapito, e "
+                           "gli estremi del libretto di circolazione e del certificato di proprietà. Allegati collega "
+                           "alla scheda fino a tre file (per esempio la copia del libretto), memorizzati con Salva."),
+            QStringLiteral("La casella \"Veicolo disponibile\" segna i veicoli pronti per il noleggio; il pulsante "
+                           "Disponibili ne mostra l'elenco, che si può stampare, e con un doppio clic richiama la "
+                           "scheda di un veicolo."),
+            QStringLiteral("Per inserire un nuovo veicolo premere Nuovo, compilare i campi (il tasto Invio porta al "
+                           "campo successivo) e premere Salva: sono obbligatori il tipo di veicolo, la marca, il "
+                           "modello e la targa. Per modificare una scheda, richiamarla con i pulsanti di scorrimento "
+                           "o con Trova, cambiare i dati e premere di nuovo Salva. Duplica prepara una nuova scheda "
+                           "con gli stessi dati di quella visualizzata."),
+            QStringLiteral("Trova cerca le schede con uno o più filtri insieme (tipo, alimentazione, marca, modello, "
+                           "targa, telaio, proprietario, codice fiscale, incidenti, note): vengono elencate le schede "
+                           "che contengono tutte le parole indicate."),
+            QStringLiteral("Stampa, Anteprima e PDF producono la scheda del veicolo così come appare a video; il file "
+                           "\"Automezzo.pdf\" viene salvato nella cartella del programma. Esporta trasferisce "
+                           "l'intero archivio in un file di Microsoft Excel."),
+        },
+    };
+}
+
+Topic expFlotta()
+{
+    return {
+        QStringLiteral("Esportazione archivio Flotta Automezzi in Microsoft Excel."),
+        {
+            QStringLiteral("Questa finestra mostra in una tabella tutte le schede del parco automezzi, una riga per "
+                           "scheda nell'ordine in cui sono state registrate: tipo, marca e modello, targa, dati "
+                           "tecnici, acquisto, assicurazione, incidenti, stato, proprietario e note."),
+            QStringLiteral("Per esportare l'archivio fare clic su Esporta e confermare: il programma scrive il file "
+                           "\"Flotta_Automezzi.xls\" nella cartella del programma, un foglio di lavoro leggibile da "
+                           "Microsoft Excel, LibreOffice Calc o da un programma analogo. Ogni esportazione "
+                           "sostituisce il file precedente; se il file è aperto in un altro programma occorre prima "
+                           "chiuderlo."),
+            QStringLiteral("Al termine il programma chiede se aprire subito il file. Per conservarlo, salvarlo dal "
+                           "foglio di calcolo con un nome a scelta, così che la prossima esportazione non lo "
+                           "sostituisca."),
+        },
+    };
+}
+
+Topic tariffario()
+{
+    return {
+        QStringLiteral("Tariffario Noleggi."),
+        {
+            QStringLiteral("Il tariffario raccoglie le tariffe di noleggio dell'azienda. Le tariffe si raggruppano in "
+                           "listini: lo stesso veicolo può avere prezzi diversi a seconda del listino (per esempio un "
+                           "listino estivo e uno invernale, o un listino per le aziende e uno per i privati)."),
+            QStringLiteral("Ogni scheda descrive una tariffa: il tipo (oraria, giornaliera, settimanale...), il codice, "
+                           "la descrizione e l'importo unitario che compaiono nelle righe di fatture, preventivi, "
+                           "documenti di trasporto e note di credito, i criteri di conteggio delle ore o dei giorni e "
+                           "dell'eccedenza, il veicolo a cui si applica, le modalità di ritiro e di riconsegna, il "
+                           "listino con il suo prezzo e la sua descrizione, i termini di pagamento e la cauzione, la "
+                           "patente, i documenti e le assicurazioni richiesti."),
+            QStringLiteral("Per inserire una nuova tariffa premere Nuovo, compilare i campi (il tasto Invio porta al "
+                           "campo successivo) e premere Salva. Sono obbligatori il tipo di tariffa, la descrizione e il "
+                           "codice da riportare in fattura, il nome del listino e la descrizione in listino. Gli "
+                           "importi si scrivono con la virgola decimale. Per modificare una scheda, richiamarla con i "
+                           "pulsanti di scorrimento o con Trova, cambiare i dati e premere di nuovo Salva."),
+            QStringLiteral("Duplica crea una nuova scheda con gli stessi dati di quella visualizzata: è il modo più "
+                           "rapido per registrare tariffe che differiscono solo per il periodo (oraria, giornaliera, "
+                           "settimanale) o per il prezzo. Dopo le modifiche, Salva inserisce la copia in archivio come "
+                           "nuova scheda."),
+            QStringLiteral("Trova cerca le tariffe con uno o più filtri insieme (tipo, descrizione, codice, criterio di "
+                           "conteggio, veicolo, classe, alimentazione, patente, listino, note): vengono elencate le "
+                           "schede che contengono tutte le parole indicate. Listino mostra le tariffe di un listino "
+                           "con i loro prezzi e permette di stamparlo."),
+            QStringLiteral("Esporta trasferisce l'intero tariffario in un file di Microsoft Excel; Stampa stampa la "
+                           "scheda visualizzata."),
+        },
+    };
+}
+
+Topic listino()
+{
+    return {
+        QStringLiteral("Listino Tariffe Noleggio."),
+        {
+            QStringLiteral("Per vedere le tariffe di un listino, scriverne il nome (o una sua parte, senza badare alle "
+                           "maiuscole) e premere Visualizza; per vedere le tariffe di tutti i listini, premere "
+                           "Visualizza senza scrivere alcun nome."),
+            QStringLiteral("Ogni riga mostra la descrizione in listino, il tipo di tariffa, il tipo e la classe del "
+                           "veicolo, i posti e il prezzo in listino; le righe sono in ordine di descrizione. Il pulsante "
+                           "Elimina voce selezionata toglie una riga dall'elenco visualizzato, non dall'archivio."),
+            QStringLiteral("Il listino di una tariffa è il nome scritto nel campo \"Listino di appartenenza\" della "
+                           "sua scheda: perché un listino sia completo, il nome va scritto allo stesso modo su tutte "
+                           "le tariffe che gli appartengono."),
+            QStringLiteral("Stampa listino tariffe stampa le righe visualizzate con il numero delle tariffe in "
+                           "listino."),
+        },
+    };
+}
+
+Topic expTariffario()
+{
+    return {
+        QStringLiteral("Esportazione archivio Tariffario in Microsoft Excel."),
+        {
+            QStringLiteral("Questa finestra mostra in una tabella tutte le tariffe del tariffario, una riga per scheda "
+                           "nell'ordine in cui sono state registrate, e le esporta in un foglio di lavoro leggibile da "
+                           "Microsoft Excel, LibreOffice Calc o da un programma analogo."),
+            QStringLiteral("Per esportare l'archivio fare clic su Esporta e confermare: il programma scrive il file "
+                           "\"Tariffario.xls\" nella cartella del programma. Ogni esportazione sostituisce il file "
+                           "precedente; se il file è aperto in un altro programma occorre prima chiuderlo."),
+            QStringLiteral("Al termine il programma chiede se aprire subito il file."),
+            QStringLiteral("Per conservare il file, salvarlo dal foglio di calcolo con un nome a scelta, così che la "
+                           "prossima esportazione non lo sostituisca."),
+        },
+    };
+}
+
 } // namespace nx::help

@@ -18,5 +18,15 @@ Topic mainMenu();
 Topic clienti();
 // The customer archive export.
 Topic expClienti();
+// The vehicle card editor.
+Topic flotta();
+// The fleet archive export.
+Topic expFlotta();
+// The rate card editor.
+Topic tariffario();
+// The price-list view.
+Topic listino();
+// The rate card export.
+Topic expTariffario();
 
 } // namespace nx::help

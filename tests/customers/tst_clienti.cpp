@@ -8,6 +8,7 @@
 #include "shell/CodFisc.h"
 #include "shell/PartitaIva.h"
 #include "support/TestServices.h"
+#include "support/Typing.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,19 +21,6 @@
 namespace {
 const nx::LayoutView kLayout = nx::kCustomerLayout.view();
 
-void key(QWidget *w, int k, const QString &text)
-{
-    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, k, Qt::NoModifier, text);
-    QApplication::sendEvent(w, &release);
-}
-
-void typeText(QWidget *w, const QString &text)
-{
-    for (QChar c : text)
-        key(w, c.isLetter() ? Qt::Key_A + (c.toUpper().unicode() - 'A') : (c.isDigit() ? Qt::Key_0 + (c.unicode() - '0') : Qt::Key_Space), QString(c));
-}
 } // namespace
 
 class TestClienti : public QObject
@@ -104,13 +92,7 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         frmClienti->show();
-        QWidget *w = get<QWidget>(field.toLatin1().constData());
-        w->setFocus();
-        typeText(w, typed);
-        QLineEdit *e = qobject_cast<QLineEdit *>(w);
-        if (!e)
-            e = qobject_cast<QComboBox *>(w)->lineEdit();
-        QCOMPARE(e->text(), shown);
+        QCOMPARE(nxt::typeInto(get<QWidget>(field.toLatin1().constData()), typed), shown);
     }
 
     void returnFollowsRecordOrder()
@@ -127,7 +109,7 @@ private Q_SLOTS:
             QCOMPARE(frmClienti->focusWidget()->objectName().isEmpty() ? frmClienti->focusWidget()->parentWidget()->objectName()
                                                                       : frmClienti->focusWidget()->objectName(),
                      order.at(i));
-            key(frmClienti->focusWidget(), Qt::Key_Return, "\r");
+            nxt::sendKey(frmClienti->focusWidget(), Qt::Key_Return, "\r");
         }
         QCOMPARE(frmClienti->focusWidget(), get("txtCliente"));
     }

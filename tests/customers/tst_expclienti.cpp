@@ -4,6 +4,8 @@
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
 #include "shell/Guida.h"
+#include "support/ExportTexts.h"
+#include "support/Fixtures.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -21,24 +23,13 @@ using nx::MessageKind;
 
 const nx::LayoutView kLayout = nx::kCustomerLayout.view();
 
-const QString kAsk = QStringLiteral(
-    "L'esportazione dei dati in Excel può richiedere diversi minuti a seconda del numero di schede presenti in "
-    "archivio.\r\n\r\nSi vuole esportare i dati adesso?");
-const QString kDone = QStringLiteral(
-    "Le schede in archivio sono state esportate con successo.\r\n\r\nSi vuole aprire il file di Excel?");
-const QString kFailed = QStringLiteral(
-    "Attenzione: il sistema non permette di esportare i dati.\n\r\n\rAccertarsi che il file di Excel non sia già "
-    "aperto.");
+const QString &kAsk = nxt::kExportAsk;
+const QString &kDone = nxt::kExportDone;
+const QString &kFailed = nxt::kExportFailed;
 
-// Stores a field as the file holds it: the length byte, then the bytes as
-// given (blanks around them included), the rest of the field left as it is.
 void put(QByteArray &record, const char *field, const QByteArray &win1252)
 {
-    const int i = kLayout.index(field);
-    Q_ASSERT(i >= 0 && win1252.size() <= kLayout.at(i).capacity);
-    const int at = kLayout.offsets[i];
-    record[at] = char(win1252.size());
-    record.replace(at + 1, win1252.size(), win1252);
+    nxt::putField(record, kLayout, field, win1252);
 }
 
 QByteArray bianchi()
@@ -90,13 +81,7 @@ QByteArray verdi()
 
 QByteArray golden(const char *name)
 {
-    QString dir = qEnvironmentVariable("NOLTRIX_SOURCE_DIR");
-    const QString path = dir.isEmpty() ? QFINDTESTDATA(QStringLiteral("data/") + QLatin1String(name))
-                                       : dir + QStringLiteral("/tests/customers/data/") + QLatin1String(name);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        qFatal("golden file missing");
-    return f.readAll();
+    return nxt::goldenFile("customers", name);
 }
 
 const nx::GridTexts &grid(TfrmExpClienti &w)

@@ -1,0 +1,86 @@
+#include "common/CardEditorWindow.h"
+
+#include "common/CommandBar.h"
+#include "common/EditorFields.h"
+#include "common/Text.h"
+#include "shell/Avvio.h"
+#include "shell/CodFisc.h"
+#include "shell/PartitaIva.h"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+namespace nx {
+
+CardEditorWindow::CardEditorWindow(QWidget *owner)
+    : Window(owner)
+{
+    setWindowFlag(Qt::WindowMaximizeButtonHint);
+    setWindowState(Qt::WindowMaximized);
+}
+
+CardEditorWindow::~CardEditorWindow() = default;
+
+void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups)
+{
+    auto *scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(buildCard(scroll, layout, groups, panInfo));
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 8, 10, 6);
+    root->setSpacing(6);
+    root->addLayout(bar);
+    root->addWidget(scroll, 1);
+    root->addWidget(panInfo);
+
+    if (auto *check = findChild<Picture *>(QStringLiteral("btnCodFisc")))
+        onClick(check, this, &CardEditorWindow::btnCodFiscClick);
+}
+
+void CardEditorWindow::makeEditor(EditorConfig config)
+{
+    m_editor = std::make_unique<RecordEditor>(this, std::move(config));
+}
+
+QString CardEditorWindow::text(const char *component) const
+{
+    return trimmedText(this, component);
+}
+
+void CardEditorWindow::FormShow()
+{
+    m_editor->New();
+}
+
+void CardEditorWindow::FormClose()
+{
+    if (frmAvvio)
+        frmAvvio->show();
+    hide();
+}
+
+void CardEditorWindow::cmdNuovoClick() { m_editor->New(); }
+void CardEditorWindow::cmdSalvaClick() { m_editor->Save(); }
+void CardEditorWindow::cmdPrimoClick() { m_editor->First(); }
+void CardEditorWindow::cmdIndietroClick() { m_editor->Previous(); }
+void CardEditorWindow::cmdAvantiClick() { m_editor->Next(); }
+void CardEditorWindow::cmdUltimoClick() { m_editor->Last(); }
+void CardEditorWindow::cmdDuplicaClick() { m_editor->Duplicate(); }
+void CardEditorWindow::cmdStampaClick() { card().print(this); }
+void CardEditorWindow::cmdAnteprimaClick() { card().preview(this); }
+void CardEditorWindow::cmdPDFClick() { card().exportPdf(this); }
+void CardEditorWindow::cmdEsciClick() { closeWindow(); }
+
+void CardEditorWindow::btnCodFiscClick()
+{
+    const QString code = text("txtCodFisc");
+    if (code.isEmpty() || !IsStrANumber(code))
+        runDialogWith(this, &TfrmCodFisc::txtCodFisc, code);
+    else
+        runDialogWith(this, &TfrmPartitaIva::txtPartitaIva, code);
+}
+
+} // namespace nx

@@ -1,0 +1,73 @@
+#pragma once
+// The window of a card editor over a registry: the command bar on top, the
+// card in a scroll area, the information bar at the foot, and the archive,
+// card print and window handlers that every card editor runs alike. Each
+// editor makes its components, its bar, its card report and its editor
+// configuration.
+
+#include "common/CardForm.h"
+#include "common/CardReport.h"
+#include "common/RecordEditor.h"
+#include "common/Window.h"
+
+#include <memory>
+#include <vector>
+
+class QHBoxLayout;
+
+namespace nx {
+
+class InfoBar;
+
+class CardEditorWindow : public Window
+{
+    Q_OBJECT
+public:
+    explicit CardEditorWindow(QWidget *owner = nullptr);
+    ~CardEditorWindow() override;
+
+    RecordEditor &editor() { return *m_editor; }
+
+    // Showing the window starts an empty new card.
+    void FormShow() override;
+    // Leaving the area shows the main menu again.
+    void FormClose() override;
+
+    // The button beside a tax code: all digits is a company's VAT number,
+    // anything else (empty too) a person's tax code.
+    void btnCodFiscClick();
+
+    InfoBar *panInfo = nullptr;
+
+public Q_SLOTS:
+    // The command bar runs these by name.
+    void cmdNuovoClick();
+    void cmdSalvaClick();
+    void cmdPrimoClick();
+    void cmdIndietroClick();
+    void cmdAvantiClick();
+    void cmdUltimoClick();
+    void cmdDuplicaClick();
+    void cmdStampaClick();
+    void cmdAnteprimaClick();
+    void cmdPDFClick();
+    void cmdEsciClick();
+
+public:
+    // The card report of the card as shown, saved or not.
+    virtual CardReport card() const = 0;
+
+protected:
+    // The bar, the card made of the groups, and panInfo, top to bottom; the
+    // tax-code button of the card, where there is one, is wired here.
+    void placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups);
+    // Once every component exists.
+    void makeEditor(EditorConfig config);
+    // The trimmed text of an edit or combo edit of the card.
+    QString text(const char *component) const;
+
+private:
+    std::unique_ptr<RecordEditor> m_editor;
+};
+
+} // namespace nx

@@ -1,0 +1,26 @@
+#include "common/VehicleLists.h"
+
+namespace nx {
+
+const QStringList &vehicleTypes()
+{
+    static const QStringList list{
+        QStringLiteral("Autobus"),   QStringLiteral("Autocarro"),      QStringLiteral("Autovettura"),
+        QStringLiteral("Camper"),    QStringLiteral("Ciclomotore"),    QStringLiteral("Furgoncino"),
+        QStringLiteral("Furgone"),   QStringLiteral("Imbarcazione"),   QStringLiteral("Mezzo agricolo"),
+        QStringLiteral("Motocarro"), QStringLiteral("Motociclo"),      QStringLiteral("Motoscafo"),
+        QStringLiteral("Natante"),   QStringLiteral("Rimorchio"),      QStringLiteral("Roulotte"),
+        QStringLiteral("Scooter"),   QStringLiteral("Trattore"),       QStringLiteral("Veicolo edile"),
+        QStringLiteral("Yacht"),
+    };
+    return list;
+}
+
+const QStringList &fuelTypes()
+{
+    static const QStringList list{QStringLiteral("Benzina"), QStringLiteral("Diesel"), QStringLiteral("Elettricità"),
+                                  QStringLiteral("GPL"),     QStringLiteral("Ibrida"), QStringLiteral("Metano")};
+    return list;
+}
+
+} // namespace nx

@@ -1,0 +1,161 @@
+#include "fleet/Flotta.h"
+
+#include "common/CardReport.h"
+#include "common/CommandArt.h"
+#include "common/CommandBar.h"
+#include "common/EditorFields.h"
+#include "common/FieldKit.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "common/VehicleLists.h"
+#include "fleet/Disponibili.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/TrovaFlotta.h"
+#include "fleet/VehicleRecord.h"
+#include "shell/AllegaCartella.h"
+#include "shell/Guida.h"
+#include "shell/HelpTopics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+TfrmFlotta *frmFlotta = nullptr;
+
+namespace {
+
+const nx::LayoutView kLayout = nx::kVehicleLayout.view();
+
+std::vector<nx::CardGroup> cardGroups()
+{
+    return {
+        {QStringLiteral("Veicolo"),
+         {{{"txtVeicolo", 3}, {"txtMarca", 3}, {"txtModello", 3}, {"txtColore", 3}},
+          {{"txtAlimentazione", 3}, {"txtTarga", 3}, {"txtTelaio", 4}, {"txtImmatricolazione", 2}},
+          {{"txtImpianti", 12}}}},
+        {QStringLiteral("Dati tecnici"),
+         {{{"txtCilindrata", 2}, {"txtCavalli", 2}, {"txtPosti", 2}, {"txtPeso", 2}, {"txtLitro", 2}, {"txtAssi", 2}},
+          {{"txtUso", 4}, {"txtPneumatici", 5}, {"txtAmbientale", 3}}}},
+        {QStringLiteral("Acquisto e pedaggi"),
+         {{{"txtDataAcq", 3}, {"txtPrezzoAcq", 3}, {"txtTelepass", 3}, {"txtViacard", 3}}}},
+        {QStringLiteral("Documenti, assicurazione e stato"),
+         {{{"txtOfficina", 12}},
+          {{"txtCompagnia", 4}, {"txtStato", 3}, {"chkDisponibile", 5}},
+          {{"txtIncidenti", 12}}}},
+        {QStringLiteral("Proprietario o responsabile"),
+         {{{"txtConducente", 5},
+           {"txtCodFisc", 3, "btnCodFisc", nx::art::btnControlla, QStringLiteral("Controlla il codice fiscale.")},
+           {"txtRecapito", 4}}}},
+        {QStringLiteral("Annotazioni"), {{{"txtNote", 12}}}},
+    };
+}
+
+} // namespace
+
+TfrmFlotta::TfrmFlotta(QWidget *owner)
+    : nx::CardEditorWindow(owner)
+{
+    setObjectName(QStringLiteral("frmFlotta"));
+    setWindowTitle(QStringLiteral(" Noltrix - Parco Automezzi"));
+
+    nx::createFieldComponents(this, kLayout);
+    findChild<QComboBox *>(QStringLiteral("txtVeicolo"))->addItems(nx::vehicleTypes());
+    findChild<QComboBox *>(QStringLiteral("txtAlimentazione"))->addItems(nx::fuelTypes());
+    findChild<QComboBox *>(QStringLiteral("txtStato"))
+        ->addItems({QStringLiteral("Ottimo"), QStringLiteral("Buono"), QStringLiteral("Discreto"),
+                    QStringLiteral("Utilizzabile"), QStringLiteral("Precario"), QStringLiteral("Da rottamare")});
+
+    panInfo = new nx::InfoBar(this, QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    using nx::editorCommand;
+    nx::CommandDef allega = editorCommand("cmdFile");
+    allega.name = "cmdAllega";
+    QHBoxLayout *bar = nx::editorCommandBar(
+        this, panInfo,
+        {editorCommand("cmdDuplica"), editorCommand("cmdStampa"), editorCommand("cmdAnteprima"),
+         editorCommand("cmdPDF"), editorCommand("cmdEsporta"),
+         {"cmdDisponibili", QStringLiteral("Disponibili"),
+          QStringLiteral("Visualizza il riepilogo dei veicoli attualmente disponibili."), nx::art::cmdElenco},
+         allega});
+    placePage(bar, kLayout, cardGroups());
+    auto *available = findChild<QCheckBox *>(QStringLiteral("chkDisponibile"));
+    panInfo->attach(available,
+                    QStringLiteral("Spunta questa casella per annotare che il veicolo è attualmente disponibile."));
+
+    // The check box is left out of the Return chain and comes last on Tab.
+    nx::layoutReturnChain(this, kLayout);
+    auto *notes = findChild<QLineEdit *>(QStringLiteral("txtNote"));
+    QWidget::setTabOrder(findChild<QLineEdit *>(QStringLiteral("txtRecapito")), notes);
+    QWidget::setTabOrder(notes, available);
+
+    // Entry rules.
+    auto *litre = findChild<QLineEdit *>(QStringLiteral("txtLitro"));
+    connect(nx::FieldEvents::of(litre), &nx::FieldEvents::keyDown, this,
+            [](nx::KeyPress &k) { nx::filterNumberKey(k, false); });
+    // A pasted or loaded text that is not a whole number becomes 0.
+    connect(nx::FieldEvents::of(litre), &nx::FieldEvents::left, this, [litre] {
+        if (!litre->text().isEmpty() && !IsStrANumber(litre->text()))
+            litre->setText(QStringLiteral("0"));
+    });
+    for (const char *name : {"txtCodFisc", "txtTarga"})
+        nx::tidyAsTyped(findChild<QWidget *>(QLatin1String(name)), nx::TextRule::TrimUpper);
+
+    nx::EditorConfig c;
+    c.layout = kLayout;
+    c.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kVehicleFile); };
+    const QString missing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+    c.required = {{"txtVeicolo", missing + QStringLiteral("il tipo di veicolo.")},
+                  {"txtMarca", missing + QStringLiteral("la marca del veicolo.")},
+                  {"txtModello", missing + QStringLiteral("il modello del veicolo.")},
+                  {"txtTarga", missing + QStringLiteral("la targa del veicolo.")}};
+    c.firstField = "txtVeicolo";
+    makeEditor(std::move(c));
+}
+
+void TfrmFlotta::cmdTrovaClick() { TfrmTrovaFlotta::pick(this, QStringLiteral("flotta")); }
+void TfrmFlotta::cmdEsportaClick() { TfrmExpFlotta::open(this); }
+void TfrmFlotta::cmdDisponibiliClick() { TfrmDisponibili::open(this); }
+void TfrmFlotta::cmdAllegaClick() { nx::openAttachments(this, QStringLiteral("flotta")); }
+
+void TfrmFlotta::cmdGuidaClick()
+{
+    const nx::help::Topic topic = nx::help::flotta();
+    nx::showHelp(this, topic.title, topic.paragraphs);
+}
+
+nx::CardReport TfrmFlotta::card() const
+{
+    const auto row = [this](const char16_t *title, const char *component) {
+        return nx::CardRow{QString::fromUtf16(title), text(component)};
+    };
+    nx::CardConfig c;
+    c.title = QStringLiteral("SCHEDA AUTOMEZZO");
+    c.pdfName = QStringLiteral("Automezzo.pdf");
+    c.rows = {
+        row(u"Tipo veicolo:", "txtVeicolo"),
+        {QStringLiteral("Marca e modello:"), text("txtMarca") + u' ' + text("txtModello")},
+        row(u"Colore:", "txtColore"),
+        row(u"Alimentazione:", "txtAlimentazione"),
+        row(u"Targa:", "txtTarga"),
+        row(u"Impianti e accessori:", "txtImpianti"),
+        row(u"Telaio:", "txtTelaio"),
+        row(u"Data immatricolazione:", "txtImmatricolazione"),
+        row(u"Cilindrata:", "txtCilindrata"),
+        row(u"Cavalli fiscali:", "txtCavalli"),
+        {QStringLiteral("Data acquisto:"), text("txtDataAcq") + QStringLiteral("  -  Prezzo: ") + text("txtPrezzoAcq")},
+        row(u"Apparato Telepass:", "txtTelepass"),
+        row(u"Numero posti:", "txtPosti"),
+        row(u"Tessera Viacard:", "txtViacard"),
+        row(u"Km al litro:", "txtLitro"),
+        row(u"Pneumatici:", "txtPneumatici"),
+        row(u"Compatibilità ambientale:", "txtAmbientale"),
+        row(u"Compagnia assicurazione:", "txtCompagnia"),
+        row(u"Incidenti subiti:", "txtIncidenti"),
+        row(u"Stato veicolo:", "txtStato"),
+        row(u"Proprietario o responsabile:", "txtConducente"),
+        row(u"Codice fiscale:", "txtCodFisc"),
+        row(u"Recapito preferenziale:", "txtRecapito"),
+        row(u"Note:", "txtNote"),
+    };
+    return nx::CardReport(std::move(c));
+}

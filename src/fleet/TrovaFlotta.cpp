@@ -1,0 +1,72 @@
+#include "fleet/TrovaFlotta.h"
+
+#include "common/Services.h"
+#include "fleet/Flotta.h"
+#include "fleet/VehicleRecord.h"
+
+#include <QLabel>
+
+TfrmTrovaFlotta *frmTrovaFlotta = nullptr;
+
+namespace {
+
+nx::ListSetup vehicleSearch()
+{
+    nx::ListSetup s;
+    s.layout = nx::kVehicleLayout.view();
+    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kVehicleFile); };
+    s.line = {nx::pad(nx::makeAndModel(), 30),
+              nx::literal(u"  Targa: "), nx::pad("plate", 12), nx::literal(u"  "), nx::pad("ownerName", 25),
+              nx::literal(u"  Tel. "), nx::pad("ownerContact", 15), nx::literal(u"  "), nx::whole("notes")};
+    s.countPrefix = QStringLiteral("Il presente riepilogo contiene ");
+    s.printTitle = QStringLiteral("Riepilogo parco automezzi");
+    s.maps = TfrmTrovaFlotta::copyMaps();
+    return s;
+}
+
+} // namespace
+
+nx::CopyMap TfrmTrovaFlotta::editorMap()
+{
+    return nx::editorCopyMap(QStringLiteral("flotta"), [] { return static_cast<QWidget *>(frmFlotta); },
+                             nx::kVehicleLayout.view());
+}
+
+std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
+{
+    // Each editor that takes its vehicle from here adds its entry as it is
+    // built, in this order of tags:
+    //   "scadenzario"   frmScadenzario   (vehicle and owner fields)
+    //   "prenotazioni"  frmPrenotazioni  (type, make, model, colour, fuel, plate)
+    //   "preventivi"    frmPreventivi    (the vehicle labels of a document)
+    //   "ndc"           frmNDC           (the vehicle labels of a document)
+    //   "fatture"       frmFatture       (the vehicle labels of a document)
+    //   "contrattinsc"  frmContrattiNSC  (the vehicle of a contract)
+    // The delivery notes take no vehicle from here: "ddt" matches nothing.
+    return {editorMap()};
+}
+
+TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
+    : nx::SearchWindow(owner, QStringLiteral(" Trova automezzi in archivio"), vehicleSearch(),
+                       {
+                           {"Tipo veicolo:", "txtVeicolo", "vehicleType"},
+                           {"Alimentazione:", "txtAlimentazione", "fuel"},
+                           {"Marca:", "txtMarca", "make"},
+                           {"Modello:", "txtModello", "model"},
+                           {"Targa:", "txtTarga", "plate"},
+                           {"Telaio:", "txtTelaio", "chassisNumber"},
+                           {"Proprietario:", "txtConducente", "ownerName"},
+                           {"Codice fiscale:", "txtCodFisc", "ownerTaxCode"},
+                           {"Incidenti subiti:", "txtIncidenti", "accidents"},
+                           {"Note:", "txtNote", "notes"},
+                       })
+{
+    setObjectName(QStringLiteral("frmTrovaFlotta"));
+    bindFilterEdits({&txtVeicolo, &txtAlimentazione, &txtMarca, &txtModello, &txtTarga, &txtTelaio, &txtConducente,
+                     &txtCodFisc, &txtIncidenti, &txtNote});
+}
+
+void TfrmTrovaFlotta::pick(QWidget *caller, const QString &tag)
+{
+    nx::showFresh<TfrmTrovaFlotta>(caller, [&tag](TfrmTrovaFlotta &w) { w.lblMemory->setText(tag); });
+}

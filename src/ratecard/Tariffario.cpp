@@ -1,0 +1,167 @@
+#include "ratecard/Tariffario.h"
+
+#include "common/AmountField.h"
+#include "common/CardForm.h"
+#include "common/CardReport.h"
+#include "common/CommandArt.h"
+#include "common/CommandBar.h"
+#include "common/EditorFields.h"
+#include "common/FieldKit.h"
+#include "common/Services.h"
+#include "common/VehicleLists.h"
+#include "ratecard/ExpTariffario.h"
+#include "ratecard/Listino.h"
+#include "ratecard/RateRecord.h"
+#include "ratecard/TrovaTariffa.h"
+#include "shell/AllegaCartella.h"
+#include "shell/Guida.h"
+#include "shell/HelpTopics.h"
+#include "shell/Iban.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+
+TfrmTariffario *frmTariffario = nullptr;
+
+namespace {
+
+const nx::LayoutView kLayout = nx::kRateLayout.view();
+const QString kNoAmount = QStringLiteral("0,00");
+
+// In record order, which is also the order Return follows.
+std::vector<nx::CardGroup> cardGroups()
+{
+    return {
+        {QStringLiteral("Tariffa"),
+         {{{"txtTariffa", 3}, {"txtDescrizione", 6}, {"txtCodice", 3}},
+          {{"txtImporto", 2}, {"txtConteggio", 5}, {"txtEccedenza", 5}}}},
+        {QStringLiteral("Veicolo, ritiro e riconsegna"),
+         {{{"txtVeicolo", 3}, {"txtClasse", 3}, {"txtAlimentazione", 3}, {"txtPosti", 3}},
+          {{"txtRitiro", 6}, {"txtRiconsegna", 6}}}},
+        {QStringLiteral("Listino"),
+         {{{"txtListino", 4}, {"txtPrezzoList", 2}, {"txtDescList", 6}}}},
+        {QStringLiteral("Pagamento"),
+         {{{"txtPagamento", 4}, {"txtBanca", 4}, {"txtCauzione", 4}},
+          {{"txtIban", 5, "btnIban", nx::art::btnControlla, QStringLiteral("Controlla l'IBAN.")},
+           {"txtIntestatario", 7}}}},
+        {QStringLiteral("Annotazioni e requisiti"),
+         {{{"txtNote", 12}},
+          {{"txtPatente", 3}, {"txtDocumenti", 9}},
+          {{"txtAssicurazioni", 6}, {"txtRequisiti", 6}}}},
+    };
+}
+
+} // namespace
+
+TfrmTariffario::TfrmTariffario(QWidget *owner)
+    : nx::CardEditorWindow(owner)
+{
+    setObjectName(QStringLiteral("frmTariffario"));
+    setWindowTitle(QStringLiteral(" Noltrix - Tariffario Noleggi"));
+
+    nx::createFieldComponents(this, kLayout);
+    const auto offer = [this](const char *combo, const QStringList &items) {
+        findChild<QComboBox *>(QLatin1String(combo))->addItems(items);
+    };
+    offer("txtTariffa", {QStringLiteral("Oraria"), QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
+                         QStringLiteral("Settimanale"), QStringLiteral("Mensile"), QStringLiteral("Chilometrica")});
+    offer("txtVeicolo", nx::vehicleTypes());
+    offer("txtClasse", {QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
+                        QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),
+                        QStringLiteral("Premium"), QStringLiteral("Speciale")});
+    offer("txtAlimentazione", nx::fuelTypes());
+
+    panInfo = new nx::InfoBar(this, QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    QHBoxLayout *bar = nx::editorCommandBar(
+        this, panInfo,
+        {nx::editorCommand("cmdDuplica"), nx::editorCommand("cmdStampa"), nx::editorCommand("cmdEsporta"),
+         nx::editorCommand("cmdFile"),
+         {"cmdListino", QStringLiteral("Listino"), QStringLiteral("Visualizza il listino delle tariffe."),
+          nx::art::cmdElenco}});
+
+    placePage(bar, kLayout, cardGroups());
+
+    // Entry rules.
+    nx::layoutReturnChain(this, kLayout);
+    for (const char *name : {"txtImporto", "txtPrezzoList"})
+        nx::makeAmountEdit(findChild<QLineEdit *>(QLatin1String(name)));
+    nx::tidyAsTyped(findChild<QWidget *>(QStringLiteral("txtIban")), nx::TextRule::TrimUpper);
+    nx::onClick(findChild<nx::Picture *>(QStringLiteral("btnIban")), this, &TfrmTariffario::btnIbanClick);
+
+    nx::EditorConfig c;
+    c.layout = kLayout;
+    c.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kRateFile); };
+    c.required = {
+        {"txtTariffa", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa.")},
+        {"txtDescrizione", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione "
+                                          "della tariffa da riportare in fattura.")},
+        {"txtCodice", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice della "
+                                     "tariffa da riportare in fattura.")},
+        {"txtListino", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del listino "
+                                      "di appartenenza della tariffa.")},
+        {"txtDescList", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione "
+                                       "della tariffa da riportare in listino.")},
+    };
+    // An amount still being typed when Save is pressed gets the same rule
+    // as on leaving its field, so that only amount texts reach the archive.
+    c.saveChecks = [this] {
+        for (const char *name : {"txtImporto", "txtPrezzoList"})
+            if (!nx::normaliseAmountEdit(findChild<QLineEdit *>(QLatin1String(name))))
+                return false;
+        return true;
+    };
+    c.firstField = "txtTariffa";
+    // A new card starts from no amount rather than from an empty one.
+    c.afterNew = [this] {
+        for (const char *name : {"txtImporto", "txtPrezzoList"})
+            findChild<QLineEdit *>(QLatin1String(name))->setText(kNoAmount);
+    };
+    makeEditor(std::move(c));
+}
+
+void TfrmTariffario::cmdTrovaClick() { TfrmTrovaTariffa::pick(this, QStringLiteral("tariffario")); }
+void TfrmTariffario::cmdEsportaClick() { nx::showExpTariffario(this); }
+void TfrmTariffario::cmdListinoClick() { TfrmListino::open(this, text("txtListino")); }
+void TfrmTariffario::cmdStampaClick() { card().print(this); }
+void TfrmTariffario::cmdFileClick() { nx::openAttachments(this, QStringLiteral("tariffario")); }
+void TfrmTariffario::btnIbanClick() { nx::runDialogWith(this, &TfrmIban::txtIban, text("txtIban")); }
+
+void TfrmTariffario::cmdGuidaClick()
+{
+    const nx::help::Topic topic = nx::help::tariffario();
+    nx::showHelp(this, topic.title, topic.paragraphs);
+}
+
+nx::CardReport TfrmTariffario::card() const
+{
+    nx::CardConfig c;
+    c.title = QStringLiteral("SCHEDA TARIFFA NOLEGGIO VEICOLO");
+    c.rows = {
+        {QStringLiteral("Tariffa:"), text("txtTariffa")},
+        {QStringLiteral("Descrizione in fattura:"), text("txtDescrizione")},
+        {QStringLiteral("Codice:"), text("txtCodice")},
+        {QStringLiteral("Importo unitario:"), text("txtImporto")},
+        {QStringLiteral("Conteggio ore o giorni:"), text("txtConteggio")},
+        {QStringLiteral("Calcolo eccedenza:"), text("txtEccedenza")},
+        {QStringLiteral("Tipo veicolo:"), text("txtVeicolo")},
+        {QStringLiteral("Classe veicolo:"), text("txtClasse") + QStringLiteral("  -  Posti: ") + text("txtPosti")},
+        {QStringLiteral("Alimentazione:"), text("txtAlimentazione")},
+        {QStringLiteral("Modalità di ritiro:"), text("txtRitiro")},
+        {QStringLiteral("Modalità di riconsegna:"), text("txtRiconsegna")},
+        {QStringLiteral("Listino di appartenenza:"), text("txtListino")},
+        {QStringLiteral("Prezzo in listino:"), text("txtPrezzoList")},
+        {QStringLiteral("Descrizione in listino:"), text("txtDescList")},
+        {QStringLiteral("Modalità di pagamento:"), text("txtPagamento")},
+        {QStringLiteral("Banca d'appoggio:"), text("txtBanca")},
+        {QStringLiteral("Cauzione:"), text("txtCauzione")},
+        {QStringLiteral("IBAN:"), text("txtIban")},
+        {QStringLiteral("Intestatario C/C:"), text("txtIntestatario")},
+        {QStringLiteral("Note:"), text("txtNote")},
+        {QStringLiteral("Patente:"), text("txtPatente")},
+        {QStringLiteral("Documenti richiesti:"), text("txtDocumenti")},
+        {QStringLiteral("Assicurazioni:"), text("txtAssicurazioni")},
+        {QStringLiteral("Altri requisiti:"), text("txtRequisiti")},
+    };
+    return nx::CardReport(std::move(c));
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "common/CardEditorWindow.h"
+
+namespace nx {
+class CardReport;
+}
+
+// The rate card editor over "Tariffario.pro".
+class TfrmTariffario : public nx::CardEditorWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmTariffario(QWidget *owner = nullptr);
+
+    // The card as it prints: the fields as they stand, saved or not.
+    nx::CardReport card() const;
+
+public Q_SLOTS:
+    // The command bar runs these by name.
+    void cmdTrovaClick();
+    void cmdStampaClick();
+    void cmdEsportaClick();
+    void cmdFileClick();
+    void cmdListinoClick();
+    void cmdGuidaClick();
+
+public:
+    void btnIbanClick();
+};
+
+extern TfrmTariffario *frmTariffario;

@@ -1,0 +1,18 @@
+#pragma once
+// Small fixtures built byte by byte, and the golden files of the areas.
+
+#include "common/RecordLayout.h"
+
+#include <QByteArray>
+
+namespace nxt {
+
+// Stores a field as the file holds it: the length byte, then the bytes as
+// given (blanks around them included); the rest of the field stays as it is.
+void putField(QByteArray &record, const nx::LayoutView &layout, const char *field, const QByteArray &win1252);
+
+// A file of an area's test data, tests/<area>/data/<name>; a missing one
+// ends the test run.
+QByteArray goldenFile(const char *area, const char *name);
+
+} // namespace nxt
