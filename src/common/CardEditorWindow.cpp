@@ -22,6 +22,21 @@ CardEditorWindow::CardEditorWindow(QWidget *owner)
 
 CardEditorWindow::~CardEditorWindow() = default;
 
+QHBoxLayout *CardEditorWindow::commandBar(const std::vector<BarCommand> &own)
+{
+    using W = CardEditorWindow;
+    std::vector<BarCommand> all = {
+        barCommand(this, "cmdNuovo", &W::cmdNuovoClick),     barCommand(this, "cmdSalva", &W::cmdSalvaClick),
+        barCommand(this, "cmdTrova", &W::cmdTrovaClick),     barCommand(this, "cmdPrimo", &W::cmdPrimoClick),
+        barCommand(this, "cmdIndietro", &W::cmdIndietroClick), barCommand(this, "cmdAvanti", &W::cmdAvantiClick),
+        barCommand(this, "cmdUltimo", &W::cmdUltimoClick),
+    };
+    all.insert(all.end(), own.begin(), own.end());
+    all.push_back(barCommand(this, "cmdGuida", &W::cmdGuidaClick));
+    all.push_back(barCommand(this, "cmdEsci", &W::cmdEsciClick));
+    return editorCommandBar(this, panInfo, all);
+}
+
 void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups)
 {
     auto *scroll = new QScrollArea(this);

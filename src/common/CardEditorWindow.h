@@ -7,6 +7,7 @@
 
 #include "common/CardForm.h"
 #include "common/CardReport.h"
+#include "common/CommandBar.h"
 #include "common/RecordEditor.h"
 #include "common/Window.h"
 
@@ -39,8 +40,7 @@ public:
 
     InfoBar *panInfo = nullptr;
 
-public Q_SLOTS:
-    // The command bar runs these by name.
+    // The command handlers; Find and Help are each editor's own.
     void cmdNuovoClick();
     void cmdSalvaClick();
     void cmdPrimoClick();
@@ -52,12 +52,16 @@ public Q_SLOTS:
     void cmdAnteprimaClick();
     void cmdPDFClick();
     void cmdEsciClick();
+    virtual void cmdTrovaClick() = 0;
+    virtual void cmdGuidaClick() = 0;
 
-public:
     // The card report of the card as shown, saved or not.
     virtual CardReport card() const = 0;
 
 protected:
+    // The command bar: New, Save, Find, the record arrows, then `own` (the
+    // editor's other commands, in order), then Help and Exit.
+    QHBoxLayout *commandBar(const std::vector<BarCommand> &own);
     // The bar, the card made of the groups, and panInfo, top to bottom; the
     // tax-code button of the card, where there is one, is wired here.
     void placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups);

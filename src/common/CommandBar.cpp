@@ -4,10 +4,8 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QMetaObject>
 #include <QMouseEvent>
 #include <cstring>
-#include <memory>
 #include <stdexcept>
 
 namespace nx {
@@ -110,38 +108,28 @@ CommandDef editorCommand(const char *name)
     throw std::logic_error(std::string("no such editor command: ") + name);
 }
 
-QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<CommandDef> &own)
+QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<BarCommand> &commands)
 {
-    // Owned here until it is complete: a programming error leaks nothing.
-    auto row = std::make_unique<QHBoxLayout>();
+    auto *row = new QHBoxLayout;
     row->setSpacing(2);
-    const auto add = [&](const CommandDef &def) {
-        const QByteArray slot = QByteArray(def.name) + "Click";
-        if (window->metaObject()->indexOfSlot(slot + "()") < 0)
-            throw std::logic_error("command without its slot: " + slot.toStdString());
-        Picture *p = makeCommand(window, bar, def);
-        QObject::connect(p, &Picture::clicked, window,
-                         [window, slot] { QMetaObject::invokeMethod(window, slot.constData()); });
+    for (const BarCommand &c : commands) {
+        const std::string_view name = c.def.name;
+        if (name == "cmdGuida")
+            row->addStretch();
+        if (name == "cmdPrimo")
+            row->addSpacing(12);
+        if (name == "cmdAvanti")
+            if (auto *position = window->findChild<QLabel *>(QStringLiteral("lblPosizione"))) {
+                position->setMinimumWidth(56);
+                row->addWidget(position);
+            }
+        Picture *p = makeCommand(window, bar, c.def);
+        QObject::connect(p, &Picture::clicked, window, c.click);
         row->addWidget(p);
-    };
-    for (const char *name : {"cmdNuovo", "cmdSalva", "cmdTrova"})
-        add(editorCommand(name));
-    row->addSpacing(12);
-    add(editorCommand("cmdPrimo"));
-    add(editorCommand("cmdIndietro"));
-    if (auto *position = window->findChild<QLabel *>(QStringLiteral("lblPosizione"))) {
-        position->setMinimumWidth(56);
-        row->addWidget(position);
+        if (name == "cmdUltimo")
+            row->addSpacing(12);
     }
-    add(editorCommand("cmdAvanti"));
-    add(editorCommand("cmdUltimo"));
-    row->addSpacing(12);
-    for (const CommandDef &def : own)
-        add(def);
-    row->addStretch();
-    add(editorCommand("cmdGuida"));
-    add(editorCommand("cmdEsci"));
-    return row.release();
+    return row;
 }
 
 } // namespace nx

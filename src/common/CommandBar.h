@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QLabel>
 #include <QString>
+#include <functional>
+#include <type_traits>
 #include <vector>
 
 class QHBoxLayout;
@@ -55,12 +57,30 @@ Picture *makeCommand(QWidget *parent, InfoBar *bar, const CommandDef &def);
 // (std::logic_error).
 CommandDef editorCommand(const char *name);
 
-// The command row of a card editor: New, Save and Find; First, Previous, the
-// record position lblPosizione, Next and Last; then `own`, the editor's other
-// commands in order; Help and Exit at the far right. A click runs the
-// window's slot named after the command (cmdNuovo: cmdNuovoClick()); a
-// command without its slot is a programming error (std::logic_error).
-QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<CommandDef> &own);
+// A command of a bar and what its click runs.
+struct BarCommand
+{
+    CommandDef def;
+    std::function<void()> click;
+};
+
+// Binds a command to a handler of its window.
+template <typename W, typename C>
+BarCommand barCommand(W *window, const CommandDef &def, void (C::*click)())
+{
+    static_assert(std::is_base_of_v<C, W>);
+    return {def, [window, click] { (window->*click)(); }};
+}
+template <typename W, typename C>
+BarCommand barCommand(W *window, const char *name, void (C::*click)())
+{
+    return barCommand(window, editorCommand(name), click);
+}
+
+// The command row of a card editor, the commands in order: a gap after
+// Find, the record position lblPosizione between Previous and Next, a gap
+// after Last, and Help and Exit pushed to the far right.
+QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<BarCommand> &commands);
 
 // Hints that every window repeats word for word.
 extern const QString kHintHelp;  // "Visualizza la pagina della guida sensibile al contesto."

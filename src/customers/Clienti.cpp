@@ -75,13 +75,19 @@ TfrmClienti::TfrmClienti(QWidget *owner)
 
     panInfo = new nx::InfoBar(this, QStringLiteral("Pronto per archiviare una nuova scheda..."));
 
-    using nx::editorCommand;
-    QHBoxLayout *bar = nx::editorCommandBar(
-        this, panInfo,
-        {editorCommand("cmdDuplica"), editorCommand("cmdStampa"), editorCommand("cmdAnteprima"), editorCommand("cmdPDF"),
-         editorCommand("cmdEsporta"), editorCommand("cmdFile"),
-         {"cmdRicontatta", QStringLiteral("Ricontattare"), QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."),
-          nx::art::cmdElenco}});
+    using W = TfrmClienti;
+    QHBoxLayout *bar = commandBar({
+        nx::barCommand(this, "cmdDuplica", &W::cmdDuplicaClick),
+        nx::barCommand(this, "cmdStampa", &W::cmdStampaClick),
+        nx::barCommand(this, "cmdAnteprima", &W::cmdAnteprimaClick),
+        nx::barCommand(this, "cmdPDF", &W::cmdPDFClick),
+        nx::barCommand(this, "cmdEsporta", &W::cmdEsportaClick),
+        nx::barCommand(this, "cmdFile", &W::cmdFileClick),
+        nx::barCommand(this,
+                       {"cmdRicontatta", QStringLiteral("Ricontattare"),
+                        QStringLiteral("Visualizza l'elenco dei Clienti da ricontattare."), nx::art::cmdElenco},
+                       &W::cmdRicontattaClick),
+    });
 
     placePage(bar, kLayout, cardGroups());
     panInfo->attach(findChild<QWidget *>(QStringLiteral("chkRicontatta")),

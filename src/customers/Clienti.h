@@ -9,15 +9,12 @@ class TfrmClienti : public nx::CardEditorWindow
 public:
     explicit TfrmClienti(QWidget *owner = nullptr);
 
-public Q_SLOTS:
-    // The command bar runs these by name.
-    void cmdTrovaClick();
+    void cmdTrovaClick() override;
     void cmdEsportaClick();
     void cmdFileClick();
     void cmdRicontattaClick();
-    void cmdGuidaClick();
+    void cmdGuidaClick() override;
 
-public:
     void btnPartitaIvaClick();
     void btnCartaClick();
     void btnIbanClick();

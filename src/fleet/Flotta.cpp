@@ -67,16 +67,22 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
                     QStringLiteral("Utilizzabile"), QStringLiteral("Precario"), QStringLiteral("Da rottamare")});
 
     panInfo = new nx::InfoBar(this, QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    using nx::editorCommand;
-    nx::CommandDef allega = editorCommand("cmdFile");
+    using W = TfrmFlotta;
+    nx::CommandDef allega = nx::editorCommand("cmdFile");
     allega.name = "cmdAllega";
-    QHBoxLayout *bar = nx::editorCommandBar(
-        this, panInfo,
-        {editorCommand("cmdDuplica"), editorCommand("cmdStampa"), editorCommand("cmdAnteprima"),
-         editorCommand("cmdPDF"), editorCommand("cmdEsporta"),
-         {"cmdDisponibili", QStringLiteral("Disponibili"),
-          QStringLiteral("Visualizza il riepilogo dei veicoli attualmente disponibili."), nx::art::cmdElenco},
-         allega});
+    QHBoxLayout *bar = commandBar({
+        nx::barCommand(this, "cmdDuplica", &W::cmdDuplicaClick),
+        nx::barCommand(this, "cmdStampa", &W::cmdStampaClick),
+        nx::barCommand(this, "cmdAnteprima", &W::cmdAnteprimaClick),
+        nx::barCommand(this, "cmdPDF", &W::cmdPDFClick),
+        nx::barCommand(this, "cmdEsporta", &W::cmdEsportaClick),
+        nx::barCommand(this,
+                       {"cmdDisponibili", QStringLiteral("Disponibili"),
+                        QStringLiteral("Visualizza il riepilogo dei veicoli attualmente disponibili."),
+                        nx::art::cmdElenco},
+                       &W::cmdDisponibiliClick),
+        nx::barCommand(this, allega, &W::cmdAllegaClick),
+    });
     placePage(bar, kLayout, cardGroups());
     auto *available = findChild<QCheckBox *>(QStringLiteral("chkDisponibile"));
     panInfo->attach(available,

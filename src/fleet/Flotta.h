@@ -9,15 +9,12 @@ class TfrmFlotta : public nx::CardEditorWindow
 public:
     explicit TfrmFlotta(QWidget *owner = nullptr);
 
-public Q_SLOTS:
-    // The command bar runs these by name.
-    void cmdTrovaClick();
+    void cmdTrovaClick() override;
     void cmdEsportaClick();
     void cmdDisponibiliClick();
     void cmdAllegaClick();
-    void cmdGuidaClick();
+    void cmdGuidaClick() override;
 
-public:
     nx::CardReport card() const override;
 };
 

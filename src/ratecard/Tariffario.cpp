@@ -73,12 +73,17 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     offer("txtAlimentazione", nx::fuelTypes());
 
     panInfo = new nx::InfoBar(this, QStringLiteral("Pronto per archiviare una nuova scheda..."));
-    QHBoxLayout *bar = nx::editorCommandBar(
-        this, panInfo,
-        {nx::editorCommand("cmdDuplica"), nx::editorCommand("cmdStampa"), nx::editorCommand("cmdEsporta"),
-         nx::editorCommand("cmdFile"),
-         {"cmdListino", QStringLiteral("Listino"), QStringLiteral("Visualizza il listino delle tariffe."),
-          nx::art::cmdElenco}});
+    using W = TfrmTariffario;
+    QHBoxLayout *bar = commandBar({
+        nx::barCommand(this, "cmdDuplica", &W::cmdDuplicaClick),
+        nx::barCommand(this, "cmdStampa", &W::cmdStampaClick),
+        nx::barCommand(this, "cmdEsporta", &W::cmdEsportaClick),
+        nx::barCommand(this, "cmdFile", &W::cmdFileClick),
+        nx::barCommand(this,
+                       {"cmdListino", QStringLiteral("Listino"), QStringLiteral("Visualizza il listino delle tariffe."),
+                        nx::art::cmdElenco},
+                       &W::cmdListinoClick),
+    });
 
     placePage(bar, kLayout, cardGroups());
 
@@ -123,7 +128,6 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
 void TfrmTariffario::cmdTrovaClick() { TfrmTrovaTariffa::pick(this, QStringLiteral("tariffario")); }
 void TfrmTariffario::cmdEsportaClick() { nx::showExpTariffario(this); }
 void TfrmTariffario::cmdListinoClick() { TfrmListino::open(this, text("txtListino")); }
-void TfrmTariffario::cmdStampaClick() { card().print(this); }
 void TfrmTariffario::cmdFileClick() { nx::openAttachments(this, QStringLiteral("tariffario")); }
 void TfrmTariffario::btnIbanClick() { nx::runDialogWith(this, &TfrmIban::txtIban, text("txtIban")); }
 

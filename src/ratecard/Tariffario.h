@@ -14,18 +14,14 @@ public:
     explicit TfrmTariffario(QWidget *owner = nullptr);
 
     // The card as it prints: the fields as they stand, saved or not.
-    nx::CardReport card() const;
+    nx::CardReport card() const override;
 
-public Q_SLOTS:
-    // The command bar runs these by name.
-    void cmdTrovaClick();
-    void cmdStampaClick();
+    void cmdTrovaClick() override;
     void cmdEsportaClick();
     void cmdFileClick();
     void cmdListinoClick();
-    void cmdGuidaClick();
+    void cmdGuidaClick() override;
 
-public:
     void btnIbanClick();
 };
 

@@ -10,10 +10,9 @@
 
 namespace {
 
-// An editor with every slot the fixed commands run, and one of its own.
+// An editor that notes the handlers its commands run.
 class Editor : public QWidget
 {
-    Q_OBJECT
 public:
     Editor()
     {
@@ -24,27 +23,25 @@ public:
     nx::InfoBar *panInfo;
     QStringList ran;
 
-public Q_SLOTS:
     void cmdNuovoClick() { ran << QStringLiteral("cmdNuovoClick"); }
     void cmdSalvaClick() { ran << QStringLiteral("cmdSalvaClick"); }
-    void cmdTrovaClick() {}
-    void cmdPrimoClick() {}
-    void cmdIndietroClick() {}
-    void cmdAvantiClick() {}
-    void cmdUltimoClick() {}
+    void nothing() {}
     void cmdStampaClick() { ran << QStringLiteral("cmdStampaClick"); }
     void cmdListinoClick() { ran << QStringLiteral("cmdListinoClick"); }
-    void cmdGuidaClick() {}
-    void cmdEsciClick() {}
 };
 
-// The names of the bar's widgets, left to right (spacings and stretch left out).
+// The names of the bar's widgets, left to right, with "|" for a gap and
+// "<>" for the stretch.
 QStringList names(QHBoxLayout *bar)
 {
     QStringList out;
-    for (int i = 0; i < bar->count(); ++i)
-        if (QWidget *w = bar->itemAt(i)->widget())
+    for (int i = 0; i < bar->count(); ++i) {
+        QLayoutItem *item = bar->itemAt(i);
+        if (QWidget *w = item->widget())
             out << w->objectName();
+        else if (item->spacerItem())
+            out << (item->expandingDirections() & Qt::Horizontal ? QStringLiteral("<>") : QStringLiteral("|"));
+    }
     return out;
 }
 
@@ -54,17 +51,25 @@ class TestEditorCommandBar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void fixedCommandsAroundTheEditorsOwn()
+    void commandsInTheirPlaces()
     {
         Editor e;
+        using nx::barCommand;
         QHBoxLayout *bar = nx::editorCommandBar(
             &e, e.panInfo,
-            {nx::editorCommand("cmdStampa"),
-             {"cmdListino", QStringLiteral("Listino"), QStringLiteral("Visualizza il listino."), nx::art::cmdElenco}});
-        QCOMPARE(names(bar), (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "cmdPrimo", "cmdIndietro",
-                                          "lblPosizione", "cmdAvanti", "cmdUltimo", "cmdStampa", "cmdListino",
-                                          "cmdGuida", "cmdEsci"}));
-        // Each click runs the slot named after its command.
+            {barCommand(&e, "cmdNuovo", &Editor::cmdNuovoClick), barCommand(&e, "cmdSalva", &Editor::cmdSalvaClick),
+             barCommand(&e, "cmdTrova", &Editor::nothing), barCommand(&e, "cmdPrimo", &Editor::nothing),
+             barCommand(&e, "cmdIndietro", &Editor::nothing), barCommand(&e, "cmdAvanti", &Editor::nothing),
+             barCommand(&e, "cmdUltimo", &Editor::nothing), barCommand(&e, "cmdStampa", &Editor::cmdStampaClick),
+             barCommand(&e,
+                        {"cmdListino", QStringLiteral("Listino"), QStringLiteral("Visualizza il listino."),
+                         nx::art::cmdElenco},
+                        &Editor::cmdListinoClick),
+             barCommand(&e, "cmdGuida", &Editor::nothing), barCommand(&e, "cmdEsci", &Editor::nothing)});
+        QCOMPARE(names(bar), (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "|", "cmdPrimo", "cmdIndietro",
+                                          "lblPosizione", "cmdAvanti", "cmdUltimo", "|", "cmdStampa", "cmdListino",
+                                          "<>", "cmdGuida", "cmdEsci"}));
+        // Each click runs its own handler.
         for (const char *name : {"cmdSalva", "cmdListino", "cmdStampa"})
             Q_EMIT e.findChild<nx::Picture *>(QLatin1String(name))->clicked();
         QCOMPARE(e.ran, (QStringList{"cmdSalvaClick", "cmdListinoClick", "cmdStampaClick"}));
@@ -75,11 +80,8 @@ private Q_SLOTS:
         delete bar;
     }
 
-    void programmingErrorsAreCaught()
+    void unknownCommandIsAProgrammingError()
     {
-        Editor e;
-        // A command whose slot the window lacks.
-        QVERIFY_THROWS_EXCEPTION(std::logic_error, nx::editorCommandBar(&e, e.panInfo, {nx::editorCommand("cmdPDF")}));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, nx::editorCommand("cmdInesistente"));
     }
 };
