@@ -11,7 +11,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
@@ -76,7 +75,7 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     setBold(txtTrova, 12);
     btnTrova = makeButton(panContainer, "btnTrova", QStringLiteral("Trova"));
 
-    lstRecords = make<QListWidget>(panContainer, "lstRecords");
+    lstRecords = make<LineList>(panContainer, "lstRecords");
     QFont mono(QStringLiteral("Courier New"));
     mono.setStyleHint(QFont::TypeWriter);
     mono.setPointSize(11);
@@ -85,9 +84,6 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     black.setColor(QPalette::Text, Qt::black);
     black.setColor(QPalette::Base, Qt::white);
     lstRecords->setPalette(black);
-    lstRecords->setUniformItemSizes(true);
-    lstRecords->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRecords->setEditTriggers(QAbstractItemView::NoEditTriggers);
     lstRecords->setTextElideMode(Qt::ElideNone);
     lstRecords->setWordWrap(false);
     lstRecords->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
@@ -183,7 +179,10 @@ void ListWindow::showLines(QStringList &lines)
         longest = std::max(longest, l.size());
     const QFontMetrics fm(lstRecords->font());
     m_delegate->width = std::max<int>(1400, int(longest) * fm.horizontalAdvance(QLatin1Char('M')) + 16);
-    lstRecords->addItems(lines);
+    // The list was emptied once the archive opened; before that it keeps
+    // what it had.
+    if (!lines.isEmpty())
+        lstRecords->setLines(std::move(lines));
 }
 
 void ListWindow::fillList(const std::function<bool(const char *)> &listed)
@@ -207,17 +206,12 @@ void ListWindow::fillList(const std::function<bool(const char *)> &listed)
 
 QStringList ListWindow::lines() const
 {
-    QStringList out;
-    out.reserve(lstRecords->count());
-    for (int i = 0; i < lstRecords->count(); ++i)
-        out.append(lstRecords->item(i)->text());
-    return out;
+    return lstRecords->lines();
 }
 
 int ListWindow::selectedRow() const
 {
-    const int row = lstRecords->currentRow();
-    return row >= 0 && lstRecords->item(row)->isSelected() ? row : -1;
+    return lstRecords->selectedRow();
 }
 
 void ListWindow::btnTrovaClick()
@@ -240,9 +234,9 @@ void ListWindow::btnTrovaClick()
         const int from = again ? selectedRow() + 1 : 0;
         for (int i = 0; i < count; ++i) {
             const int row = (from + i) % count;
-            if (lowerAZ(lstRecords->item(row)->text()).contains(key)) {
+            if (lowerAZ(lstRecords->text(row)).contains(key)) {
                 lstRecords->setCurrentRow(row);
-                lstRecords->scrollToItem(lstRecords->item(row));
+                lstRecords->scrollToRow(row);
                 return;
             }
         }
@@ -274,7 +268,7 @@ void ListWindow::lstRecordsDblClick()
         RecordArchive archive(m_setup.archivePath(), m_setup.layout);
         const int row = selectedRow();
         if (row >= 0 && target) {
-            const QString chosen = trim(lstRecords->item(row)->text());
+            const QString chosen = trim(lstRecords->text(row));
             archive.scan([&](int n, const char *record) {
                 if (trim(m_line.build(record)) == chosen)
                     applyCopyMap(*map, target, record, m_setup.layout, n);

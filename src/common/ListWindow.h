@@ -7,6 +7,7 @@
 // Each window is this panel configured by a ListSetup.
 
 #include "common/CopyMap.h"
+#include "common/LineList.h"
 #include "common/ListLine.h"
 #include "common/Window.h"
 
@@ -17,7 +18,6 @@
 
 class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 class QVBoxLayout;
 
@@ -78,7 +78,7 @@ public:
     QLabel *lblRigo03;
     QLineEdit *txtTrova;
     QPushButton *btnTrova;
-    QListWidget *lstRecords;
+    LineList *lstRecords;
     QLabel *lblTrovate = nullptr; // only with a count line
     QPushButton *btnStampa;
     QPushButton *btnChiudi;

@@ -7,7 +7,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "fleet/VehicleRecord.h"
 
-#include <QListWidget>
 #include <QPrinter>
 
 TfrmDisponibili *frmDisponibili = nullptr;

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -161,13 +160,13 @@ void TfrmListino::btnVisualizzaClick()
 
 void TfrmListino::btnEliminaClick()
 {
-    const int row = lstRecords->currentRow();
-    if (row < 0 || !lstRecords->item(row)->isSelected()) {
+    const int row = lstRecords->selectedRow();
+    if (row < 0) {
         nx::warning(this, QStringLiteral("Attenzione: selezionare dall'elenco la voce che si vuole eliminare prima di "
                                          "premere il pulsante di cancellazione."));
         return;
     }
-    delete lstRecords->takeItem(row);
+    lstRecords->removeLine(row);
     lblTotale->setText(QString::number(lstRecords->count()));
 }
 

@@ -14,6 +14,9 @@ namespace nx {
 
 void keepFreedMemory()
 {
+    // Blocks up to 32 MiB come from the heap and stay there once freed, so
+    // the next list or export reuses pages already faulted in.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
     mallopt(M_TRIM_THRESHOLD, 256 << 20);
 }
 

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 
@@ -303,7 +302,7 @@ private Q_SLOTS:
         writeNames(t, {QString(200, u'x')});
         AllList l(t);
         l.window.FormShow();
-        QListWidget *list = l.window.lstRecords;
+        nx::LineList *list = l.window.lstRecords;
         QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(list->font().pointSize(), 11);
         QVERIFY(QFontInfo(list->font()).fixedPitch());

@@ -15,7 +15,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -420,7 +419,7 @@ private Q_SLOTS:
         w.lblMemory->setText(tag);
         w.btnCercaClick();
         w.lstRecords->setCurrentRow(1);
-        QVERIFY(w.lstRecords->currentItem()->text().startsWith("Scelto 0"));
+        QVERIFY(w.lstRecords->text(w.lstRecords->currentRow()).startsWith("Scelto 0"));
         w.lstRecordsDblClick();
         QVERIFY(w.wasClosed());
 
@@ -504,7 +503,7 @@ private Q_SLOTS:
         // The lines go to the print as the list shows them.
         QStringList shown;
         for (int i = 0; i < w.lstRecords->count(); ++i)
-            shown << w.lstRecords->item(i)->text();
+            shown << w.lstRecords->text(i);
         QCOMPARE(w.lines(), shown);
         QCOMPARE(names(shown), (QStringList{"10 Auto Srl", "2 Ruote Snc", "rossi luigi", "Rossi Mario",
                                             "Rossini Carla", "Àlvaro Nuñez"}));

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPrinter>
 #include <QTest>
 #include <list>

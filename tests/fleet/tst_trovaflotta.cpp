@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
@@ -205,7 +204,7 @@ private Q_SLOTS:
         w.lblMemory->setText(tag);
         w.btnCercaClick();
         w.lstRecords->setCurrentRow(1);
-        QVERIFY(w.lstRecords->currentItem()->text().startsWith("Scelto 1 Scelto 2"));
+        QVERIFY(w.lstRecords->text(w.lstRecords->currentRow()).startsWith("Scelto 1 Scelto 2"));
         w.lstRecordsDblClick();
         QVERIFY(w.wasClosed());
 
