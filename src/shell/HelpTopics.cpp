@@ -79,8 +79,8 @@ Topic mainMenu()
                            "in qualsiasi momento con una di propria scelta."),
             QStringLiteral("Tutti i dati, archivi e impostazioni, si trovano nella cartella del programma. Installando "
                            "Noltrix in una cartella condivisa della rete locale, i computer dell'ufficio lavorano "
-                           "sugli stessi archivi; è bene però che la stessa scheda non venga modificata da due "
-                           "postazioni nello stesso momento."),
+                           "sugli stessi archivi, uno alla volta: due postazioni non devono usare il programma "
+                           "nello stesso momento, perché un salvataggio potrebbe sovrascrivere quello dell'altra."),
             QStringLiteral("Per la stessa ragione Noltrix funziona anche da un'unità rimovibile, come una chiavetta "
                            "USB o un disco esterno: basta copiarvi la cartella del programma per portare con sé "
                            "archivi e impostazioni. Copiare quella cartella è anche il modo più semplice per fare "
