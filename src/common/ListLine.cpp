@@ -116,6 +116,18 @@ QString ListLine::build(const char *record) const
         const qsizetype start = out.size();
         appendPieces(out, part.pieces, record, m_layout);
         if (part.width > 0) {
+            // Padding trims first: joined pieces may begin or end with the
+            // blank between them when a field is empty.
+            if (part.pieces.size() > 1) {
+                qsizetype end = out.size();
+                while (end > start && out.at(end - 1).unicode() <= 32)
+                    --end;
+                qsizetype first = start;
+                while (first < end && out.at(first).unicode() <= 32)
+                    ++first;
+                out.truncate(end);
+                out.remove(start, first - start);
+            }
             const qsizetype length = out.size() - start;
             if (length != part.width)
                 out.resize(start + part.width, u' ');

@@ -128,7 +128,8 @@ private Q_SLOTS:
         QTest::newRow("padded") << record("Rossi", "Roma", "RM") << "Rossi |Roma RM |Roma";
         QTest::newRow("cut") << record("Bartolomei", "Castelfranco", "TV") << "Bartol|Castelfr|Castelfranco";
         QTest::newRow("empty fields") << record("") << "      |        |";
-        QTest::newRow("joined part keeps its blank") << record("Neri", "", "MI") << "Neri  | MI     |";
+        QTest::newRow("joined part trimmed, town empty") << record("Neri", "", "MI") << "Neri  |MI      |";
+        QTest::newRow("joined part trimmed, province empty") << record("Neri", "Bra", "") << "Neri  |Bra     |Bra";
         QTest::newRow("accents") << record("Nicolò", "Città", "") << "Nicolò|Città   |Città";
         QTest::newRow("stored blanks trimmed") << rawRecord("  Verdi ", "\tAsti  ") << "Verdi |Asti    |Asti";
         QTest::newRow("euro sign") << rawRecord("\x80 10") << "€ 10  |        |";
