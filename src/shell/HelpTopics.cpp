@@ -19,7 +19,7 @@ Topic mainMenu()
             QStringLiteral("L'area \"Disponibilità\" mostra in un colpo d'occhio quali veicoli sono liberi e quali "
                            "impegnati in un intervallo di date a scelta: la risposta giusta per il cliente che chiede "
                            "un mezzo per un certo periodo. Anche questo riepilogo può essere esportato."),
-            QStringLiteral("Il \"Tariffario\" raccoglie le tariffe di noleggio con i loro importi e le aliquote IVA. "
+            QStringLiteral("Il \"Tariffario\" raccoglie le tariffe di noleggio con i loro importi e i listini di appartenenza. "
                            "Una tariffa si richiama con un clic nei contratti e nelle righe dei documenti, senza "
                            "doverla riscrivere ogni volta."),
             QStringLiteral("Dal tariffario si consulta anche il listino prezzi, che riassume in una sola schermata "

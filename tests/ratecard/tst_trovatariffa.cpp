@@ -175,6 +175,19 @@ private Q_SLOTS:
         QCOMPARE(w.setup().printTitle, QStringLiteral("Riepilogo Tariffario"));
     }
 
+    void sameCodeIsListedForEachRate()
+    {
+        nxt::TestServices t;
+        // Nothing keeps codes unique: each card has its line.
+        t.writeFile("Tariffario.pro", rate("GIO-01", {{"rateType", "Giornaliera"}})
+                                          + rate("GIO-01", {{"rateType", "Settimanale"}}) + rate("ALTRA"));
+        TfrmTrovaTariffa w;
+        w.txtCodice->setText("gio-01");
+        w.btnCercaClick();
+        QCOMPARE(codes(w.lines()), (QStringList{"GIO-01", "GIO-01"}));
+        QCOMPARE(w.lblTrovate->text(), QStringLiteral("Il presente riepilogo contiene 2 schede."));
+    }
+
     void pickFillsTheEditor()
     {
         nxt::TestServices t;
