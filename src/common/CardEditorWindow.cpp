@@ -42,6 +42,8 @@ void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, con
     auto *scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from the last field back to the first, not to the scroller.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(buildCard(scroll, layout, groups, panInfo));
 
     auto *root = new QVBoxLayout(this);

@@ -93,8 +93,12 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     panInfo->attach(findChild<QWidget *>(QStringLiteral("chkRicontatta")),
                     QStringLiteral("Annota che il Cliente è da ricontattare per questioni in sospeso."));
 
-    // Entry rules.
+    // Entry rules. The mark is out of the Return chain; on Tab it comes
+    // between the open issues and the notes.
     nx::layoutReturnChain(this, kLayout);
+    auto *mark = findChild<QWidget *>(QStringLiteral("chkRicontatta"));
+    QWidget::setTabOrder(findChild<QWidget *>(QStringLiteral("txtQuestioni")), mark);
+    QWidget::setTabOrder(mark, findChild<QWidget *>(QStringLiteral("txtNote")));
     for (const char *name : {"txtCarta", "txtPartitaIva"})
         connect(nx::FieldEvents::of(findChild<QWidget *>(QLatin1String(name))), &nx::FieldEvents::keyDown, this,
                 [](nx::KeyPress &k) { nx::filterNumberKey(k, false); });

@@ -114,6 +114,29 @@ private Q_SLOTS:
         QCOMPARE(frmClienti->focusWidget(), get("txtCliente"));
     }
 
+    void tabPutsTheMarkBetweenIssuesAndNotes_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("issues to mark") << "txtQuestioni" << "chkRicontatta";
+        QTest::newRow("mark to notes") << "chkRicontatta" << "txtNote";
+        QTest::newRow("driver to issues") << "txtConducente" << "txtQuestioni";
+        QTest::newRow("notes back to the name") << "txtNote" << "txtCliente";
+    }
+    void tabPutsTheMarkBetweenIssuesAndNotes()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        frmClienti->show();
+        QApplication::setActiveWindow(frmClienti);
+        QWidget *start = get<QWidget>(from.toLatin1().constData());
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Tab);
+        QWidget *f = QApplication::focusWidget();
+        QVERIFY(f);
+        QCOMPARE(f->objectName().isEmpty() ? f->parentWidget()->objectName() : f->objectName(), to);
+    }
+
     void taxCodeButtonChoosesTheCheck_data()
     {
         QTest::addColumn<QString>("code");
@@ -170,6 +193,36 @@ private Q_SLOTS:
         const nx::Record saved(kLayout, t->readFile("Clienti.pro"));
         QCOMPARE(saved.text("attachmentPath01"), QStringLiteral("/home/ufficio/patente.pdf"));
         QCOMPARE(saved.text("attachmentDescription02"), QStringLiteral("vecchia"));
+    }
+
+    void cardTakesTheFieldsAsShown_data()
+    {
+        QTest::addColumn<QString>("memo");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("title") << "txtTitolo" << "SCHEDA ANAGRAFICA CLIENTE";
+        QTest::newRow("name trimmed") << "txtCampo01" << "Rossi Mario";
+        QTest::newRow("town without province") << "txtCampo03" << "Roma ";
+        QTest::newRow("town and province") << "txtCampo07" << "Milano MI";
+        QTest::newRow("payment title") << "titCampo08" << "Modalità pagamento:";
+        QTest::newRow("card number and expiry") << "txtCampo16" << "N. 4111  -  Scadenza: ";
+        QTest::newRow("licence") << "txtCampo18" << "Tipo: B  -  N. U123";
+        QTest::newRow("notes") << "txtCampo24" << "";
+    }
+    void cardTakesTheFieldsAsShown()
+    {
+        QFETCH(QString, memo);
+        QFETCH(QString, expected);
+        frmClienti->show();
+        get("txtCliente")->setText("  Rossi Mario ");
+        get("txtComuneNasc")->setText("Roma");
+        get("txtComuneRes")->setText("Milano");
+        get<QComboBox>("txtProvRes")->setEditText("MI");
+        get("txtCarta")->setText("4111");
+        get("txtTipoPat")->setText("B");
+        get("txtNumPat")->setText("U123");
+        const nx::CardReport card = frmClienti->card();
+        QCOMPARE(card.pdfPath(), t->path("Cliente.pdf"));
+        QCOMPARE(card.prepared().text(memo), expected);
     }
 
     void helpHasItsTopic()
