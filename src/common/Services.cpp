@@ -30,6 +30,11 @@ Answer message(QWidget *parent, MessageKind kind, const QString &text)
 }
 
 QString programFolder() { return services().folder->programFolder(); }
+
+std::function<QString()> inProgramFolder(const char16_t *fileName)
+{
+    return [fileName] { return programFolder() + QString::fromUtf16(fileName); };
+}
 QDate today() { return services().clock->today(); }
 int showModal(QDialog *dialog) { return services().modal->exec(dialog); }
 

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -132,6 +133,9 @@ inline bool confirm(QWidget *p, const QString &t) { return message(p, MessageKin
 inline void plain(QWidget *p, const QString &t) { message(p, MessageKind::Plain, t); }
 
 QString programFolder();
+// A file of the program folder, its path taken when asked for, so that a
+// window made before the folder is known still finds it.
+std::function<QString()> inProgramFolder(const char16_t *fileName);
 QDate today();
 int showModal(QDialog *dialog);
 

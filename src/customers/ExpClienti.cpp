@@ -18,7 +18,7 @@ nx::ExportSetup customerExport()
     s.caption = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
     s.fileName = QStringLiteral("Clienti.xls");
     s.sheetName = QStringLiteral("Riepilogo Clienti");
-    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kCustomerFile); };
+    s.archivePath = nx::inProgramFolder(nx::kCustomerFile);
     s.layout = nx::kCustomerLayout.view();
     s.helpTitle = help.title;
     s.helpParagraphs = help.paragraphs;

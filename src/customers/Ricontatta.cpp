@@ -14,7 +14,7 @@ nx::ListSetup callBackList()
 {
     nx::ListSetup s;
     s.layout = nx::kCustomerLayout.view();
-    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kCustomerFile); };
+    s.archivePath = nx::inProgramFolder(nx::kCustomerFile);
     s.line = TfrmTrovaClienti::customerLine("openIssues");
     s.printTitle = QStringLiteral("Riepilogo Clienti da ricontattare");
     // No tag: the pick always goes to the customer editor, as its own search's does.

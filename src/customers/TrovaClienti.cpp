@@ -14,7 +14,7 @@ nx::ListSetup customerSearch()
 {
     nx::ListSetup s;
     s.layout = nx::kCustomerLayout.view();
-    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kCustomerFile); };
+    s.archivePath = nx::inProgramFolder(nx::kCustomerFile);
     s.line = TfrmTrovaClienti::customerLine("notes");
     s.countPrefix = QStringLiteral("Il presente riepilogo contiene ");
     s.printTitle = QStringLiteral("Riepilogo Clienti");

@@ -17,7 +17,7 @@ nx::ExportSetup fleetExport()
     s.caption = QStringLiteral(" Esporta archivio Flotta Automezzi in Microsoft Excel");
     s.fileName = QStringLiteral("Flotta_Automezzi.xls");
     s.sheetName = QStringLiteral("Flotta Automezzi");
-    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kVehicleFile); };
+    s.archivePath = nx::inProgramFolder(nx::kVehicleFile);
     s.layout = nx::kVehicleLayout.view();
     s.helpTitle = help.title;
     s.helpParagraphs = help.paragraphs;

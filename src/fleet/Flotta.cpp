@@ -108,7 +108,7 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
 
     nx::EditorConfig c;
     c.layout = kLayout;
-    c.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kVehicleFile); };
+    c.archivePath = nx::inProgramFolder(nx::kVehicleFile);
     const QString missing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
     c.required = {{"txtVeicolo", missing + QStringLiteral("il tipo di veicolo.")},
                   {"txtMarca", missing + QStringLiteral("la marca del veicolo.")},

@@ -16,7 +16,7 @@ nx::ExportSetup rateExport()
     s.caption = QStringLiteral(" Esporta archivio Tariffario in Microsoft Excel");
     s.fileName = QStringLiteral("Tariffario.xls");
     s.sheetName = QStringLiteral("Tariffario Noleggi");
-    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kRateFile); };
+    s.archivePath = nx::inProgramFolder(nx::kRateFile);
     s.layout = nx::kRateLayout.view();
     s.helpTitle = help.title;
     s.helpParagraphs = help.paragraphs;

@@ -27,7 +27,7 @@ nx::ListSetup priceListView()
 {
     nx::ListSetup s;
     s.layout = nx::kRateLayout.view();
-    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kRateFile); };
+    s.archivePath = nx::inProgramFolder(nx::kRateFile);
     s.line = {nx::pad("listDescription", 55), nx::literal(u"  Tariffa "), nx::pad("rateType", 14),
               nx::literal(u"  "),               nx::pad("vehicleType", 20),    nx::literal(u"  Cl. "),
               nx::pad("vehicleClass", 12),      nx::literal(u"  Posti: "),     nx::pad("seats", 4),

@@ -96,7 +96,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
 
     nx::EditorConfig c;
     c.layout = kLayout;
-    c.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kRateFile); };
+    c.archivePath = nx::inProgramFolder(nx::kRateFile);
     c.required = {
         {"txtTariffa", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa.")},
         {"txtDescrizione", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione "

@@ -31,7 +31,7 @@ nx::ListSetup rateSearch(const std::vector<nx::RateRowTarget> &rows)
 {
     nx::ListSetup s;
     s.layout = nx::kRateLayout.view();
-    s.archivePath = [] { return nx::programFolder() + QString::fromUtf16(nx::kRateFile); };
+    s.archivePath = nx::inProgramFolder(nx::kRateFile);
     s.line = {nx::pad("rateCode", 20),        nx::literal(u"  Tariffa "), nx::pad("rateType", 14),
               nx::literal(u"  "),             nx::pad("invoiceDescription", 35), nx::literal(u"  "),
               nx::pad("vehicleType", 25),     nx::literal(u"  Cl. "),     nx::pad("vehicleClass", 12),
