@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -239,7 +240,11 @@ TfrmAnteprima::TfrmAnteprima(QWidget *owner, const nx::Report &report)
                     lstMiniatureClick(current.row());
             });
 
-    resize(1180, 900);
+    // Within the screen, title bar included, on a small display too.
+    QSize size(1180, 900);
+    if (const QScreen *screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
     refresh();
 }
 
