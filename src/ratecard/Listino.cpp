@@ -43,11 +43,6 @@ TfrmListino::TfrmListino(QWidget *owner)
     : nx::ListWindow(owner, QStringLiteral(" Noltrix - Listino Tariffe Noleggio Veicoli"), priceListView())
 {
     setObjectName(QStringLiteral("frmListino"));
-    // A work window of its own, not a small fixed dialog like the searches.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(Qt::WindowMaximized);
 
     // Selection panel.
