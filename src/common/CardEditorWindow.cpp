@@ -45,6 +45,7 @@ void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, con
     // Tab goes from the last field back to the first, not to the scroller.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(buildCard(scroll, layout, groups, panInfo));
+    keepFocusInView(scroll);
 
     auto *root = new QVBoxLayout(this);
     root->setContentsMargins(10, 8, 10, 6);

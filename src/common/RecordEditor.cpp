@@ -1,5 +1,6 @@
 #include "common/RecordEditor.h"
 
+#include "common/FieldKit.h"
 #include "common/RecordArchive.h"
 #include "common/Text.h"
 
@@ -40,10 +41,8 @@ void applyFlag(QCheckBox *box, const QString &stored)
 
 void setComponentValue(QWidget *component, const QString &value)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(component))
-        e->setText(value);
-    else if (auto *c = qobject_cast<QComboBox *>(component))
-        c->setEditText(value); // never setCurrentIndex: -1 would empty the text
+    if (qobject_cast<QLineEdit *>(component) || qobject_cast<QComboBox *>(component))
+        setFieldText(component, value);
     else if (auto *b = qobject_cast<QCheckBox *>(component))
         applyFlag(b, value);
     else if (auto *l = qobject_cast<QLabel *>(component))

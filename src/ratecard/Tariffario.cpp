@@ -112,8 +112,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     // as on leaving its field, so that only amount texts reach the archive.
     c.saveChecks = [this] {
         for (const char *name : {"txtImporto", "txtPrezzoList"})
-            if (!nx::normaliseAmountEdit(findChild<QLineEdit *>(QLatin1String(name))))
-                return false;
+            nx::normaliseAmountEdit(findChild<QLineEdit *>(QLatin1String(name)));
         return true;
     };
     c.firstField = "txtTariffa";

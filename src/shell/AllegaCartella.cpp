@@ -4,6 +4,7 @@
 #include "fleet/Flotta.h"
 #include "ratecard/Tariffario.h"
 
+#include "common/FieldKit.h"
 #include "common/Services.h"
 #include "common/Text.h"
 #include "shell/Misc.h"
@@ -109,6 +110,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
         file->setPalette(pal);
 
         QLineEdit *desc = this->*kDesc[i] = nx::make<QLineEdit>(this, named("txtDesc", slot).constData());
+        nx::acceptCodePageOnly(desc);
         QPushButton *browse = this->*kSfoglia[i] = nx::makeButton(this, named("btnSfoglia", slot).constData(),
                                                                   QStringLiteral("Sfoglia..."));
         QPushButton *open = this->*kApri[i] = nx::makeButton(this, named("btnApri", slot).constData(), QStringLiteral("Apri"));

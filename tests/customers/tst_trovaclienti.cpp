@@ -161,6 +161,10 @@ private Q_SLOTS:
         TfrmTrovaClienti w;
         QCOMPARE(w.windowTitle(), QStringLiteral(" Trova Clienti in archivio"));
         QCOMPARE(w.size(), QSize(862, 560));
+        // It can grow until a whole line of the list shows.
+        QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(w.minimumSizeHint().width() < 862);
         QVERIFY(!w.panAvvio->isHidden());
         QVERIFY(w.panContainer->isHidden());
         QVERIFY(w.lblAttendere->isHidden());
