@@ -38,12 +38,20 @@ void applyFlag(QCheckBox *box, const QString &stored)
         box->setChecked(false);
 }
 
+void setComboText(QComboBox *combo, const QString &text)
+{
+    // Setting the index to -1 empties the text, so the text goes in after.
+    if (combo->currentIndex() != -1)
+        combo->setCurrentIndex(-1);
+    combo->setEditText(text);
+}
+
 void setComponentValue(QWidget *component, const QString &value)
 {
     if (auto *e = qobject_cast<QLineEdit *>(component))
         e->setText(value);
     else if (auto *c = qobject_cast<QComboBox *>(component))
-        c->setEditText(value); // never setCurrentIndex: -1 would empty the text
+        setComboText(c, value);
     else if (auto *b = qobject_cast<QCheckBox *>(component))
         applyFlag(b, value);
     else if (auto *l = qobject_cast<QLabel *>(component))
@@ -127,7 +135,7 @@ Record RecordEditor::store() const
     return r;
 }
 
-void RecordEditor::New()
+void RecordEditor::clearComponents()
 {
     for (const Binding &b : m_bindings) {
         switch (b.kind) {
@@ -138,6 +146,14 @@ void RecordEditor::New()
         case FieldKind::Label: static_cast<QLabel *>(b.widget)->clear(); break;
         }
     }
+}
+
+void RecordEditor::New()
+{
+    if (m_config.clearCard)
+        m_config.clearCard();
+    else
+        clearComponents();
     m_position->clear();
     focusField(m_config.firstField);
     if (m_config.afterNew) {
@@ -233,6 +249,8 @@ void RecordEditor::Previous()
 
 void RecordEditor::Save()
 {
+    if (m_config.checksBeforeRequired && !m_config.checksBeforeRequired())
+        return;
     for (const RequiredField &f : m_config.required) {
         QWidget *w = component(f.component);
         QString text;

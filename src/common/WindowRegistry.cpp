@@ -1,5 +1,6 @@
 #include "common/WindowRegistry.h"
 
+#include "bookings/Prenotazioni.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
@@ -80,7 +81,7 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmNonConfermati"),
         later("TfrmTrovaScadenzario"),
         later("TfrmDaConfermare"),
-        later("TfrmPrenotazioni"),
+        entry<TfrmPrenotazioni, &frmPrenotazioni>("TfrmPrenotazioni"),
         later("TfrmTrovaPrenotazioni"),
         later("TfrmExpPrenotazioni"),
         later("TfrmRiepAnnualePren"),
