@@ -29,4 +29,34 @@ Topic prenotazioni()
     };
 }
 
+Topic expPrenotazioni()
+{
+    return {
+        QStringLiteral("Esportazione archivio prenotazioni veicoli in Microsoft Excel."),
+        {
+            QStringLiteral("Questo ambiente esporta tutte le prenotazioni di un anno solare in un file di Microsoft "
+                           "Excel, che qualsiasi programma di fogli di calcolo è in grado di aprire."),
+            QStringLiteral("Facendo clic sull'icona Esporta il file \".XLS\" viene scritto subito nella cartella del "
+                           "programma e ne viene proposta l'apertura; una volta aperto, salvarlo con il nome e nella "
+                           "cartella che si preferisce, perché ogni nuova esportazione lo sostituisce."),
+        },
+    };
+}
+
+Topic riepPrenotazioni()
+{
+    return {
+        QStringLiteral("Riepilogo prenotazioni veicoli."),
+        {
+            QStringLiteral("I riepiloghi elencano le prenotazioni dei veicoli di un giorno, di un mese o dell'intero "
+                           "anno, in ordine cronologico di ritiro; per il giorno e il mese, sceglierli dagli elenchi a "
+                           "cascata e premere Visualizza."),
+            QStringLiteral("L'icona Esporta trasferisce il riepilogo visualizzato in un file di Microsoft Excel "
+                           "(\"Prenotazioni_Veicoli.xls\"), scritto nella cartella del programma e subito proposto "
+                           "per l'apertura; una volta aperto, salvarlo con il nome che si preferisce, perché ogni "
+                           "nuova esportazione lo sostituisce."),
+        },
+    };
+}
+
 } // namespace nx::help

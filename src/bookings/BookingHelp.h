@@ -7,5 +7,9 @@ namespace nx::help {
 
 // The booking editor.
 Topic prenotazioni();
+// The booking archive export.
+Topic expPrenotazioni();
+// The yearly, monthly and daily booking lists.
+Topic riepPrenotazioni();
 
 } // namespace nx::help

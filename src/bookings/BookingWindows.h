@@ -10,3 +10,14 @@ extern TfrmPrenotazioni *frmPrenotazioni;
 // The booking editor as a plain window (nullptr while it is not built): the
 // main menu's tile and the pickers that write into it.
 QWidget *bookingEditorWindow();
+
+class TfrmTrovaPrenotazioni;
+extern TfrmTrovaPrenotazioni *frmTrovaPrenotazioni;
+class TfrmExpPrenotazioni;
+extern TfrmExpPrenotazioni *frmExpPrenotazioni;
+class TfrmRiepAnnualePren;
+extern TfrmRiepAnnualePren *frmRiepAnnualePren;
+class TfrmRiepMensilePren;
+extern TfrmRiepMensilePren *frmRiepMensilePren;
+class TfrmRiepGiornalieroPren;
+extern TfrmRiepGiornalieroPren *frmRiepGiornalieroPren;

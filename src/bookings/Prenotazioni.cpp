@@ -2,6 +2,9 @@
 
 #include "bookings/BookingHelp.h"
 #include "bookings/BookingRecord.h"
+#include "bookings/ExpPrenotazioni.h"
+#include "bookings/RiepPrenotazioni.h"
+#include "bookings/TrovaPrenotazioni.h"
 #include "common/CardReport.h"
 #include "common/CommandArt.h"
 #include "common/CommandBar.h"
@@ -342,11 +345,23 @@ void TfrmPrenotazioni::impRiconsegnaClick() { putNow("txtGiornoRic", "txtMeseRic
 void TfrmPrenotazioni::impClienteClick() { TfrmTrovaClienti::pick(this, QStringLiteral("prenotazioni")); }
 void TfrmPrenotazioni::impVeicoloClick() { TfrmTrovaFlotta::pick(this, QStringLiteral("prenotazioni")); }
 
-void TfrmPrenotazioni::cmdTrovaClick() {}
-void TfrmPrenotazioni::cmdEsportaClick() {}
-void TfrmPrenotazioni::cmdRiepAnnualeClick() {}
-void TfrmPrenotazioni::cmdRiepMensileClick() {}
-void TfrmPrenotazioni::cmdRiepGiornalieroClick() {}
+void TfrmPrenotazioni::cmdTrovaClick() { TfrmTrovaPrenotazioni::pick(this, QStringLiteral("prenotazioni")); }
+void TfrmPrenotazioni::cmdEsportaClick() { TfrmExpPrenotazioni::open(this); }
+void TfrmPrenotazioni::cmdRiepAnnualeClick() { nx::showFresh<TfrmRiepAnnualePren>(this); }
+
+void TfrmPrenotazioni::cmdRiepMensileClick()
+{
+    nx::showFresh<TfrmRiepMensilePren>(this, [this](TfrmRiepMensilePren &w) {
+        w.lblAnno->setText(nx::trim(lblAnnoRit->text()));
+    });
+}
+
+void TfrmPrenotazioni::cmdRiepGiornalieroClick()
+{
+    nx::showFresh<TfrmRiepGiornalieroPren>(this, [this](TfrmRiepGiornalieroPren &w) {
+        w.lblAnno->setText(nx::trim(lblAnnoRit->text()));
+    });
+}
 
 void TfrmPrenotazioni::cmdGuidaClick()
 {

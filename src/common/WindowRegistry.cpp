@@ -1,6 +1,9 @@
 #include "common/WindowRegistry.h"
 
+#include "bookings/ExpPrenotazioni.h"
 #include "bookings/Prenotazioni.h"
+#include "bookings/RiepPrenotazioni.h"
+#include "bookings/TrovaPrenotazioni.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
@@ -82,8 +85,8 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmTrovaScadenzario"),
         later("TfrmDaConfermare"),
         entry<TfrmPrenotazioni, &frmPrenotazioni>("TfrmPrenotazioni"),
-        later("TfrmTrovaPrenotazioni"),
-        later("TfrmExpPrenotazioni"),
+        entry<TfrmTrovaPrenotazioni, &frmTrovaPrenotazioni>("TfrmTrovaPrenotazioni"),
+        entry<TfrmExpPrenotazioni, &frmExpPrenotazioni>("TfrmExpPrenotazioni"),
         later("TfrmRiepAnnualePren"),
         later("TfrmRiepMensilePren"),
         later("TfrmRiepGiornalieroPren"),
