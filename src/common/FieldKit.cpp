@@ -271,10 +271,10 @@ QLineEdit *lineEditOf(QWidget *w)
 void setFieldText(QWidget *field, const QString &text)
 {
     if (auto *c = qobject_cast<QComboBox *>(field)) {
-        const int i = c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive);
-        // No match is index -1, which empties the edit: the text comes after.
-        if (i != c->currentIndex())
-            c->setCurrentIndex(i);
+        // A text set by the program marks nothing in the list, so no earlier
+        // choice stays highlighted; index -1 empties the edit, the text comes after.
+        if (c->currentIndex() != -1)
+            c->setCurrentIndex(-1);
         c->setEditText(text);
     } else if (auto *e = qobject_cast<QLineEdit *>(field)) {
         e->setText(text);

@@ -126,7 +126,7 @@ Record RecordEditor::store() const
     return r;
 }
 
-void RecordEditor::New()
+void RecordEditor::clearComponents()
 {
     for (const Binding &b : m_bindings) {
         switch (b.kind) {
@@ -137,6 +137,14 @@ void RecordEditor::New()
         case FieldKind::Label: static_cast<QLabel *>(b.widget)->clear(); break;
         }
     }
+}
+
+void RecordEditor::New()
+{
+    if (m_config.clearCard)
+        m_config.clearCard();
+    else
+        clearComponents();
     m_position->clear();
     focusField(m_config.firstField);
     if (m_config.afterNew) {
@@ -232,6 +240,8 @@ void RecordEditor::Previous()
 
 void RecordEditor::Save()
 {
+    if (m_config.checksBeforeRequired && !m_config.checksBeforeRequired())
+        return;
     for (const RequiredField &f : m_config.required) {
         QWidget *w = component(f.component);
         QString text;

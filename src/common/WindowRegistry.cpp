@@ -1,5 +1,9 @@
 #include "common/WindowRegistry.h"
 
+#include "bookings/ExpPrenotazioni.h"
+#include "bookings/Prenotazioni.h"
+#include "bookings/RiepPrenotazioni.h"
+#include "bookings/TrovaPrenotazioni.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
@@ -80,9 +84,9 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmNonConfermati"),
         later("TfrmTrovaScadenzario"),
         later("TfrmDaConfermare"),
-        later("TfrmPrenotazioni"),
-        later("TfrmTrovaPrenotazioni"),
-        later("TfrmExpPrenotazioni"),
+        entry<TfrmPrenotazioni, &frmPrenotazioni>("TfrmPrenotazioni"),
+        entry<TfrmTrovaPrenotazioni, &frmTrovaPrenotazioni>("TfrmTrovaPrenotazioni"),
+        entry<TfrmExpPrenotazioni, &frmExpPrenotazioni>("TfrmExpPrenotazioni"),
         later("TfrmRiepAnnualePren"),
         later("TfrmRiepMensilePren"),
         later("TfrmRiepGiornalieroPren"),

@@ -1,5 +1,6 @@
 #include "shell/Avvio.h"
 
+#include "bookings/BookingWindows.h"
 #include "customers/Clienti.h"
 #include "fleet/Flotta.h"
 #include "ratecard/Tariffario.h"
@@ -34,7 +35,7 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgTariffario", "btnTariffario", u"Tariffario", &A::imgTariffario, &A::btnTariffario,
      &A::imgTariffarioClick, nx::art::tileTariffario, &areaWindow<&frmTariffario>},
     {"imgPrenotazioni", "btnPrenotazioni", u"Prenotazioni", &A::imgPrenotazioni, &A::btnPrenotazioni,
-     &A::imgPrenotazioniClick, nx::art::tilePrenotazioni, nullptr},
+     &A::imgPrenotazioniClick, nx::art::tilePrenotazioni, &bookingEditorWindow},
     {"imgDisponibilita", "btnDisponibilita", u"Disponibilità", &A::imgDisponibilita, &A::btnDisponibilita,
      &A::imgDisponibilitaClick, nx::art::tileDisponibilita, nullptr},
     {"imgContratti", "btnContratti", u"Contratti NSC", &A::imgContratti, &A::btnContratti,

@@ -291,29 +291,26 @@ private Q_SLOTS:
         QVERIFY(wholeSelected(f.a));
     }
 
-    void comboListFollowsTheText_data()
+    void comboListKeepsNoSelection_data()
     {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<int>("index");
-        const QStringList codes = nx::provinceCodes();
-        QTest::newRow("in the list") << "FC" << int(codes.indexOf(QStringLiteral("FC")));
-        QTest::newRow("another") << "PA" << int(codes.indexOf(QStringLiteral("PA")));
-        QTest::newRow("not in the list") << "ZZ" << -1;
-        QTest::newRow("lower case") << "fc" << -1;
-        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("in the list") << "FC";
+        QTest::newRow("another") << "PA";
+        QTest::newRow("not in the list") << "ZZ";
+        QTest::newRow("lower case") << "fc";
+        QTest::newRow("empty") << "";
     }
-    void comboListFollowsTheText()
+    void comboListKeepsNoSelection()
     {
         QFETCH(QString, text);
-        QFETCH(int, index);
         Fields f;
         // A list left marking another province would be stale.
-        nx::setFieldText(f.c, QStringLiteral("PA"));
+        f.c->setCurrentIndex(nx::provinceCodes().indexOf(QStringLiteral("PA")));
         nx::setFieldText(f.c, QStringLiteral("AG"));
         nx::setFieldText(f.c, text);
         QCOMPARE(f.c->currentText(), text);
         QCOMPARE(f.c->lineEdit()->text(), text);
-        QCOMPARE(f.c->currentIndex(), index);
+        QCOMPARE(f.c->currentIndex(), -1);
     }
 };
 
