@@ -1,5 +1,6 @@
 #include "common/RecordArchive.h"
 #include "customers/CustomerRecord.h"
+#include "support/FlushProbe.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -87,6 +88,66 @@ private Q_SLOTS:
         QCOMPARE(after.left(S), before.left(S));
         QCOMPARE(after.mid(2 * S), before.mid(2 * S));
         QCOMPARE(after.mid(S, S), rawCustomer("Bianchi"));
+    }
+
+    void writesReachTheDisk_data()
+    {
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("overwrite") << false << false;
+        QTest::newRow("append") << true << false;
+        QTest::newRow("overwrite, flush fails") << false << true;
+        QTest::newRow("append, flush fails") << true << true;
+    }
+    // Every write is flushed before it returns, and a flush that fails is a
+    // write that failed.
+    void writesReachTheDisk()
+    {
+        QFETCH(bool, append);
+        QFETCH(bool, failing);
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", rawCustomer("A"));
+        nxt::FlushProbe flushes;
+        nxt::FlushProbe::failData = failing;
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        nx::Record r(kLayout);
+        r.setText("customerName", "Bianchi");
+        if (failing) {
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, append ? a.append(r) : (a.overwrite(1, r), 1));
+        } else {
+            QCOMPARE(append ? a.append(r) : (a.overwrite(1, r), 1), append ? 2 : 1);
+        }
+        QCOMPARE(nxt::FlushProbe::dataFlushes, 1);
+        // The file was there: its name needs no flush.
+        QCOMPARE(nxt::FlushProbe::wholeFlushes, 0);
+    }
+
+    // An archive this command made keeps its name: the folder is flushed
+    // with the first record, and a failure there fails the write.
+    void newArchiveFlushesItsFolder_data()
+    {
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("flushed") << false;
+        QTest::newRow("folder flush fails") << true;
+    }
+    void newArchiveFlushesItsFolder()
+    {
+        QFETCH(bool, failing);
+        nxt::TestServices t;
+        nxt::FlushProbe flushes;
+        nxt::FlushProbe::failWhole = failing;
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        nx::Record r(kLayout);
+        r.setText("customerName", "Primo");
+        if (failing) {
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.append(r));
+            QCOMPARE(nxt::FlushProbe::wholeFlushes, 1);
+            return;
+        }
+        QCOMPARE(a.append(r), 1);
+        QCOMPARE(a.append(r), 2);
+        QCOMPARE(nxt::FlushProbe::dataFlushes, 2);
+        QCOMPARE(nxt::FlushProbe::wholeFlushes, 1);
     }
 
     void overwritePastTheEndFails()
