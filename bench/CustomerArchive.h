@@ -4,11 +4,14 @@
 
 #include "common/Record.h"
 #include "customers/CustomerRecord.h"
+#include "shell/Startup.h"
+#include "support/TestServices.h"
 
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <algorithm>
+#include <cstdlib>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -111,5 +114,27 @@ inline void writeArchive(const QString &path, int cards)
     if (f.write(all) != all.size())
         qFatal("cannot write the archive");
 }
+
+// What a benchmark over the archive starts from, once the application is
+// made: the cards and runs of its command line (defaults 100000 and 5), the
+// test doubles of the services, and the archive written in their program
+// folder and read once, so that it stands in the page cache.
+struct ArchiveRun
+{
+    ArchiveRun(int argc, char **argv)
+        : cards(argc > 1 ? std::atoi(argv[1]) : 100000)
+        , runs(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5)
+        , archive(services.path(QString::fromUtf16(nx::kCustomerFile)))
+    {
+        nx::keepFreedMemory(); // as the program does
+        writeArchive(archive, cards);
+        catMs(archive);
+    }
+
+    const int cards;
+    const int runs;
+    nxt::TestServices services;
+    const QString archive;
+};
 
 } // namespace bench

@@ -8,8 +8,6 @@
 #include "common/TextGrid.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
-#include "shell/Startup.h"
-#include "support/TestServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -26,15 +24,11 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    nx::keepFreedMemory(); // as the program does
-    const int cards = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+    bench::ArchiveRun setup(argc, argv);
+    const int cards = setup.cards, runs = setup.runs;
+    nxt::TestServices &services = setup.services;
+    const QString &archive = setup.archive;
 
-    nxt::TestServices services;
-    const QString archive = services.path(QString::fromUtf16(nx::kCustomerFile));
-    bench::writeArchive(archive, cards);
-
-    catMs(archive); // warm-up: the archive in the page cache
     std::vector<double> cat, fill, write, total;
     qint64 fileSize = 0;
     const QString output = services.path(QStringLiteral("Clienti.xls"));

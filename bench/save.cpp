@@ -7,8 +7,6 @@
 #include "CustomerArchive.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
-#include "shell/Startup.h"
-#include "support/TestServices.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -45,31 +43,26 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    nx::keepFreedMemory(); // as the program does
-    const int cards = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-
-    nxt::TestServices services;
-    const QString archive = services.path(QString::fromUtf16(nx::kCustomerFile));
-    bench::writeArchive(archive, cards);
-    bench::catMs(archive); // warm-up: the archive in the page cache
+    bench::ArchiveRun setup(argc, argv);
+    const QString &archive = setup.archive;
+    const int cards = setup.cards;
 
     TfrmClienti w;
     std::vector<double> cat, overwrite, append;
     const QString middle = QString::number(cards / 2);
-    for (int i = 0; i < runs; ++i) {
+    for (int i = 0; i < setup.runs; ++i) {
         ::sync(); // the disk settles before the clock starts
         cat.push_back(bench::catMs(archive));
-        overwrite.push_back(saveMs(w, services, middle, i));
-        append.push_back(saveMs(w, services, QString(), i));
+        overwrite.push_back(saveMs(w, setup.services, middle, i));
+        append.push_back(saveMs(w, setup.services, QString(), i));
         std::printf("  run %d: cat %6.1f ms   overwrite %6.2f ms   append %6.2f ms\n", i + 1, cat.back(),
                     overwrite.back(), append.back());
     }
-    if (QFileInfo(archive).size() != qint64(cards + runs) * nx::kCustomerLayout.size())
+    if (QFileInfo(archive).size() != qint64(cards + setup.runs) * nx::kCustomerLayout.size())
         qFatal("the appends did not reach the archive");
 
     const double c = bench::median(cat), o = bench::median(overwrite), a = bench::median(append);
-    std::printf("\nCustomer Save on %d cards, median of %d runs\n\n", cards, runs);
+    std::printf("\nCustomer Save on %d cards, median of %d runs\n\n", cards, setup.runs);
     std::printf("  archive Clienti.pro        %8.1f MiB\n", double(QFileInfo(archive).size()) / 1048576.0);
     std::printf("  cat archive > /dev/null    %8.1f ms\n", c);
     std::printf("  Save, overwrite card %-6d%8.2f ms   ratio %.3f\n", cards / 2, o, o / c);

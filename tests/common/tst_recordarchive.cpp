@@ -92,62 +92,48 @@ private Q_SLOTS:
 
     void writesReachTheDisk_data()
     {
+        QTest::addColumn<bool>("existed");
         QTest::addColumn<bool>("append");
-        QTest::addColumn<bool>("failing");
-        QTest::newRow("overwrite") << false << false;
-        QTest::newRow("append") << true << false;
-        QTest::newRow("overwrite, flush fails") << false << true;
-        QTest::newRow("append, flush fails") << true << true;
+        QTest::addColumn<bool>("failData");
+        QTest::addColumn<bool>("failFolder");
+        QTest::addColumn<int>("folderFlushes");
+        QTest::newRow("overwrite") << true << false << false << false << 0;
+        QTest::newRow("append") << true << true << false << false << 0;
+        QTest::newRow("overwrite, flush fails") << true << false << true << false << 0;
+        QTest::newRow("append, flush fails") << true << true << true << false << 0;
+        // An archive this command made keeps its name: the folder is flushed
+        // with the first record, and a failure there fails the write.
+        QTest::newRow("new archive") << false << true << false << false << 1;
+        QTest::newRow("new archive, folder flush fails") << false << true << false << true << 1;
     }
     // Every write is flushed before it returns, and a flush that fails is a
     // write that failed.
     void writesReachTheDisk()
     {
+        QFETCH(bool, existed);
         QFETCH(bool, append);
-        QFETCH(bool, failing);
+        QFETCH(bool, failData);
+        QFETCH(bool, failFolder);
+        QFETCH(int, folderFlushes);
         nxt::TestServices t;
-        t.writeFile("Clienti.pro", rawCustomer("A"));
+        if (existed)
+            t.writeFile("Clienti.pro", rawCustomer("A"));
         nxt::FlushProbe flushes;
-        nxt::FlushProbe::failData = failing;
+        nxt::FlushProbe::failData = failData;
+        nxt::FlushProbe::failWhole = failFolder;
         nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
         nx::Record r(kLayout);
         r.setText("customerName", "Bianchi");
-        if (failing) {
-            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, append ? a.append(r) : (a.overwrite(1, r), 1));
+        const auto write = [&] { return append ? a.append(r) : (a.overwrite(1, r), 1); };
+        if (failData || failFolder) {
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, write());
         } else {
-            QCOMPARE(append ? a.append(r) : (a.overwrite(1, r), 1), append ? 2 : 1);
+            QCOMPARE(write(), existed && append ? 2 : 1);
+            // A second write of the same command flushes its data alone.
+            write();
         }
-        QCOMPARE(nxt::FlushProbe::dataFlushes, 1);
-        // The file was there: its name needs no flush.
-        QCOMPARE(nxt::FlushProbe::wholeFlushes, 0);
-    }
-
-    // An archive this command made keeps its name: the folder is flushed
-    // with the first record, and a failure there fails the write.
-    void newArchiveFlushesItsFolder_data()
-    {
-        QTest::addColumn<bool>("failing");
-        QTest::newRow("flushed") << false;
-        QTest::newRow("folder flush fails") << true;
-    }
-    void newArchiveFlushesItsFolder()
-    {
-        QFETCH(bool, failing);
-        nxt::TestServices t;
-        nxt::FlushProbe flushes;
-        nxt::FlushProbe::failWhole = failing;
-        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
-        nx::Record r(kLayout);
-        r.setText("customerName", "Primo");
-        if (failing) {
-            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.append(r));
-            QCOMPARE(nxt::FlushProbe::wholeFlushes, 1);
-            return;
-        }
-        QCOMPARE(a.append(r), 1);
-        QCOMPARE(a.append(r), 2);
-        QCOMPARE(nxt::FlushProbe::dataFlushes, 2);
-        QCOMPARE(nxt::FlushProbe::wholeFlushes, 1);
+        QCOMPARE(nxt::FlushProbe::dataFlushes, failData || failFolder ? 1 : 2);
+        QCOMPARE(nxt::FlushProbe::wholeFlushes, folderFlushes);
     }
 
     void overwritePastTheEndFails()

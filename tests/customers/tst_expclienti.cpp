@@ -407,10 +407,7 @@ void TestExpClienti::readerSeesTheArchive()
         QSKIP("LibreOffice (soffice) is not installed");
     nxt::TestServices t;
     t.writeFile("Clienti.pro", numeric() + verdi());
-    TfrmExpClienti w;
-    w.FormShow();
-    w.cmdEsportaClick();
-    QVERIFY(QFileInfo::exists(t.path("Clienti.xls")));
+    QVERIFY(nxt::exportedFile<TfrmExpClienti>().contains("00743110157"));
 
     // A profile of its own: the reader needs a writable one, and another
     // instance running must not take the job.

@@ -143,10 +143,7 @@ private Q_SLOTS:
         // What the export writes, said plainly.
         nxt::TestServices t;
         t.writeFile("Flotta_Automezzi.pro", ducato() + vespa());
-        TfrmExpFlotta w;
-        w.FormShow();
-        w.cmdEsportaClick();
-        const QByteArray file = t.readFile("Flotta_Automezzi.xls");
+        const QByteArray file = nxt::exportedFile<TfrmExpFlotta>();
         const QByteArray text = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
         QVERIFY(file.contains("<x:Name>Flotta Automezzi</x:Name>"));
         QVERIFY(file.contains(text + "Piaggio Vespa</td>"));

@@ -131,10 +131,7 @@ private Q_SLOTS:
     {
         nxt::TestServices t;
         t.writeFile("Tariffario.pro", giornaliera() + oraria());
-        TfrmExpTariffario w;
-        w.FormShow();
-        w.cmdEsportaClick();
-        const QByteArray file = t.readFile("Tariffario.xls");
+        const QByteArray file = nxt::exportedFile<TfrmExpTariffario>();
         const QByteArray plain = "<td style=\"text-align: left;\">";
         const QByteArray text = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
         QVERIFY(file.contains(text + "GIO-AUTO-01</td>" + plain + "45,50</td>" + text));
