@@ -179,6 +179,19 @@ QString htmlEscaped(QStringView text, EscapeFor where)
 
 namespace {
 
+// A data cell's opening tag. The text mark is given twice: LibreOffice reads
+// only sdnum (Italian, format "@"), Excel only mso-number-format.
+const QByteArray &cellTag(CellAlign align, CellKind kind)
+{
+    static const QByteArray tags[2][2] = {
+        {"<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">",
+         "<td style=\"text-align: left;\">"},
+        {"<td style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">",
+         "<td style=\"text-align: right;\">"},
+    };
+    return tags[align == CellAlign::Right][kind == CellKind::Amount];
+}
+
 void writeDocument(Buffer &out, const QString &sheetName, const std::vector<ExcelColumn> &columns,
                    const GridTexts &grid)
 {
@@ -227,10 +240,8 @@ void writeDocument(Buffer &out, const QString &sheetName, const std::vector<Exce
     for (int r = 0; r < grid.rows(); ++r) {
         out.literal("<tr>");
         for (int c = 1; c <= int(columns.size()); ++c) {
-            if (columns[size_t(c - 1)].align == CellAlign::Right)
-                out.literal("<td style=\"text-align: right;\">");
-            else
-                out.literal("<td style=\"text-align: left;\">");
+            const ExcelColumn &col = columns[size_t(c - 1)];
+            out.bytes(cellTag(col.align, col.kind));
             appendCell(out, grid.bytes(r, c));
             out.literal("</td>");
         }

@@ -14,13 +14,20 @@ class GridTexts;
 
 enum class CellAlign { Left, Right };
 
+// What a column's data cells hold. A text cell is marked as text for both
+// spreadsheet readers, so that a code, a phone number or a date reaches the
+// sheet as the archive holds it ("00743110157", "3E5", "05/03/2026"); an
+// amount cell is written plain, for the reader to take as a number.
+enum class CellKind { Text, Amount };
+
 // One exported grid column: its title in the header row, the header cell's
-// width, and how its data cells are aligned.
+// width, how its data cells are aligned and what they hold.
 struct ExcelColumn
 {
     QString title;
     int width = 0;
     CellAlign align = CellAlign::Left;
+    CellKind kind = CellKind::Text;
 };
 
 enum class EscapeFor {

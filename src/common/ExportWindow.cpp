@@ -191,7 +191,7 @@ void ExportWindow::cmdEsportaClick()
     std::vector<ExcelColumn> columns;
     columns.reserve(m_setup.columns.size());
     for (const ExportColumn &c : m_setup.columns)
-        columns.push_back({c.title, c.width, c.align});
+        columns.push_back({c.title, c.width, c.align, c.kind});
     const QString path = exportPath();
     try {
         ExcelHtmlExport(path, m_setup.sheetName, columns, grdRecords->texts());

@@ -20,9 +20,10 @@ class TextGrid;
 class GridBuilder;
 
 // One grid column after "N.": its title on screen and in the file, its
-// header width in the file, its alignment there, and how its cell is made
-// from a record (literal texts and trimmed fields, joined as they stand). A
-// column without pieces is made by the window that fills the grid.
+// header width in the file, its alignment there, how its cell is made from a
+// record (literal texts and trimmed fields, joined as they stand) and whether
+// it holds texts or amounts. A column without pieces is made by the window
+// that fills the grid.
 struct ExportColumn
 {
     QString gridTitle;
@@ -30,13 +31,15 @@ struct ExportColumn
     int width = 0;
     Pieces value;
     CellAlign align = CellAlign::Left;
+    CellKind kind = CellKind::Text;
 };
 
 // A column whose grid and file titles are the same, holding one field.
-inline ExportColumn fieldColumn(const char16_t *title, int width, std::string_view field)
+inline ExportColumn fieldColumn(const char16_t *title, int width, std::string_view field,
+                                CellKind kind = CellKind::Text)
 {
     const QString t = QString::fromUtf16(title);
-    return {t, t, width, {Piece::field(field)}};
+    return {t, t, width, {Piece::field(field)}, CellAlign::Left, kind};
 }
 
 // Two fields, each trimmed, joined by one blank (town and province).

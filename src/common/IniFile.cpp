@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 
+#include "common/DiskFlush.h"
 #include "common/Text.h"
 
 #include <QFile>
@@ -116,7 +117,7 @@ void IniFile::release()
             text += l + u'\n';
     }
     QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
+    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !commitFlushed(f))
         throw IoFailure("settings file not written");
     m_dirty = false;
 }

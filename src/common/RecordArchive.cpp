@@ -1,5 +1,7 @@
 #include "common/RecordArchive.h"
 
+#include "common/DiskFlush.h"
+
 #include <QFileInfo>
 
 namespace nx {
@@ -25,6 +27,7 @@ RecordArchive::RecordArchive(const QString &path, const LayoutView &layout)
         mode |= QIODevice::NewOnly;
     if (!m_file.open(mode))
         fail("archive cannot be opened");
+    m_created = !existed;
 }
 
 RecordArchive::RecordArchive(const QString &path, const LayoutView &layout, ReadOnly)
@@ -68,8 +71,16 @@ void RecordArchive::writeAt(int n, const Record &record)
         fail("record of another type");
     if (!m_file.seek(qint64(n - 1) * m_layout.size))
         fail("seek failed");
-    if (m_file.write(record.bytes()) != m_layout.size || !m_file.flush())
+    // On the disk before the editor says "salvata": a flush that fails is a
+    // write that failed.
+    if (m_file.write(record.bytes()) != m_layout.size || !flushData(m_file))
         fail("write failed");
+    // The name of an archive this command made must last as its record does.
+    if (m_created) {
+        if (!flushFolder(QFileInfo(m_file.fileName()).absolutePath()))
+            fail("write failed");
+        m_created = false;
+    }
 }
 
 void RecordArchive::overwrite(int n, const Record &record)

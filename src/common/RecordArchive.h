@@ -28,6 +28,8 @@ public:
     // Length divided by the record size, rounded down.
     int count() const;
     Record read(int n);
+    // Each write is flushed to the disk before it returns; a failed flush
+    // throws IoFailure as a failed write does.
     void overwrite(int n, const Record &record);
     // Writes at count x size (over a partial tail) and returns the new number.
     int append(const Record &record);
@@ -42,6 +44,7 @@ private:
 
     LayoutView m_layout;
     QFile m_file;
+    bool m_created = false; // the file did not exist before this opening
 };
 
 } // namespace nx

@@ -1,5 +1,6 @@
 #include "common/Report.h"
 
+#include "common/DiskFlush.h"
 #include "common/IniFile.h"
 #include "common/ReportPreview.h"
 #include "common/Services.h"
@@ -442,7 +443,7 @@ void Report::exportPdf(const QString &path) const
             throw IoFailure("cannot write the PDF file");
         }
     }
-    if (!file.commit())
+    if (!commitFlushed(file))
         throw IoFailure("cannot write the PDF file");
     if (!isPdfFile(path))
         throw IoFailure("the PDF file was not written");

@@ -1,5 +1,6 @@
 #include "shell/Logo.h"
 
+#include "common/DiskFlush.h"
 #include "common/Services.h"
 #include "common/Picture.h"
 
@@ -126,7 +127,7 @@ bool saveAsBitmap(const QImage &picture, const QString &path)
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    return nx::commitFlushed(file);
 }
 
 QImage loadPicture(const QString &path)

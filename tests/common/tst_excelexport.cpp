@@ -20,7 +20,9 @@ const QByteArray kOptions =
     "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
     "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 const QByteArray kTail = "</table></body></html>";
-const QByteArray kLeft = "<td style=\"text-align: left;\">";
+// A data cell marked as text for both readers, and a plain one (amounts).
+const QByteArray kLeft = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+const QByteArray kLeftPlain = "<td style=\"text-align: left;\">";
 
 // A grid of one exported column ("N." and "Testo") holding one text.
 QByteArray exportedCell(const QString &text)
@@ -45,6 +47,8 @@ private Q_SLOTS:
     void cellBytes();
     void wholeDocument();
     void rightAlignedColumns();
+    void cellMarks_data();
+    void cellMarks();
     void noLineBreakAnywhere();
     void headerOnlyForNoRows();
     void replacesLongerFile();
@@ -113,8 +117,8 @@ void TestExcelExport::wholeDocument()
     const QByteArray expected = kHead + "<x:Name>A &amp; B</x:Name>" + kOptions
         + "<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Cliente</td>"
           "<td style=\"text-align: left; font-weight: bold;\" width=120>Citt\xE0</td></tr>"
-          "<tr><td style=\"text-align: left;\">Bianchi</td><td style=\"text-align: left;\">Forl\xEC</td></tr>"
-          "<tr><td style=\"text-align: left;\"></td><td style=\"text-align: left;\"></td></tr>"
+          "<tr>" + kLeft + "Bianchi</td>" + kLeft + "Forl\xEC</td></tr>"
+          "<tr>" + kLeft + "</td>" + kLeft + "</td></tr>"
         + kTail;
     QCOMPARE(doc, expected);
 }
@@ -125,10 +129,44 @@ void TestExcelExport::rightAlignedColumns()
     grid.setText(0, 1, "12/2026");
     grid.setText(0, 2, "1.250,00");
     const QByteArray doc = nx::excelHtmlDocument(
-        "Fatture", {{"Fattura n.", 160}, {"TOTALE FATTURA", 150, nx::CellAlign::Right}}, grid);
+        "Fatture", {{"Fattura n.", 160}, {"TOTALE FATTURA", 150, nx::CellAlign::Right, nx::CellKind::Amount}}, grid);
     QVERIFY(doc.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>TOTALE FATTURA</td>"));
-    QVERIFY(doc.contains("<tr><td style=\"text-align: left;\">12/2026</td>"
-                         "<td style=\"text-align: right;\">1.250,00</td></tr>"));
+    QVERIFY(doc.contains("<tr>" + kLeft + "12/2026</td><td style=\"text-align: right;\">1.250,00</td></tr>"));
+}
+
+void TestExcelExport::cellMarks_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("tag");
+    const auto left = int(nx::CellAlign::Left), right = int(nx::CellAlign::Right);
+    const auto text = int(nx::CellKind::Text), amount = int(nx::CellKind::Amount);
+    QTest::newRow("left text") << left << text << kLeft;
+    QTest::newRow("right text") << right << text
+                                << QByteArray("<td style=\"text-align: right; mso-number-format:'\\@';\" "
+                                              "sdnum=\"1040;0;@\">");
+    QTest::newRow("left amount") << left << amount << kLeftPlain;
+    QTest::newRow("right amount") << right << amount << QByteArray("<td style=\"text-align: right;\">");
+}
+
+// Every data cell carries the mark of its column's kind; the header cells
+// stay as they were, whatever the kind.
+void TestExcelExport::cellMarks()
+{
+    QFETCH(int, align);
+    QFETCH(int, kind);
+    QFETCH(QByteArray, tag);
+    nx::GridTexts grid({"N.", "Codice", "Importo"}, 2);
+    grid.setText(0, 1, "00743110157");
+    grid.setText(0, 2, "3E5");
+    grid.setText(1, 2, "05/03/2026");
+    const nx::ExcelColumn column{"Importo", 200, nx::CellAlign(align), nx::CellKind(kind)};
+    const QByteArray doc = nx::excelHtmlDocument("Foglio", {{"Codice", 250}, column}, grid);
+    QVERIFY(doc.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Codice</td>"
+                         "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo</td></tr>"));
+    QVERIFY(doc.contains("<tr>" + kLeft + "00743110157</td>" + tag + "3E5</td></tr>"));
+    QVERIFY(doc.contains("<tr>" + kLeft + "</td>" + tag + "05/03/2026</td></tr>"));
+    QCOMPARE(doc.count("<td "), 6);
 }
 
 void TestExcelExport::noLineBreakAnywhere()

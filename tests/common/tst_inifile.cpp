@@ -1,5 +1,6 @@
 #include "common/IniFile.h"
 
+#include "support/FlushProbe.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -76,6 +77,36 @@ private Q_SLOTS:
         nxt::TestServices t;
         QVERIFY(QDir().mkpath(t.path("Noltrix.ini")));
         QVERIFY_THROWS_EXCEPTION(nx::IoFailure, nx::IniFile(t.path("Noltrix.ini")));
+    }
+
+    // The new text is on the disk before it replaces the old file, and the
+    // folder after; a failed flush leaves the old file as it was.
+    void replacedThroughAFlushedFile_data()
+    {
+        QTest::addColumn<bool>("failing");
+        QTest::newRow("flushed") << false;
+        QTest::newRow("flush fails") << true;
+    }
+    void replacedThroughAFlushedFile()
+    {
+        QFETCH(bool, failing);
+        nxt::TestServices t;
+        const QByteArray before = "[Accesso]\nValore=vecchio\n";
+        t.writeFile("Noltrix.ini", before);
+        nxt::FlushProbe flushes;
+        nxt::FlushProbe::failWhole = failing;
+        nx::IniFile ini(t.path("Noltrix.ini"));
+        ini.writeString("Accesso", "Valore", "nuovo");
+        if (failing) {
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, ini.release());
+            QCOMPARE(nxt::FlushProbe::wholeFlushes, 1);
+            QCOMPARE(t.readFile("Noltrix.ini"), before);
+            QCOMPARE(QDir(t.folder.folder).entryList(QDir::Files | QDir::Hidden), QStringList{"Noltrix.ini"});
+        } else {
+            ini.release();
+            QCOMPARE(nxt::FlushProbe::wholeFlushes, 2);
+            QCOMPARE(t.readFile("Noltrix.ini"), QByteArray("[Accesso]\nValore=nuovo\n"));
+        }
     }
 
     void unwritableFileFails()

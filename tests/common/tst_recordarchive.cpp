@@ -1,5 +1,6 @@
 #include "common/RecordArchive.h"
 #include "customers/CustomerRecord.h"
+#include "support/FlushProbe.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -87,6 +88,52 @@ private Q_SLOTS:
         QCOMPARE(after.left(S), before.left(S));
         QCOMPARE(after.mid(2 * S), before.mid(2 * S));
         QCOMPARE(after.mid(S, S), rawCustomer("Bianchi"));
+    }
+
+    void writesReachTheDisk_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<bool>("failData");
+        QTest::addColumn<bool>("failFolder");
+        QTest::addColumn<int>("folderFlushes");
+        QTest::newRow("overwrite") << true << false << false << false << 0;
+        QTest::newRow("append") << true << true << false << false << 0;
+        QTest::newRow("overwrite, flush fails") << true << false << true << false << 0;
+        QTest::newRow("append, flush fails") << true << true << true << false << 0;
+        // An archive this command made keeps its name: the folder is flushed
+        // with the first record, and a failure there fails the write.
+        QTest::newRow("new archive") << false << true << false << false << 1;
+        QTest::newRow("new archive, folder flush fails") << false << true << false << true << 1;
+    }
+    // Every write is flushed before it returns, and a flush that fails is a
+    // write that failed.
+    void writesReachTheDisk()
+    {
+        QFETCH(bool, existed);
+        QFETCH(bool, append);
+        QFETCH(bool, failData);
+        QFETCH(bool, failFolder);
+        QFETCH(int, folderFlushes);
+        nxt::TestServices t;
+        if (existed)
+            t.writeFile("Clienti.pro", rawCustomer("A"));
+        nxt::FlushProbe flushes;
+        nxt::FlushProbe::failData = failData;
+        nxt::FlushProbe::failWhole = failFolder;
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        nx::Record r(kLayout);
+        r.setText("customerName", "Bianchi");
+        const auto write = [&] { return append ? a.append(r) : (a.overwrite(1, r), 1); };
+        if (failData || failFolder) {
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, write());
+        } else {
+            QCOMPARE(write(), existed && append ? 2 : 1);
+            // A second write of the same command flushes its data alone.
+            write();
+        }
+        QCOMPARE(nxt::FlushProbe::dataFlushes, failData || failFolder ? 1 : 2);
+        QCOMPARE(nxt::FlushProbe::wholeFlushes, folderFlushes);
     }
 
     void overwritePastTheEndFails()

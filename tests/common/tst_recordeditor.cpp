@@ -3,6 +3,7 @@
 #include "common/RecordEditor.h"
 #include "common/Window.h"
 #include "customers/CustomerRecord.h"
+#include "support/FlushProbe.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
@@ -269,6 +270,44 @@ private Q_SLOTS:
         QCOMPARE(card.name(), QStringLiteral("Rossi"));
         QCOMPARE(card.pos(), posAfter);
         QVERIFY(QFileInfo(t.path("Clienti.pro")).isDir());
+    }
+
+    void failedFlushIsNoSave_data()
+    {
+        QTest::addColumn<QString>("position");
+        QTest::newRow("overwrite") << "2";
+        QTest::newRow("append") << "";
+    }
+    // The record did not reach the disk: the archive failure, never the
+    // saved text, and the card as it was.
+    void failedFlushIsNoSave()
+    {
+        QFETCH(QString, position);
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", customer("A") + customer("B"));
+        Card card(t);
+        card.get("txtCliente")->setText("Rossi");
+        card.get<QLabel>("lblPosizione")->setText(position);
+        nxt::FlushProbe flushes;
+        nxt::FlushProbe::failData = true;
+        card.editor->Save();
+        QCOMPARE(nxt::FlushProbe::dataFlushes, 1);
+        QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Error);
+        QCOMPARE(card.name(), QStringLiteral("Rossi"));
+        QCOMPARE(card.pos(), position);
+
+        // Once the disk takes it, the same card is saved.
+        nxt::FlushProbe::failData = false;
+        t.messages.shown.clear();
+        card.editor->Save();
+        QCOMPARE(t.messages.texts().size(), 1);
+        QVERIFY(t.messages.texts().first().contains(QStringLiteral("in archivio.")));
+        QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Information);
+        // What the failed Save wrote is not undone: a failed append stays as
+        // record 3, and the retry appends again.
+        QCOMPARE(card.pos(), position.isEmpty() ? QStringLiteral("4") : position);
+        QCOMPARE(t.readFile("Clienti.pro").size(), (position.isEmpty() ? 4 : 2) * S);
     }
 
     void missingComponentIsAProgrammingError()

@@ -14,7 +14,12 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
+#include <utility>
 
 namespace {
 
@@ -79,6 +84,71 @@ QByteArray verdi()
     return r;
 }
 
+// Values a spreadsheet reader likes to turn into numbers or dates.
+QByteArray numeric()
+{
+    QByteArray r(kLayout.size, '\0');
+    put(r, "customerName", "Neri & Figli");
+    put(r, "birthDate", "05/03/2026");
+    put(r, "birthTown", "Cefal\xF9");
+    put(r, "birthProvince", "PA");
+    put(r, "preferredContact", "0612345678");
+    put(r, "residenceAddress", "Via Roma 1");
+    put(r, "residenceTown", "Forl\xEC");
+    put(r, "homePhone", "0612345678");
+    put(r, "mobilePhone", "+393351234567");
+    put(r, "taxCode", "NRENRE26C05C421X");
+    put(r, "vatNumber", "00743110157");
+    put(r, "creditCardNumber", "4111111111111111");
+    put(r, "creditCardExpiry", "03/28");
+    put(r, "licenceNumber", "3E5");
+    put(r, "licenceIssueDate", "1-2");
+    put(r, "licenceExpiryDate", "05/03/2036");
+    put(r, "openIssues", "0,50");
+    put(r, "notes", "Rossi & C. <VIP> =1+1");
+    return r;
+}
+
+// The 25 exported cells of numeric(), as the archive holds them.
+const QStringList kNumericCells = {
+    u"Neri & Figli"_qs, u"05/03/2026"_qs, u"Cefalù PA"_qs, u"0612345678"_qs, u"Via Roma 1"_qs, u"Forlì"_qs,
+    QString(), u"0612345678"_qs, QString(), u"+393351234567"_qs, QString(), QString(), u"NRENRE26C05C421X"_qs,
+    u"00743110157"_qs, u"4111111111111111"_qs, u"03/28"_qs, QString(), QString(), u"3E5"_qs, QString(),
+    u"1-2"_qs, u"05/03/2036"_qs, QString(), u"0,50"_qs, u"Rossi & C. <VIP> =1+1"_qs};
+
+// A comma-separated file as LibreOffice writes it: quoted cells may hold
+// commas, doubled quotes and line breaks.
+QList<QStringList> csvRows(const QString &text)
+{
+    QList<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"')
+                cell += text.at(++i);
+            else if (c == u'"')
+                quoted = false;
+            else
+                cell += c;
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            row << std::exchange(cell, QString());
+        } else if (c == u'\n') {
+            row << std::exchange(cell, QString());
+            rows << std::exchange(row, QStringList());
+        } else if (c != u'\r') {
+            cell += c;
+        }
+    }
+    if (!cell.isEmpty() || !row.isEmpty())
+        rows << (row << cell);
+    return rows;
+}
+
 QByteArray golden(const char *name)
 {
     return nxt::goldenFile("customers", name);
@@ -109,6 +179,7 @@ private Q_SLOTS:
     void directoryAtExportFile();
     void folderAtArchiveKeepsDesignRows();
     void partialTailIsNoRecord();
+    void readerSeesTheArchive();
     void help();
     void exitCloses();
     void editorCommand();
@@ -325,6 +396,55 @@ void TestExpClienti::partialTailIsNoRecord()
     w.FormShow();
     QCOMPARE(grid(w).rows(), 1);
     QCOMPARE(grid(w).text(0, 1), QStringLiteral("Bianchi Mario"));
+}
+
+// LibreOffice opens the file and finds every cell as the archive holds it:
+// no leading zero lost, no number or date made of a code.
+void TestExpClienti::readerSeesTheArchive()
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        QSKIP("LibreOffice (soffice) is not installed");
+    nxt::TestServices t;
+    t.writeFile("Clienti.pro", numeric() + verdi());
+    QVERIFY(nxt::exportedFile<TfrmExpClienti>().contains("00743110157"));
+
+    // A profile of its own: the reader needs a writable one, and another
+    // instance running must not take the job.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    QProcess reader;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    reader.setProcessEnvironment(env);
+    reader.setProcessChannelMode(QProcess::MergedChannels);
+    // Comma, double quote, UTF-8, from the first line.
+    reader.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(home.path() + "/profile").toString(),
+                           "--headless", "--norestore", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1",
+                           "--outdir", home.path(), t.path("Clienti.xls")});
+    QVERIFY(reader.waitForStarted(30000));
+    if (!reader.waitForFinished(180000)) {
+        reader.kill();
+        reader.waitForFinished();
+        QFAIL("LibreOffice did not finish the conversion in time");
+    }
+    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
+             reader.readAll().constData());
+    QFile csv(home.path() + "/Clienti.csv");
+    QVERIFY2(csv.open(QIODevice::ReadOnly), reader.readAll().constData());
+    const QList<QStringList> rows = csvRows(QString::fromUtf8(csv.readAll()));
+
+    QCOMPARE(rows.size(), 3);
+    QCOMPARE(rows.at(0).size(), 25);
+    QCOMPARE(rows.at(0).first(), QStringLiteral("Cognome e nome Cliente"));
+    QCOMPARE(rows.at(0).at(13), QStringLiteral("Partita IVA"));
+    QCOMPARE(rows.at(1), kNumericCells);
+    const QStringList verdiCells = {u"Verdi Anna"_qs, QString(), u"Roma"_qs, QString(), QString(), QString(),
+                                    u"Contanti"_qs, QString(), QString(), QString(), QString(), QString(),
+                                    QString(), u"02345678901"_qs, QString(), QString(), QString(), QString(),
+                                    QString(), QString(), QString(), QString(), u"Verdi Luca"_qs, QString(),
+                                    u"Cliente dal 2019 - \"puntuale\""_qs};
+    QCOMPARE(rows.at(2), verdiCells);
 }
 
 void TestExpClienti::help()

@@ -140,15 +140,24 @@ private Q_SLOTS:
 
     void fileCells()
     {
-        // What the golden file shows, said plainly.
-        const QByteArray file = golden("flotta_due.xls");
+        // What the export writes, said plainly.
+        nxt::TestServices t;
+        t.writeFile("Flotta_Automezzi.pro", ducato() + vespa());
+        const QByteArray file = nxt::exportedFile<TfrmExpFlotta>();
+        const QByteArray text = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
         QVERIFY(file.contains("<x:Name>Flotta Automezzi</x:Name>"));
-        QVERIFY(file.contains(">Piaggio Vespa<"));
-        QVERIFY(file.contains(">Data:   Prezzo:<"));
+        QVERIFY(file.contains(text + "Piaggio Vespa</td>"));
+        QVERIFY(file.contains(text + "Data:   Prezzo:</td>"));
+        QVERIFY(file.contains(text + "Data: 10/04/2019  Prezzo: \x80 28.500,00</td>"));
+        QVERIFY(file.contains(text + "01234567890</td>"));
         QVERIFY(file.contains("Gancio traino &amp; portapacchi"));
         QVERIFY(file.contains("&lt;originale in ufficio&gt;"));
+        // Every data cell is a text cell: the fleet has no amount column.
+        QCOMPARE(file.count("<td style=\"text-align: left;\">"), 0);
+        QCOMPARE(file.count(text), 2 * 25);
         // Weight, km per litre, axles, the mark and the attachments stay out.
         QVERIFY(!file.contains(">3,5<"));
+        QVERIFY(!file.contains(">11<"));
         QVERIFY(!file.contains("libretto.pdf"));
         QVERIFY(!file.contains("Peso"));
     }

@@ -125,6 +125,23 @@ private Q_SLOTS:
         QCOMPARE(t.readFile("Tariffario.pro"), archive);
     }
 
+    // The two amount columns keep the plain cell, for the reader to take
+    // them as numbers; every other cell, the deposit too, is a text cell.
+    void amountCellsStayPlain()
+    {
+        nxt::TestServices t;
+        t.writeFile("Tariffario.pro", giornaliera() + oraria());
+        const QByteArray file = nxt::exportedFile<TfrmExpTariffario>();
+        const QByteArray plain = "<td style=\"text-align: left;\">";
+        const QByteArray text = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
+        QVERIFY(file.contains(text + "GIO-AUTO-01</td>" + plain + "45,50</td>" + text));
+        QVERIFY(file.contains(plain + "42,00</td>"));
+        QVERIFY(file.contains(text + "\x80 300</td>"));
+        QCOMPARE(file.count(plain + "0,00</td>"), 2);
+        QCOMPARE(file.count(plain), 2 * 2);
+        QCOMPARE(file.count(text), 2 * 23);
+    }
+
     void gridHoldsTrimmedTextsInFileOrder()
     {
         nxt::TestServices t;

@@ -1,0 +1,31 @@
+#pragma once
+// Written bytes on the disk, not only in the system's cache, before the
+// program reports them saved: a power cut after "salvata" loses nothing.
+
+#include <QString>
+
+class QFileDevice;
+class QSaveFile;
+
+namespace nx {
+
+// The system's flush calls, in one place where a test can put failing ones.
+struct DiskFlushCalls
+{
+    int (*data)(int fd);  // a file's data and what reading it back needs
+    int (*whole)(int fd); // a file or a folder, names and times included
+};
+DiskFlushCalls &diskFlushCalls();
+
+// Hands the file's buffer to the system and flushes it to the disk.
+bool flushData(QFileDevice &file);
+
+// Flushes the folder, so that a file made or renamed there keeps its name.
+bool flushFolder(const QString &folder);
+
+// Ends a file written aside: flushed, moved over the old one, its folder
+// flushed. When the flush of the new file fails, the old one stays as it
+// was. False on any failure.
+bool commitFlushed(QSaveFile &file);
+
+} // namespace nx
