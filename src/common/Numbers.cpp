@@ -109,6 +109,17 @@ QString formatNumber(double value)
     return out;
 }
 
+QString displayAmount(double value)
+{
+    QString out = formatNumber(value);
+    const qsizetype comma = out.indexOf(u',');
+    if (comma < 0)
+        out += QStringLiteral(",00");
+    else if (out.size() - comma - 1 == 1)
+        out += u'0';
+    return out;
+}
+
 QString normaliseAmount(const QString &text)
 {
     if (trim(text).isEmpty())
@@ -116,13 +127,7 @@ QString normaliseAmount(const QString &text)
     const std::optional<double> v = parseNumber(text);
     if (!v)
         return QStringLiteral("0,00");
-    QString out = formatNumber(Rounder(*v, 4));
-    const qsizetype comma = out.indexOf(u',');
-    if (comma < 0)
-        out += QStringLiteral(",00");
-    else if (out.size() - comma - 1 == 1)
-        out += u'0';
-    return out;
+    return displayAmount(Rounder(*v, 4));
 }
 
 std::optional<QString> normaliseWholeNumber(const QString &text)

@@ -15,6 +15,10 @@ std::optional<double> parseNumber(const QString &text);
 // Shortest general form with up to 15 significant digits and a decimal comma.
 QString formatNumber(double value);
 
+// An amount as shown: its general form with at least two decimals
+// (12 -> "12,00", 12,5 -> "12,50", 0,1234 stays).
+QString displayAmount(double value);
+
 // The text an amount field gets when the focus leaves it: "0,00" for an empty
 // or unreadable text, otherwise rounded to four decimals with at least two.
 QString normaliseAmount(const QString &text);

@@ -5,6 +5,7 @@
 // compile time.
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <string_view>
@@ -16,7 +17,7 @@ enum class FieldKind {
     Edit,  // line edit, by text
     Combo, // editable combo, by text
     Flag,  // check box: "Sì" / "No"
-    Label, // hidden label (attachments), by text
+    Label, // label, shown or hidden, by text
 };
 
 struct FieldDef
@@ -84,16 +85,74 @@ inline constexpr std::array<FieldDef, 6> kAttachmentFields{{
     {"attachmentDescription03", 250, "lblDesc03", FieldKind::Label, ""},
 }};
 
+// Field tables joined end to end, in the order given.
+template <std::size_t... N>
+constexpr std::array<FieldDef, (N + ...)> joinFields(const std::array<FieldDef, N> &...parts)
+{
+    std::array<FieldDef, (N + ...)> all{};
+    std::size_t at = 0;
+    ((std::copy(parts.begin(), parts.end(), all.begin() + at), at += N), ...);
+    return all;
+}
+
 // A record's own fields followed by the attachments.
 template <std::size_t N>
 constexpr std::array<FieldDef, N + kAttachmentFields.size()> withAttachments(const std::array<FieldDef, N> &fields)
 {
-    std::array<FieldDef, N + kAttachmentFields.size()> all{};
-    for (std::size_t i = 0; i < N; ++i)
-        all[i] = fields[i];
-    for (std::size_t i = 0; i < kAttachmentFields.size(); ++i)
-        all[N + i] = kAttachmentFields[i];
-    return all;
+    return joinFields(fields, kAttachmentFields);
 }
+
+// Fields repeated on numbered rows and stored column by column: every row of
+// the first column, then every row of the next. A column is given by its
+// stems; row r's field and component carry r in two digits
+// ("lineQuantity07", "txtQuant07"). The fields point at names this object
+// holds, so it is declared as a constant of its own and outlives them.
+template <std::size_t Columns, int Rows>
+class RowColumns
+{
+    static_assert(Rows >= 1 && Rows <= 99, "rows are numbered in two digits");
+
+public:
+    static constexpr std::size_t kCount = Columns * Rows;
+
+    constexpr explicit RowColumns(const std::array<FieldDef, Columns> &stems)
+    {
+        for (std::size_t c = 0; c < Columns; ++c)
+            for (int r = 1; r <= Rows; ++r) {
+                const std::size_t i = c * Rows + std::size_t(r - 1);
+                m_fields[i] = stems[c];
+                m_fields[i].name = numbered(m_names[i], stems[c].name, r);
+                m_fields[i].component = numbered(m_components[i], stems[c].component, r);
+            }
+    }
+
+    constexpr const std::array<FieldDef, kCount> &fields() const { return m_fields; }
+
+    // The field name of row r (1 to Rows) of the column with this stem.
+    constexpr std::string_view name(std::string_view stem, int row) const
+    {
+        for (std::size_t i = 0; i < kCount; i += Rows)
+            if (m_fields[i].name.substr(0, m_fields[i].name.size() - 2) == stem)
+                return m_fields[i + std::size_t(row - 1)].name;
+        return {};
+    }
+
+private:
+    using Name = std::array<char, 32>;
+
+    static constexpr std::string_view numbered(Name &out, std::string_view stem, int row)
+    {
+        if (stem.size() + 2 > out.size())
+            throw "stem too long";
+        std::copy(stem.begin(), stem.end(), out.begin());
+        out[stem.size()] = char('0' + row / 10);
+        out[stem.size() + 1] = char('0' + row % 10);
+        return {out.data(), stem.size() + 2};
+    }
+
+    std::array<Name, kCount> m_names{};
+    std::array<Name, kCount> m_components{};
+    std::array<FieldDef, kCount> m_fields{};
+};
 
 } // namespace nx
