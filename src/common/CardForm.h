@@ -22,7 +22,7 @@ struct CardCell
     // An optional command beside the field (a check, the mail link, a picker).
     const char *button = nullptr;
     PictureArt buttonArt = nullptr;
-    QString buttonHint;
+    QString buttonHint{};
 };
 
 struct CardGroup
