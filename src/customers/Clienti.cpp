@@ -29,6 +29,11 @@
 
 TfrmClienti *frmClienti = nullptr;
 
+QWidget *asWidget(TfrmClienti *window)
+{
+    return window;
+}
+
 namespace {
 using nx::CardCell;
 using Art = nx::PictureArt;

@@ -23,6 +23,11 @@
 
 TfrmFlotta *frmFlotta = nullptr;
 
+QWidget *asWidget(TfrmFlotta *window)
+{
+    return window;
+}
+
 namespace {
 
 const nx::LayoutView kLayout = nx::kVehicleLayout.view();

@@ -24,6 +24,11 @@
 
 TfrmTariffario *frmTariffario = nullptr;
 
+QWidget *asWidget(TfrmTariffario *window)
+{
+    return window;
+}
+
 namespace {
 
 const nx::LayoutView kLayout = nx::kRateLayout.view();

@@ -1,8 +1,8 @@
 #include "shell/Avvio.h"
 
-#include "customers/Clienti.h"
-#include "fleet/Flotta.h"
-#include "ratecard/Tariffario.h"
+#include "customers/CustomerWindows.h"
+#include "fleet/FleetWindows.h"
+#include "ratecard/RateCardWindows.h"
 
 #include "shell/Artwork.h"
 #include "shell/Guida.h"

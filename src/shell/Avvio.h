@@ -22,11 +22,12 @@ struct AvvioTile
     QWidget *(*area)();
 };
 
-// The getter of a tile's area: areaWindow<&frmClienti>.
+// The getter of a tile's area: areaWindow<&frmClienti>. The area's reference
+// header gives asWidget for its editor.
 template <auto Ref>
 QWidget *areaWindow()
 {
-    return *Ref;
+    return asWidget(*Ref);
 }
 
 // The main menu: one tile per work area.
