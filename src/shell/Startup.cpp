@@ -95,6 +95,11 @@ private:
 
 } // namespace
 
+std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> done)
+{
+    return std::make_unique<RestOfWindows>(login, std::move(done));
+}
+
 void keepFreedMemory()
 {
     // Blocks up to 32 MiB come from the heap and stay there once freed, so
@@ -138,7 +143,7 @@ int runProgram(int &argc, char **argv, const StartupWatch &watch)
     installShellHooks();
     createLoginWindow();
     frmPassword->show();
-    RestOfWindows rest(frmPassword, watch.allCreated);
+    const std::unique_ptr<QObject> rest = createRestWhenShown(frmPassword, watch.allCreated);
     if (watch.shown)
         watch.shown(frmPassword);
     const int rc = QApplication::exec();

@@ -3,7 +3,9 @@
 // benchmark, so both run exactly the same steps.
 
 #include <functional>
+#include <memory>
 
+class QObject;
 class QWidget;
 
 namespace nx {
@@ -24,6 +26,11 @@ void keepFreedMemory();
 // Registers the main menu, the help window and the check dialogs for the
 // shared windows of common.
 void installShellHooks();
+
+// With the login window shown: creates the other windows of the table as soon
+// as it is on screen, or before the first key or click if that comes sooner,
+// then calls done. The watch ends with the returned object.
+std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> done = {});
 
 // Creates the application and the login window and shows it; the other
 // windows are created, in the table's order, as soon as the login window is

@@ -1,10 +1,12 @@
 #include "shell/Avvio.h"
 #include "shell/Password.h"
+#include "shell/Startup.h"
 #include "shell/StartupWindows.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
 #include <QTest>
 #include <QWidget>
 
@@ -51,6 +53,19 @@ QStringList windowClasses()
     names.sort();
     return names;
 }
+
+// Notes whether the main menu existed when a key reached the watched edit.
+class KeyWitness : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            menuAtFirstKey = menuAtFirstKey.value_or(frmAvvio != nullptr);
+        return false;
+    }
+    std::optional<bool> menuAtFirstKey;
+};
 
 } // namespace
 
@@ -134,6 +149,52 @@ private Q_SLOTS:
         QVERIFY(!frmPassword);
         QVERIFY(!frmAvvio);
         QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void theRestComesOnceTheLoginIsOnScreen()
+    {
+        nxt::TestServices t;
+        nx::createLoginWindow();
+        frmPassword->show();
+        int done = 0;
+        const auto rest = nx::createRestWhenShown(frmPassword, [&done] { ++done; });
+        // Nothing more before the login window has been painted.
+        QVERIFY(!frmAvvio);
+        QCOMPARE(windowClasses(), QStringList{"TfrmPassword"});
+
+        QTRY_COMPARE(done, 1);
+        QVERIFY(frmAvvio);
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+        QVERIFY(frmPassword->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(done, 1);
+        nx::destroyStartupWindows();
+    }
+
+    void aKeyBeforeThatFindsEveryWindow()
+    {
+        nxt::TestServices t;
+        nx::createLoginWindow();
+        frmPassword->show();
+        int done = 0;
+        const auto rest = nx::createRestWhenShown(frmPassword, [&done] { ++done; });
+        KeyWitness witness;
+        frmPassword->txtPassword->installEventFilter(&witness);
+
+        // The operator types before the event loop has run once.
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_A);
+        QCOMPARE(witness.menuAtFirstKey, std::optional<bool>(true));
+        QCOMPARE(done, 1);
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+        // The key itself is handled as ever.
+        QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("a"));
+        // The expose that follows creates nothing twice.
+        QTest::qWait(50);
+        QCOMPARE(done, 1);
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+        frmPassword->txtPassword->removeEventFilter(&witness);
+        nx::destroyStartupWindows();
     }
 
     void destroyingRunsNoCloseHandler()
