@@ -67,6 +67,22 @@ public:
     std::optional<bool> menuAtFirstKey;
 };
 
+// The program's start: the login window alone, shown, the rest to come.
+struct LoginShown
+{
+    LoginShown()
+    {
+        nx::createLoginWindow();
+        frmPassword->show();
+        rest = nx::createRestWhenShown(frmPassword, [this] { ++done; });
+    }
+    ~LoginShown() { nx::destroyStartupWindows(); }
+
+    nxt::TestServices t;
+    int done = 0;
+    std::unique_ptr<QObject> rest;
+};
+
 } // namespace
 
 class TestStartupWindows : public QObject
@@ -153,48 +169,38 @@ private Q_SLOTS:
 
     void theRestComesOnceTheLoginIsOnScreen()
     {
-        nxt::TestServices t;
-        nx::createLoginWindow();
-        frmPassword->show();
-        int done = 0;
-        const auto rest = nx::createRestWhenShown(frmPassword, [&done] { ++done; });
+        LoginShown start;
         // Nothing more before the login window has been painted.
         QVERIFY(!frmAvvio);
         QCOMPARE(windowClasses(), QStringList{"TfrmPassword"});
 
-        QTRY_COMPARE(done, 1);
+        QTRY_COMPARE(start.done, 1);
         QVERIFY(frmAvvio);
         QCOMPARE(windowClasses().size(), kBuilt.size());
         QVERIFY(frmPassword->isVisible());
         QVERIFY(!frmAvvio->isVisible());
         QTest::qWait(20);
-        QCOMPARE(done, 1);
-        nx::destroyStartupWindows();
+        QCOMPARE(start.done, 1);
     }
 
     void aKeyBeforeThatFindsEveryWindow()
     {
-        nxt::TestServices t;
-        nx::createLoginWindow();
-        frmPassword->show();
-        int done = 0;
-        const auto rest = nx::createRestWhenShown(frmPassword, [&done] { ++done; });
+        LoginShown start;
         KeyWitness witness;
         frmPassword->txtPassword->installEventFilter(&witness);
 
         // The operator types before the event loop has run once.
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_A);
         QCOMPARE(witness.menuAtFirstKey, std::optional<bool>(true));
-        QCOMPARE(done, 1);
+        QCOMPARE(start.done, 1);
         QCOMPARE(windowClasses().size(), kBuilt.size());
         // The key itself is handled as ever.
         QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("a"));
         // The expose that follows creates nothing twice.
         QTest::qWait(50);
-        QCOMPARE(done, 1);
+        QCOMPARE(start.done, 1);
         QCOMPARE(windowClasses().size(), kBuilt.size());
         frmPassword->txtPassword->removeEventFilter(&witness);
-        nx::destroyStartupWindows();
     }
 
     void destroyingRunsNoCloseHandler()
