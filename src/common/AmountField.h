@@ -3,8 +3,6 @@
 // keys can be typed, and leaving the edit writes its text back as an amount
 // ("0,00" when empty or unreadable, two to four decimals).
 
-#include <QString>
-
 class QLineEdit;
 
 namespace nx {
@@ -12,12 +10,9 @@ namespace nx {
 // The key filter and the leave rule on one edit.
 void makeAmountEdit(QLineEdit *edit);
 
-// The leave rule: false, with a warning and the typed text kept, when the
-// amount as written back would not fit the edit (a longer text would be
-// stored cut and read back as another amount).
-bool normaliseAmountEdit(QLineEdit *edit);
-
-// The warning of an amount too long for an edit of `capacity` characters.
-QString amountTooLong(int capacity);
+// The leave rule. Typing is held to the edit's length, so an amount written
+// back longer than that has only the zeros the rule appended cut off: the
+// value stays.
+void normaliseAmountEdit(QLineEdit *edit);
 
 } // namespace nx

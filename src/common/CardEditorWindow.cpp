@@ -35,16 +35,20 @@ QHBoxLayout *CardEditorWindow::commandBar(const std::vector<BarCommand> &own)
     return editorCommandBar(this, panInfo, all);
 }
 
-void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups)
+void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups,
+                                 QWidget *page)
 {
-    auto *scroll = new QScrollArea(this);
+    if (!page)
+        page = this;
+    auto *scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     // Tab goes from the last field back to the first, not to the scroller.
     scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setWidget(buildCard(scroll, layout, groups, panInfo));
+    keepFocusInView(scroll);
 
-    auto *root = new QVBoxLayout(this);
+    auto *root = new QVBoxLayout(page);
     root->setContentsMargins(10, 8, 10, 6);
     root->setSpacing(6);
     root->addLayout(bar);

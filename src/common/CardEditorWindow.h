@@ -62,9 +62,12 @@ protected:
     // The command bar: New, Save, Find, the record arrows, then `own` (the
     // editor's other commands, in order), then Help and Exit.
     QHBoxLayout *commandBar(const std::vector<BarCommand> &own);
-    // The bar, the card made of the groups, and panInfo, top to bottom; the
-    // tax-code button of the card, where there is one, is wired here.
-    void placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups);
+    // The bar, the card made of the groups, and panInfo, top to bottom, on
+    // `page` (the window itself when none: a yearly area puts them on its
+    // work panel); the tax-code button of the card, where there is one, is
+    // wired here.
+    void placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups,
+                   QWidget *page = nullptr);
     // Once every component exists.
     void makeEditor(EditorConfig config);
     // The trimmed text of an edit or combo edit of the card.

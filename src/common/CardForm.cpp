@@ -3,11 +3,13 @@
 #include "common/CommandBar.h"
 #include "common/FieldKit.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <stdexcept>
 
@@ -84,6 +86,15 @@ QWidget *buildCard(QWidget *parent, const LayoutView &layout, const std::vector<
     if (bar)
         bar->attach(card, QString());
     return card;
+}
+
+void keepFocusInView(QScrollArea *area)
+{
+    // Focus moved while the window was inactive is reported when it returns.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area](QWidget *, QWidget *now) {
+        if (now && area->widget() && area->widget()->isAncestorOf(now))
+            area->ensureWidgetVisible(now, 20, 30);
+    });
 }
 
 void layoutReturnChain(QWidget *window, const LayoutView &layout)

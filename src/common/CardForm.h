@@ -9,6 +9,7 @@
 #include <QString>
 #include <vector>
 
+class QScrollArea;
 class QWidget;
 
 namespace nx {
@@ -22,7 +23,7 @@ struct CardCell
     // An optional command beside the field (a check, the mail link, a picker).
     const char *button = nullptr;
     PictureArt buttonArt = nullptr;
-    QString buttonHint{};
+    QString buttonHint = {};
 };
 
 struct CardGroup
@@ -34,6 +35,10 @@ struct CardGroup
 // Places the already created components; returns the card widget (a child of
 // parent). The side commands are made here, named as the cells say.
 QWidget *buildCard(QWidget *parent, const LayoutView &layout, const std::vector<CardGroup> &groups, InfoBar *bar);
+
+// Wherever the focus goes inside the area (Return, Tab, the program after a
+// warning), the area scrolls to show it.
+void keepFocusInView(QScrollArea *area);
 
 // Return in each edit and combo of the layout moves to the next one in record
 // order, the last one back to the first.

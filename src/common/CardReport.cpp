@@ -76,7 +76,7 @@ QImage folderSymbol(int size)
     return image;
 }
 
-Report cardTemplate()
+Report cardTemplate(int rows, const std::function<qreal(Report &, qreal)> &fixedTexts)
 {
     Report r(QStringLiteral("Scheda informativa"), QPageLayout::Portrait, 10);
     const qreal width = r.areaMm().width();
@@ -104,13 +104,15 @@ Report cardTemplate()
     rowValue.background = Qt::white;
     rowValue.frame = kValueFrame;
     rowValue.centreVertically = true;
-    for (int i = 1; i <= CardReport::kRows; ++i) {
+    for (int i = 1; i <= rows; ++i) {
         const qreal top = kFirstRowTop + (i - 1) * kRowPitch;
         r.addText(rowName("titCampo", i), QRectF(kTitleLeft, top, kTitleWidth, kRowHeight), rowTitle);
         r.addText(rowName("txtCampo", i), QRectF(kValueLeft, top, kValueWidth, kRowHeight), rowValue);
     }
 
-    const qreal foot = kFirstRowTop + (CardReport::kRows - 1) * kRowPitch + kRowHeight;
+    qreal foot = kFirstRowTop + (rows - 1) * kRowPitch + kRowHeight;
+    if (fixedTexts)
+        foot = fixedTexts(r, foot);
     r.addLine(QStringLiteral("linSepara02"), QLineF(0, foot + 3, width, foot + 3), kRule, 0.4);
     TextStyle footer;
     footer.pointSize = 10;
@@ -126,13 +128,13 @@ Report cardTemplate()
 CardReport::CardReport(CardConfig config)
     : m_config(std::move(config))
 {
-    if (m_config.rows.size() > kRows)
+    if (m_config.designRows > kRows || m_config.rows.size() > m_config.designRows)
         throw std::logic_error("a card holds at most 24 rows");
 }
 
 Report CardReport::prepared() const
 {
-    Report r = cardTemplate();
+    Report r = cardTemplate(m_config.designRows, m_config.fixedTexts);
     r.setText(QStringLiteral("txtTitolo"), m_config.title);
     for (int i = 0; i < m_config.rows.size(); ++i) {
         r.setText(rowName("titCampo", i + 1), m_config.rows[i].title);

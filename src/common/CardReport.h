@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QList>
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -25,10 +26,15 @@ struct CardConfig
     QString title;
     QList<CardRow> rows; // at most CardReport::kRows; the rest stay empty
     QString pdfName;     // a file of the program folder, e.g. "Cliente.pdf"
+    // A card with fewer rows and fixed texts of its own below them (the
+    // booking card): the rows of its design, and what it adds from `top`
+    // (mm) down, returning where that ends.
+    int designRows = 24;
+    std::function<qreal(Report &report, qreal top)> fixedTexts;
 };
 
 // The design as it is before any fill.
-Report cardTemplate();
+Report cardTemplate(int rows = 24, const std::function<qreal(Report &, qreal)> &fixedTexts = {});
 // The folder symbol at the card's top left.
 QImage folderSymbol(int size = 256);
 

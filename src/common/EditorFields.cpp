@@ -35,6 +35,7 @@ QComboBox *makeComboEdit(QWidget *parent, const char *name, int maxLength, const
     c->addItems(items);
     c->setCurrentIndex(-1);
     c->lineEdit()->setMaxLength(maxLength);
+    acceptCodePageOnly(c->lineEdit());
     return c;
 }
 
@@ -47,6 +48,7 @@ void createFieldComponents(QWidget *parent, const LayoutView &layout)
         case FieldKind::Edit: {
             auto *e = make<QLineEdit>(parent, name.constData());
             e->setMaxLength(f.capacity);
+            acceptCodePageOnly(e);
             new HighlightFrame(e, frameName(e->objectName()));
             break;
         }

@@ -115,27 +115,38 @@ void ExportWindow::FormShow()
 
 void ExportWindow::fillGrid()
 {
-    if (!m_setup.archivePath)
-        return;
+    if (m_setup.archivePath)
+        fillFromArchive([](const char *) { return true; });
+}
+
+ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(const char *)> &listed,
+                                                   const std::function<void(GridBuilder &, const char *)> &more)
+{
     GridTexts &grid = grdRecords->texts();
     std::optional<GridBuilder> rows;
+    int number = 0;
+    Filled outcome = Filled::Done;
     try {
         RecordArchive archive(m_setup.archivePath(), m_setup.layout);
         const int count = archive.count();
         if (count == 0) {
             archive.close();
-            return;
+            return Filled::EmptyArchive;
         }
         // Straight from the archive's blocks, in the archive's own code
         // page; the grid takes the texts in one go, however far the reading
         // got.
         rows.emplace(grid.builder(count));
         const LayoutView &layout = m_setup.layout;
-        archive.scan([&](int n, const char *record) {
-            const QByteArray number = QByteArray::number(n);
-            rows->append(number.constData(), number.size());
+        archive.scan([&](int, const char *record) {
+            if (!listed(record))
+                return;
+            const QByteArray n = QByteArray::number(++number);
+            rows->append(n.constData(), n.size());
             rows->endCell();
             for (const std::vector<CellPart> &cell : m_cellParts) {
+                if (cell.empty())
+                    continue;
                 for (const CellPart &part : cell) {
                     if (part.field < 0) {
                         rows->append(part.literal.constData(), part.literal.size());
@@ -156,14 +167,20 @@ void ExportWindow::fillGrid()
                 }
                 rows->endCell();
             }
+            if (more)
+                more(*rows, record);
             rows->endRow();
         });
         archive.close();
     } catch (const std::exception &) {
         // Silent: the grid keeps what was read.
+        outcome = Filled::Failed;
     }
-    if (rows)
+    if (rows) {
         grid.assign(std::move(*rows));
+        grid.setRowCount(number);
+    }
+    return outcome;
 }
 
 void ExportWindow::cmdEsportaClick()

@@ -17,10 +17,12 @@ namespace nx {
 class InfoBar;
 class Picture;
 class TextGrid;
+class GridBuilder;
 
 // One grid column after "N.": its title on screen and in the file, its
 // header width in the file, its alignment there, and how its cell is made
-// from a record (literal texts and trimmed fields, joined as they stand).
+// from a record (literal texts and trimmed fields, joined as they stand). A
+// column without pieces is made by the window that fills the grid.
 struct ExportColumn
 {
     QString gridTitle;
@@ -89,6 +91,14 @@ protected:
     // filling silently and keeps what was filled. Windows whose grid comes
     // from elsewhere override it.
     virtual void fillGrid();
+
+    enum class Filled { EmptyArchive, Done, Failed };
+    // The grid from the archive: one row per record that `listed` accepts,
+    // "N." counting the listed ones in file order, then the columns' cells
+    // and the cells `more` appends (the columns without pieces). An empty
+    // archive leaves the grid as it is; a failure keeps the rows filled.
+    Filled fillFromArchive(const std::function<bool(const char *record)> &listed,
+                           const std::function<void(GridBuilder &rows, const char *record)> &more = {});
 
 private:
     // A column's cell as the fill makes it: fields (by index) and literals

@@ -7,9 +7,21 @@
 #include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QTimer>
+#include <QValidator>
 #include <QWidget>
 
 namespace nx {
+
+namespace {
+// The whole text selected, the caret at the start, so that a long text shows
+// its beginning.
+void selectWhole(QLineEdit *edit)
+{
+    const int n = int(edit->text().size());
+    edit->setSelection(n, -n);
+}
+} // namespace
 
 KeyPress keyPressFrom(const QKeyEvent *e)
 {
@@ -50,18 +62,24 @@ void filterNumberKey(KeyPress &k, bool allowComma)
     k.cancel();
 }
 
-void filterTypedDigits(KeyPress &k)
+void makeDigitEdit(QWidget *field)
 {
-    if (!k.ch.isNull())
-        filterNumberKey(k, false);
+    QObject::connect(FieldEvents::of(field), &FieldEvents::keyDown, field,
+                     [](KeyPress &k) { filterNumberKey(k, false); });
 }
 
 FieldEvents::FieldEvents(QWidget *w)
     : QObject(w)
+    , m_field(w)
+    , m_edit(lineEditOf(w))
 {
     setObjectName(QStringLiteral("nxFieldEvents"));
     w->installEventFilter(this);
+    // The click on a combo edit lands on its edit, the focus on the combo.
+    if (m_edit && m_edit != w)
+        m_edit->installEventFilter(this);
 }
+
 
 FieldEvents *FieldEvents::of(QWidget *w)
 {
@@ -71,11 +89,38 @@ FieldEvents *FieldEvents::of(QWidget *w)
     return new FieldEvents(w);
 }
 
-bool FieldEvents::eventFilter(QObject *, QEvent *event)
+bool FieldEvents::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched != m_field) {
+        // The edit of a combo: only its clicks matter here.
+        if (event->type() == QEvent::MouseButtonPress && m_clickFocus) {
+            m_clickFocus = false;
+            selectWhole(m_edit);
+            return true;
+        }
+        return false;
+    }
     switch (event->type()) {
-    case QEvent::FocusIn:
+    case QEvent::FocusIn: {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+        if (m_edit && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
+            selectWhole(m_edit);
+            if (r == Qt::MouseFocusReason) {
+                // The press that gave the focus comes next and would place
+                // the caret; a later press places it as usual.
+                m_clickFocus = true;
+                QTimer::singleShot(0, this, [this] { m_clickFocus = false; });
+            }
+        }
         Q_EMIT entered();
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (m_clickFocus && m_edit == m_field) {
+            m_clickFocus = false;
+            selectWhole(m_edit);
+            return true;
+        }
         break;
     case QEvent::FocusOut: {
         const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
@@ -119,9 +164,16 @@ HighlightFrame::HighlightFrame(QWidget *edit, const QString &name)
     hide();
     follow();
     edit->installEventFilter(this);
+    edit->window()->installEventFilter(this);
     FieldEvents *ev = FieldEvents::of(edit);
     connect(ev, &FieldEvents::entered, this, &QWidget::show);
     connect(ev, &FieldEvents::left, this, &QWidget::hide);
+}
+
+void HighlightFrame::showFocus()
+{
+    const QWidget *f = m_edit->window()->focusWidget();
+    setVisible(f && (f == m_edit || m_edit->isAncestorOf(f)));
 }
 
 void HighlightFrame::follow()
@@ -130,11 +182,53 @@ void HighlightFrame::follow()
     stackUnder(m_edit);
 }
 
-bool HighlightFrame::eventFilter(QObject *, QEvent *event)
+bool HighlightFrame::eventFilter(QObject *watched, QEvent *event)
 {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-        follow();
+    if (watched == m_edit) {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+            follow();
+    } else if (event->type() == QEvent::WindowActivate) {
+        showFocus();
+    }
     return false;
+}
+
+namespace {
+
+// Leaves out the characters the code page cannot hold, the caret staying
+// after what was typed or pasted.
+class CodePageOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString &input, int &pos) const override
+    {
+        // Composed as it will be stored: "e" and a combining accent is "é".
+        if (input.normalized(QString::NormalizationForm_C) == input && fitsWin1252(input))
+            return Acceptable;
+        const QString before = keep(input.left(pos));
+        input = before + keep(input.mid(pos));
+        pos = int(before.size());
+        return Acceptable;
+    }
+
+private:
+    static QString keep(const QString &s)
+    {
+        QString out;
+        for (QChar c : s.normalized(QString::NormalizationForm_C))
+            if (fitsWin1252(QString(c)))
+                out.append(c);
+        return out;
+    }
+};
+
+} // namespace
+
+void acceptCodePageOnly(QLineEdit *edit)
+{
+    edit->setValidator(new CodePageOnly(edit));
 }
 
 QString applyRule(TextRule rule, const QString &text)
@@ -172,6 +266,26 @@ QLineEdit *lineEditOf(QWidget *w)
     if (auto *c = qobject_cast<QComboBox *>(w))
         return c->lineEdit();
     return nullptr;
+}
+
+void setFieldText(QWidget *field, const QString &text)
+{
+    if (auto *c = qobject_cast<QComboBox *>(field)) {
+        // A text set by the program marks nothing in the list, so no earlier
+        // choice stays highlighted; index -1 empties the edit, the text comes after.
+        if (c->currentIndex() != -1)
+            c->setCurrentIndex(-1);
+        c->setEditText(text);
+    } else if (auto *e = qobject_cast<QLineEdit *>(field)) {
+        e->setText(text);
+    }
+    QLineEdit *e = lineEditOf(field);
+    if (!e)
+        return;
+    if (field->window()->focusWidget() == field)
+        selectWhole(e);
+    else
+        e->setCursorPosition(0);
 }
 
 void onReturnFocus(QWidget *from, QWidget *to)

@@ -48,12 +48,14 @@ KeyPress keyPressFrom(const QKeyEvent *event);
 // it is the field's chain that handles it.
 void filterNumberKey(KeyPress &k, bool allowComma);
 
-// The lighter filter of the dialogs' digit fields: only keys that type a
-// character are tested, so Tab, Home and End keep moving focus and cursor.
-void filterTypedDigits(KeyPress &k);
+// The digit fields of editors and dialogs alike: the filter above, no comma.
+void makeDigitEdit(QWidget *field);
 
 // Enter, Exit, KeyDown and KeyUp of one widget. Exit is not raised when the
 // focus only moves to another window or a popup: the field was not left.
+// An edit (or combo edit) that receives the focus selects its whole text,
+// whether by Return, Tab, a click or the program; a click in an edit that
+// already has the focus places the caret.
 class FieldEvents : public QObject
 {
     Q_OBJECT
@@ -71,10 +73,16 @@ protected:
 
 private:
     explicit FieldEvents(QWidget *w);
+    QWidget *m_field;
+    QLineEdit *m_edit;
+    // The click that gave the focus is still to come.
+    bool m_clickFocus = false;
 };
 
 // The yellow frame behind an edit, four units larger on every side; it follows
-// the edit and is shown while the edit has the focus.
+// the edit and is shown while the edit has the focus. The program can move
+// the focus while its window is inactive (behind a message box), when no
+// focus event is sent: the frame is set again when the window comes back.
 class HighlightFrame : public QFrame
 {
     Q_OBJECT
@@ -86,8 +94,14 @@ protected:
 
 private:
     void follow();
+    void showFocus();
     QWidget *m_edit;
 };
+
+// An edit takes only characters the archives' code page can hold, as it
+// takes no character past its maximum length: typed or pasted, any other
+// character is left out, so what the operator sees is what is stored.
+void acceptCodePageOnly(QLineEdit *edit);
 
 // Text rules applied as the operator types (on key release) or on leaving.
 enum class TextRule { Upper, TrimUpper, Trim };
@@ -99,6 +113,11 @@ void tidyEdit(QLineEdit *edit, TextRule rule);
 void tidyAsTyped(QWidget *field, TextRule rule);
 // The edit of a line edit or of an editable combo.
 QLineEdit *lineEditOf(QWidget *w);
+// The program sets a field's text (edit or combo edit). The caret goes to
+// the start, so a long text shows its beginning, and the field that has the
+// focus selects the whole text as on entering it. A combo's list marks the
+// item equal to the text, or none, the text staying as set.
+void setFieldText(QWidget *field, const QString &text);
 
 // Return in each widget moves the focus to the next one; the last one goes
 // to `after` (nullptr: nowhere).

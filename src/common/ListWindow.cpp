@@ -48,8 +48,11 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
 {
     bindCopyMaps(m_setup.maps, m_setup.layout);
     setWindowTitle(caption);
-    setFixedFrame();
-    setFixedSize(862, 560);
+    // Opens at its own size, but can grow, up to maximised, until a whole
+    // list line shows.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
+                   | Qt::WindowCloseButtonHint);
+    resize(862, 560);
 
     if (m_setup.tagged)
         lblMemory = makeStateLabel(this, "lblMemory");

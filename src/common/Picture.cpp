@@ -38,7 +38,6 @@ void Picture::render()
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         m_art(p, QRectF(QPointF(0, 0), QSizeF(size())), m_text);
     }
-    m_hoverCache = QPixmap();
 }
 
 void Picture::paintEvent(QPaintEvent *)
@@ -48,14 +47,18 @@ void Picture::paintEvent(QPaintEvent *)
         render();
     QPainter p(this);
     if (m_clickable && (m_hover || m_pressed)) {
-        if (m_hoverCache.isNull()) {
-            // Lighten only what the picture itself covers.
-            m_hoverCache = m_cache;
-            QPainter h(&m_hoverCache);
-            h.setCompositionMode(QPainter::CompositionMode_SourceAtop);
-            h.fillRect(QRectF(QPointF(0, 0), QSizeF(size())), QColor(255, 255, 255, 45));
-        }
-        p.drawPixmap(0, m_pressed ? 1 : 0, m_hoverCache);
+        // Highlighted behind the picture, which keeps its colours: a lighter
+        // picture reads as a disabled command.
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor accent = palette().color(QPalette::Highlight);
+        QColor fill = accent;
+        fill.setAlpha(m_pressed ? 70 : 38);
+        QColor edge = accent;
+        edge.setAlpha(150);
+        p.setPen(QPen(edge, 1));
+        p.setBrush(fill);
+        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 5, 5);
+        p.drawPixmap(0, m_pressed ? 1 : 0, m_cache);
         return;
     }
     p.drawPixmap(0, 0, m_cache);

@@ -45,7 +45,6 @@ private:
     QSize m_preferred;
     QString m_text;
     QPixmap m_cache;
-    QPixmap m_hoverCache;
     bool m_clickable = false;
     bool m_hover = false;
     bool m_pressed = false;

@@ -1,5 +1,6 @@
 #include "common/RecordEditor.h"
 
+#include "common/FieldKit.h"
 #include "common/RecordArchive.h"
 #include "common/Text.h"
 
@@ -40,10 +41,8 @@ void applyFlag(QCheckBox *box, const QString &stored)
 
 void setComponentValue(QWidget *component, const QString &value)
 {
-    if (auto *e = qobject_cast<QLineEdit *>(component))
-        e->setText(value);
-    else if (auto *c = qobject_cast<QComboBox *>(component))
-        c->setEditText(value); // never setCurrentIndex: -1 would empty the text
+    if (qobject_cast<QLineEdit *>(component) || qobject_cast<QComboBox *>(component))
+        setFieldText(component, value);
     else if (auto *b = qobject_cast<QCheckBox *>(component))
         applyFlag(b, value);
     else if (auto *l = qobject_cast<QLabel *>(component))
@@ -127,7 +126,7 @@ Record RecordEditor::store() const
     return r;
 }
 
-void RecordEditor::New()
+void RecordEditor::clearComponents()
 {
     for (const Binding &b : m_bindings) {
         switch (b.kind) {
@@ -138,6 +137,14 @@ void RecordEditor::New()
         case FieldKind::Label: static_cast<QLabel *>(b.widget)->clear(); break;
         }
     }
+}
+
+void RecordEditor::New()
+{
+    if (m_config.clearCard)
+        m_config.clearCard();
+    else
+        clearComponents();
     m_position->clear();
     focusField(m_config.firstField);
     if (m_config.afterNew) {
@@ -233,6 +240,8 @@ void RecordEditor::Previous()
 
 void RecordEditor::Save()
 {
+    if (m_config.checksBeforeRequired && !m_config.checksBeforeRequired())
+        return;
     for (const RequiredField &f : m_config.required) {
         QWidget *w = component(f.component);
         QString text;

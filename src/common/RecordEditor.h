@@ -32,6 +32,9 @@ struct EditorConfig
     LayoutView layout;
     // Full path of the archive the commands open.
     std::function<QString()> archivePath;
+    // Checks Save runs before the required fields (the booking's dates and
+    // times): false stops it; the check has already told the operator why.
+    std::function<bool()> checksBeforeRequired;
     // Tested in order by Save; the first empty one stops it.
     std::vector<RequiredField> required;
     // Further checks of Save (dates and the like): false stops it; the check
@@ -47,6 +50,9 @@ struct EditorConfig
     QString savedText = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
     // The field New, Duplicate and a failed required check put the focus on.
     std::string_view firstField;
+    // How New clears the card when not every component is emptied (the
+    // booking keeps its year labels and sets its times to "00").
+    std::function<void()> clearCard;
     // What New does besides clearing the card (numbered editors propose a
     // number); runs with the card already cleared.
     std::function<void()> afterNew;
@@ -81,6 +87,7 @@ public:
     QWidget *component(std::string_view name) const;
 
 private:
+    void clearComponents();
     struct Binding
     {
         FieldKind kind;
@@ -98,7 +105,7 @@ private:
 };
 
 // Setting one component by the picker rules: edits, combos and labels by
-// text, check boxes by "Sì" / "No" (anything else leaves them unchanged).
+// text (a combo then has no list entry selected), check boxes by "Sì" / "No" (anything else leaves them unchanged).
 void setComponentValue(QWidget *component, const QString &value);
 void applyFlag(QCheckBox *box, const QString &stored);
 

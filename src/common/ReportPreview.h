@@ -1,6 +1,7 @@
 #pragma once
 // The preview window of every report: the prepared pages on screen, with
-// print, zoom, page navigation, full screen and close. Nothing is editable.
+// print, zoom, page navigation, full screen, thumbnails of the pages beside
+// the page and close. Nothing is editable.
 
 #include "common/Report.h"
 #include "common/Window.h"
@@ -8,6 +9,7 @@
 #include <QImage>
 
 class QLabel;
+class QListView;
 class QPushButton;
 class QScrollArea;
 
@@ -27,6 +29,8 @@ public:
     void btnUltimaClick();
     void btnSchermoInteroClick();
     void btnChiudiClick();
+    // A thumbnail picked, by click or by the keys of the list.
+    void lstMiniatureClick(int page);
 
     int page() const { return m_page; }
     int pageCount() const { return m_report.pageCount(); }
@@ -50,6 +54,8 @@ public:
     QLabel *lblZoom;
     QPushButton *btnSchermoIntero;
     QPushButton *btnChiudi;
+    // One item per page; the current page is the selected one.
+    QListView *lstMiniature;
     QScrollArea *scrPagina;
     QLabel *imgPagina;
 

@@ -97,6 +97,7 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup set
     for (size_t i = 0; i < m_filters.size(); ++i) {
         const SearchFilter &f = m_filters[i];
         auto *edit = make<QLineEdit>(panAvvio, f.edit);
+        acceptCodePageOnly(edit);
         const QString frame = f.frame ? QString::fromLatin1(f.frame) : frameName(edit->objectName());
         new HighlightFrame(edit, frame);
         auto *label = makeLabel(panAvvio, QString::fromUtf8(f.label));

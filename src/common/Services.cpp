@@ -6,7 +6,10 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFontMetricsF>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMediaPlayer>
 #include <QAudioOutput>
 #include <QMessageBox>
@@ -15,6 +18,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QUrl>
+#include <QtMath>
 
 namespace nx {
 
@@ -151,6 +155,9 @@ public:
 
 class QtPrompt final : public PromptService
 {
+    static constexpr qreal kTitleScale = 1.25;
+    static constexpr int kTitleBarChrome = 140;
+
 public:
     std::optional<QString> ask(QWidget *parent, const QString &caption, const QString &prompt,
                                const QString &value) override
@@ -161,6 +168,18 @@ public:
         dlg.setTextValue(value);
         dlg.setOkButtonText(QStringLiteral("OK"));
         dlg.setCancelButtonText(QStringLiteral("Annulla"));
+        // Qt sizes the dialog by its label and edit only, and the window
+        // manager then cuts the caption: make room for it in a bold title
+        // font, beside the title bar's icon and buttons.
+        QFont title = dlg.font();
+        title.setBold(true);
+        const int captionWidth = qCeil(QFontMetricsF(title).horizontalAdvance(caption) * kTitleScale);
+        // The dialog's layout sets its size: the label carries the width.
+        QLabel *label = dlg.findChild<QLabel *>();
+        if (label && dlg.layout()) {
+            const QMargins m = dlg.layout()->contentsMargins();
+            label->setMinimumWidth(captionWidth + kTitleBarChrome - m.left() - m.right());
+        }
         if (dlg.exec() != QDialog::Accepted)
             return std::nullopt;
         return dlg.textValue();

@@ -3,7 +3,9 @@
 #include "common/GridSort.h"
 #include "common/Text.h"
 
+#include <QCollator>
 #include <QHeaderView>
+#include <numeric>
 #include <cstring>
 #include <new>
 #include <stdexcept>
@@ -264,6 +266,18 @@ void GridTexts::assign(GridBuilder &&built)
     endResetModel();
 }
 
+void GridTexts::reorderRows(const std::vector<int> &order)
+{
+    if (order.size() != m_rows.size())
+        throw std::logic_error("a row order of another length");
+    std::vector<const char *> sorted(m_rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        sorted[i] = m_rows.at(size_t(order[i]));
+    beginResetModel();
+    m_rows = std::move(sorted);
+    endResetModel();
+}
+
 void GridTexts::setColumnAlignment(int column, Qt::Alignment alignment)
 {
     if (column < 0 || column >= m_columns)
@@ -299,19 +313,17 @@ void StringGridSort(nx::TextGrid *grid, int column)
     nx::GridTexts &t = grid->texts();
     if (column < 0 || column >= t.columns() || t.rows() < 2)
         return;
-    std::vector<QStringList> rows(size_t(t.rows()));
-    for (int r = 0; r < t.rows(); ++r) {
-        QStringList &row = rows[size_t(r)];
-        row.reserve(t.columns());
-        for (int c = 0; c < t.columns(); ++c)
-            row.append(t.text(r, c));
-    }
-    nx::sortRows(rows, column);
-    nx::GridBuilder sorted = t.builder(t.rows());
-    for (const QStringList &row : rows) {
-        for (const QString &cell : row)
-            sorted.addCell(cell);
-        sorted.endRow();
-    }
-    t.assign(std::move(sorted));
+    // Each key decoded and collated once; the rows then move as they are
+    // stored.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(t.rows()));
+    for (int r = 0; r < t.rows(); ++r)
+        keys.push_back(collator.sortKey(t.text(r, column)));
+    std::vector<int> order(size_t(t.rows()));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    t.reorderRows(order);
 }

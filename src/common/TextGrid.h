@@ -110,6 +110,9 @@ public:
     GridBuilder builder(int rows) const { return GridBuilder(m_columns, rows); }
     // Replaces every text in one go; the builder must be as wide as the grid.
     void assign(GridBuilder &&built);
+    // Row i takes the row that stood at order[i]: the stored bytes move, not
+    // decoded cells. `order` is a permutation of the rows.
+    void reorderRows(const std::vector<int> &order);
     // How the view aligns a column's texts (the file has its own alignment).
     void setColumnAlignment(int column, Qt::Alignment alignment);
 

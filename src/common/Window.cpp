@@ -7,14 +7,23 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 
 namespace nx {
 
+void useProgramFormats()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
 Window::Window(QWidget *owner)
     : QDialog(owner)
 {
+    // The first window created sets them, before anything is shown.
+    static const bool formatsSet = (useProgramFormats(), true);
+    Q_UNUSED(formatsSet);
 }
 
 int Window::showModal()

@@ -13,6 +13,10 @@ class QPushButton;
 
 namespace nx {
 
+// The process-wide formats: Italian, so that Qt's own calendars, month names
+// and file choosers speak the program's language.
+void useProgramFormats();
+
 class Window : public QDialog
 {
     Q_OBJECT

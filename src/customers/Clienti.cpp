@@ -29,9 +29,9 @@
 
 TfrmClienti *frmClienti = nullptr;
 
-QWidget *asWidget(TfrmClienti *window)
+QWidget *customerEditorWindow()
 {
-    return window;
+    return frmClienti;
 }
 
 namespace {
@@ -105,8 +105,7 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     QWidget::setTabOrder(findChild<QWidget *>(QStringLiteral("txtQuestioni")), mark);
     QWidget::setTabOrder(mark, findChild<QWidget *>(QStringLiteral("txtNote")));
     for (const char *name : {"txtCarta", "txtPartitaIva"})
-        connect(nx::FieldEvents::of(findChild<QWidget *>(QLatin1String(name))), &nx::FieldEvents::keyDown, this,
-                [](nx::KeyPress &k) { nx::filterNumberKey(k, false); });
+        nx::makeDigitEdit(findChild<QWidget *>(QLatin1String(name)));
     const auto asTyped = [this](const char *name, nx::TextRule rule) {
         nx::tidyAsTyped(findChild<QWidget *>(QLatin1String(name)), rule);
     };

@@ -14,5 +14,6 @@ extern TfrmRicontatta *frmRicontatta;
 extern TfrmTrovaClienti *frmTrovaClienti;
 extern TfrmExpClienti *frmExpClienti;
 
-// The editor as a plain window.
-QWidget *asWidget(TfrmClienti *window);
+// The editor as a plain window (nullptr while it is not created): the main
+// menu's tile, the attachment dialog and the pickers that write into it.
+QWidget *customerEditorWindow();

@@ -1,5 +1,6 @@
 #include "customers/TrovaClienti.h"
 
+#include "bookings/BookingWindows.h"
 #include "common/Services.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
@@ -46,7 +47,16 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
     //   "ddt"           frmDDT          (the customer block of a document)
     //   "fatture"       frmFatture      (the customer block of a document)
     //   "contrattinsc"  frmContrattiNSC (the customer and licence data of a contract)
-    return {editorMap()};
+    using nx::CopyValue;
+    using nx::FieldKind;
+    return {editorMap(),
+            {QStringLiteral("prenotazioni"),
+             &bookingEditorWindow,
+             {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+              CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
+              CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
+              CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
+              CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}}};
 }
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)

@@ -14,5 +14,6 @@ extern TfrmTrovaFlotta *frmTrovaFlotta;
 extern TfrmDisponibili *frmDisponibili;
 extern TfrmExpFlotta *frmExpFlotta;
 
-// The editor as a plain window.
-QWidget *asWidget(TfrmFlotta *window);
+// The editor as a plain window (nullptr while it is not created): the main
+// menu's tile, the attachment dialog and the pickers that write into it.
+QWidget *fleetEditorWindow();

@@ -23,9 +23,9 @@
 
 TfrmFlotta *frmFlotta = nullptr;
 
-QWidget *asWidget(TfrmFlotta *window)
+QWidget *fleetEditorWindow()
 {
-    return window;
+    return frmFlotta;
 }
 
 namespace {
@@ -101,8 +101,7 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
 
     // Entry rules.
     auto *litre = findChild<QLineEdit *>(QStringLiteral("txtLitro"));
-    connect(nx::FieldEvents::of(litre), &nx::FieldEvents::keyDown, this,
-            [](nx::KeyPress &k) { nx::filterNumberKey(k, false); });
+    nx::makeDigitEdit(litre);
     // A pasted or loaded text that is not a whole number becomes 0.
     connect(nx::FieldEvents::of(litre), &nx::FieldEvents::left, this, [litre] {
         if (!litre->text().isEmpty() && !IsStrANumber(litre->text()))

@@ -1,5 +1,6 @@
 #include "fleet/TrovaFlotta.h"
 
+#include "bookings/BookingWindows.h"
 #include "common/Services.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
@@ -43,7 +44,18 @@ std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
     //   "fatture"       frmFatture       (the vehicle labels of a document)
     //   "contrattinsc"  frmContrattiNSC  (the vehicle of a contract)
     // The delivery notes take no vehicle from here: "ddt" matches nothing.
-    return {editorMap()};
+    using nx::CopyValue;
+    using nx::FieldKind;
+    // Plain edits on the booking card, where the fleet card has combos.
+    return {editorMap(),
+            {QStringLiteral("prenotazioni"),
+             &bookingEditorWindow,
+             {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
+              CopyValue::field("txtMarca", FieldKind::Edit, "make"),
+              CopyValue::field("txtModello", FieldKind::Edit, "model"),
+              CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+              CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
+              CopyValue::field("txtTarga", FieldKind::Edit, "plate")}}};
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)

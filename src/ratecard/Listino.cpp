@@ -1,6 +1,7 @@
 #include "ratecard/Listino.h"
 
 #include "common/CommandArt.h"
+#include "common/FieldKit.h"
 #include "common/ListReport.h"
 #include "common/Picture.h"
 #include "common/SearchWindow.h"
@@ -43,11 +44,6 @@ TfrmListino::TfrmListino(QWidget *owner)
     : nx::ListWindow(owner, QStringLiteral(" Noltrix - Listino Tariffe Noleggio Veicoli"), priceListView())
 {
     setObjectName(QStringLiteral("frmListino"));
-    // A work window of its own, not a small fixed dialog like the searches.
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
-                   | Qt::WindowCloseButtonHint);
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setWindowState(Qt::WindowMaximized);
 
     // Selection panel.
@@ -63,16 +59,32 @@ TfrmListino::TfrmListino(QWidget *owner)
     auto *entry = new QHBoxLayout;
     entry->addWidget(txtTipologia, 1);
     entry->addWidget(btnVisualizza);
+    // Laid out as the searches' filter panel: the texts on top, then the
+    // field; Return in it runs Visualizza.
     auto *selection = new QVBoxLayout(panSelezione);
     selection->setContentsMargins(0, 0, 0, 0);
-    selection->setSpacing(8);
-    selection->addStretch(1);
+    selection->setSpacing(6);
     selection->addWidget(hint1);
     selection->addWidget(hint2);
-    selection->addSpacing(10);
+    selection->addSpacing(18);
     selection->addLayout(entry);
-    selection->addStretch(2);
+    selection->addStretch();
     body()->insertWidget(0, panSelezione, 1);
+    connect(nx::FieldEvents::of(txtTipologia), &nx::FieldEvents::keyDown, this, [this](nx::KeyPress &k) {
+        if (k.key == nx::kKeyReturn)
+            btnVisualizzaClick();
+    });
+
+    // Help and exit above both panels, so that either can be left.
+    imgGuida = new nx::Picture(this, "imgGuida", nx::art::cmdGuida, QSize(64, 56), QStringLiteral("Guida"));
+    imgEsci = new nx::Picture(this, "imgEsci", nx::art::cmdEsci, QSize(64, 56), QStringLiteral("Esci"));
+    imgGuida->setClickable(true);
+    imgEsci->setClickable(true);
+    auto *icons = new QHBoxLayout;
+    icons->addStretch();
+    icons->addWidget(imgGuida);
+    icons->addWidget(imgEsci);
+    body()->insertLayout(0, icons);
 
     // List panel: the shared list with the name and total of this view.
     panContainer->hide();
@@ -85,13 +97,9 @@ TfrmListino::TfrmListino(QWidget *owner)
     nx::setBold(titTipologia, 14);
     auto *chosen = nx::makeLabel(panContainer, QStringLiteral("Listino selezionato:"));
     nx::setBold(chosen, 14);
-    imgGuida = new nx::Picture(panContainer, "imgGuida", nx::art::cmdGuida, QSize(64, 56), QStringLiteral("Guida"));
-    imgEsci = new nx::Picture(panContainer, "imgEsci", nx::art::cmdEsci, QSize(64, 56), QStringLiteral("Esci"));
     auto *title = new QHBoxLayout;
     title->addWidget(chosen);
     title->addWidget(titTipologia, 1);
-    title->addWidget(imgGuida);
-    title->addWidget(imgEsci);
     auto *list = static_cast<QVBoxLayout *>(panContainer->layout());
     list->insertLayout(0, title);
     list->insertSpacing(1, 6);

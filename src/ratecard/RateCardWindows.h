@@ -14,5 +14,6 @@ extern TfrmExpTariffario *frmExpTariffario;
 extern TfrmTrovaTariffa *frmTrovaTariffa;
 extern TfrmListino *frmListino;
 
-// The editor as a plain window.
-QWidget *asWidget(TfrmTariffario *window);
+// The editor as a plain window (nullptr while it is not created): the main
+// menu's tile, the attachment dialog and the pickers that write into it.
+QWidget *rateCardEditorWindow();

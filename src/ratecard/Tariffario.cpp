@@ -24,9 +24,9 @@
 
 TfrmTariffario *frmTariffario = nullptr;
 
-QWidget *asWidget(TfrmTariffario *window)
+QWidget *rateCardEditorWindow()
 {
-    return window;
+    return frmTariffario;
 }
 
 namespace {
@@ -117,8 +117,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     // as on leaving its field, so that only amount texts reach the archive.
     c.saveChecks = [this] {
         for (const char *name : {"txtImporto", "txtPrezzoList"})
-            if (!nx::normaliseAmountEdit(findChild<QLineEdit *>(QLatin1String(name))))
-                return false;
+            nx::normaliseAmountEdit(findChild<QLineEdit *>(QLatin1String(name)));
         return true;
     };
     c.firstField = "txtTariffa";

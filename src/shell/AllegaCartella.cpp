@@ -4,6 +4,7 @@
 #include "fleet/FleetWindows.h"
 #include "ratecard/RateCardWindows.h"
 
+#include "common/FieldKit.h"
 #include "common/Services.h"
 #include "common/Text.h"
 #include "shell/Misc.h"
@@ -26,11 +27,11 @@ namespace nx {
 const std::vector<AttachmentTarget> &attachmentTargets()
 {
     // Each editor fills in its own getter as it lands, e.g.
-    //   {"multe", [] { return asWidget(frmMulte); }},
+    //   {"multe", &fineEditorWindow},
     static const std::vector<AttachmentTarget> table = {
-        {"flotta", [] { return asWidget(frmFlotta); }},
-        {"clienti", [] { return asWidget(frmClienti); }},
-        {"tariffario", [] { return asWidget(frmTariffario); }},
+        {"flotta", &fleetEditorWindow},
+        {"clienti", &customerEditorWindow},
+        {"tariffario", &rateCardEditorWindow},
         {"multe", nullptr},        // frmMulte
         {"contrattinsc", nullptr}, // frmContrattiNSC
     };
@@ -109,6 +110,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
         file->setPalette(pal);
 
         QLineEdit *desc = this->*kDesc[i] = nx::make<QLineEdit>(this, named("txtDesc", slot).constData());
+        nx::acceptCodePageOnly(desc);
         QPushButton *browse = this->*kSfoglia[i] = nx::makeButton(this, named("btnSfoglia", slot).constData(),
                                                                   QStringLiteral("Sfoglia..."));
         QPushButton *open = this->*kApri[i] = nx::makeButton(this, named("btnApri", slot).constData(), QStringLiteral("Apri"));

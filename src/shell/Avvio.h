@@ -22,14 +22,6 @@ struct AvvioTile
     QWidget *(*area)();
 };
 
-// The getter of a tile's area: areaWindow<&frmClienti>. The area's reference
-// header gives asWidget for its editor.
-template <auto Ref>
-QWidget *areaWindow()
-{
-    return asWidget(*Ref);
-}
-
 // The main menu: one tile per work area.
 class TfrmAvvio : public nx::Window
 {

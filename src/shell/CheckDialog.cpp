@@ -73,9 +73,8 @@ CheckDialog::CheckDialog(QWidget *owner, const Setup &setup)
 
     onReturnFocus(m_edit, btnControlla);
     FieldEvents *events = FieldEvents::of(m_edit);
-    if (setup.digitsOnly) {
-        connect(events, &FieldEvents::keyDown, this, [](KeyPress &k) { filterTypedDigits(k); });
-    }
+    if (setup.digitsOnly)
+        makeDigitEdit(m_edit);
     if (setup.tidyAsTyped)
         connect(events, &FieldEvents::keyUp, this, [this](KeyPress &) { tidy(); });
 }

@@ -5,7 +5,7 @@ namespace nx::help {
 Topic mainMenu()
 {
     return {
-        QStringLiteral("Uno sguardo ad Noltrix"),
+        QStringLiteral("Uno sguardo a Noltrix"),
         {
             QStringLiteral("Noltrix è il programma pensato per le aziende di noleggio senza conducente: riunisce in un "
                            "unico ambiente i clienti, la flotta degli automezzi, il tariffario, le prenotazioni, i "

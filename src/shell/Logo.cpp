@@ -243,6 +243,9 @@ TfrmLogo::TfrmLogo(QWidget *owner)
 
     btnCancLogo = new nx::Picture(this, "btnCancLogo", blankArt, QSize(30, 30));
     imgEuro = new nx::Picture(this, "imgEuro", defaultLogoArt, QSize(30, 30));
+    // The two pictures carry no caption: the hint says what each one does.
+    btnCancLogo->setToolTip(QStringLiteral("Cancella il logo: i documenti verranno stampati senza logo."));
+    imgEuro->setToolTip(QStringLiteral("Ripristina il logo predefinito del programma."));
 
     btnSfoglia = nx::makeButton(this, "btnSfoglia", QStringLiteral("Sfoglia..."));
     btnApplica = nx::makeButton(this, "btnApplica", QStringLiteral("Applica e chiudi"));

@@ -104,15 +104,9 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
 
     effInizio = new nx::HighlightFrame(txtInizio, QStringLiteral("effInizio"));
 
-    nx::FieldEvents *events = nx::FieldEvents::of(txtInizio);
-    connect(events, &nx::FieldEvents::keyDown, this, [this](nx::KeyPress &k) {
-        if (k.key == nx::kKeyReturn) {
-            btnApplica->setFocus(Qt::TabFocusReason);
-            return;
-        }
-        nx::filterTypedDigits(k);
-    });
-    connect(events, &nx::FieldEvents::left, this, &TfrmNumerazione::txtInizioExit);
+    nx::onReturnFocus(txtInizio, btnApplica);
+    nx::makeDigitEdit(txtInizio);
+    connect(nx::FieldEvents::of(txtInizio), &nx::FieldEvents::left, this, &TfrmNumerazione::txtInizioExit);
     nx::onClick(btnApplica, this, &TfrmNumerazione::btnApplicaClick);
     nx::onClick(btnAnnulla, this, &TfrmNumerazione::btnAnnullaClick);
 }

@@ -1,5 +1,9 @@
 #include "shell/StartupWindows.h"
 
+#include "bookings/ExpPrenotazioni.h"
+#include "bookings/Prenotazioni.h"
+#include "bookings/RiepPrenotazioni.h"
+#include "bookings/TrovaPrenotazioni.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
@@ -60,12 +64,12 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmNonConfermati"),
         notBuiltYet("TfrmTrovaScadenzario"),
         notBuiltYet("TfrmDaConfermare"),
-        notBuiltYet("TfrmPrenotazioni"),
-        notBuiltYet("TfrmTrovaPrenotazioni"),
-        notBuiltYet("TfrmExpPrenotazioni"),
-        notBuiltYet("TfrmRiepAnnualePren"),
-        notBuiltYet("TfrmRiepMensilePren"),
-        notBuiltYet("TfrmRiepGiornalieroPren"),
+        windowEntry<TfrmPrenotazioni, &frmPrenotazioni>("TfrmPrenotazioni"),
+        windowEntry<TfrmTrovaPrenotazioni, &frmTrovaPrenotazioni>("TfrmTrovaPrenotazioni"),
+        windowEntry<TfrmExpPrenotazioni, &frmExpPrenotazioni>("TfrmExpPrenotazioni"),
+        windowEntry<TfrmRiepAnnualePren, &frmRiepAnnualePren>("TfrmRiepAnnualePren"),
+        windowEntry<TfrmRiepMensilePren, &frmRiepMensilePren>("TfrmRiepMensilePren"),
+        windowEntry<TfrmRiepGiornalieroPren, &frmRiepGiornalieroPren>("TfrmRiepGiornalieroPren"),
         notBuiltYet("TfrmMenuRiepilogo"),
         notBuiltYet("TfrmRiepilogo"),
         windowEntry<TfrmTariffario, &frmTariffario>("TfrmTariffario"),

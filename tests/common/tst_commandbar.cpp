@@ -214,6 +214,36 @@ private Q_SLOTS:
         QCOMPARE(bar.text(), kHintEsci);
     }
 
+    // A hovered command is marked behind its picture; the picture keeps its
+    // colours, since a paler one reads as a disabled command.
+    void hoverHighlightsWithoutFading()
+    {
+        QWidget window;
+        nx::InfoBar bar(&window, kDesign);
+        nx::Picture *pic = nx::makeCommand(&window, &bar, {"cmdProva", "Nuovo", kHintEsci, nx::art::cmdNuovo});
+        pic->resize(pic->sizeHint());
+        window.show();
+        const QImage art = render(nx::art::cmdNuovo, pic->size(), QStringLiteral("Nuovo"));
+        const QImage plainLook = pic->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QEnterEvent in(QPointF(5, 5), QPointF(5, 5), QPointF(pic->mapToGlobal(QPoint(5, 5))));
+        QCoreApplication::sendEvent(pic, &in);
+        const QImage hovered = pic->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(hovered.size(), plainLook.size());
+        int artPixels = 0;
+        int changed = 0;
+        for (int y = 0; y < art.height(); ++y)
+            for (int x = 0; x < art.width(); ++x) {
+                if (hovered.pixel(x, y) != plainLook.pixel(x, y))
+                    ++changed;
+                if (qAlpha(art.pixel(x, y)) == 255) {
+                    ++artPixels;
+                    QCOMPARE(hovered.pixel(x, y), plainLook.pixel(x, y));
+                }
+            }
+        QVERIFY(artPixels > 100);
+        QVERIFY(changed > 100);
+    }
+
     void clickRunsTheHandler_data()
     {
         QTest::addColumn<QString>("command");

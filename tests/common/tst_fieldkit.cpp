@@ -1,11 +1,16 @@
+#include "common/EditorFields.h"
 #include "common/FieldKit.h"
+#include "common/Provinces.h"
 #include "common/Window.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QVBoxLayout>
 
 namespace {
 void type(QWidget *w, int key, const QString &text)
@@ -13,6 +18,62 @@ void type(QWidget *w, int key, const QString &text)
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(w, &press);
 }
+
+void activate(QWidget *w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+bool wholeSelected(const QLineEdit *e)
+{
+    return !e->text().isEmpty() && e->selectedText() == e->text() && e->cursorPosition() == 0;
+}
+
+// Characters as an input method delivers them, one key each.
+void typeChars(QWidget *w, const QString &text)
+{
+    for (QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+    }
+}
+
+QPoint inside(const QWidget *w)
+{
+    return QPoint(w->width() / 2, w->height() / 2);
+}
+
+// A window of two edits and a province combo, each with its frame, in a
+// Return chain.
+struct Fields
+{
+    nx::Window w;
+    QLineEdit *a = new QLineEdit(QStringLiteral("Rossi Mario"), &w);
+    QLineEdit *b = new QLineEdit(QStringLiteral("Via Roma 1"), &w);
+    QComboBox *c = nx::makeComboEdit(&w, "txtProv", 2, nx::provinceCodes());
+    Fields()
+    {
+        a->setObjectName(QStringLiteral("txtA"));
+        b->setObjectName(QStringLiteral("txtB"));
+        auto *column = new QVBoxLayout(&w);
+        for (QWidget *f : {static_cast<QWidget *>(a), static_cast<QWidget *>(b), static_cast<QWidget *>(c)}) {
+            column->addWidget(f);
+            new nx::HighlightFrame(f, nx::frameName(f->objectName()));
+        }
+        nx::setFieldText(c, QStringLiteral("FC"));
+        nx::returnChain({a, b, c}, a);
+    }
+    QStringList framesShown() const
+    {
+        QStringList shown;
+        for (const char *name : {"effA", "effB", "effProv"})
+            if (w.findChild<QWidget *>(QLatin1String(name))->isVisible())
+                shown << QLatin1String(name);
+        return shown;
+    }
+};
 } // namespace
 
 class TestFieldKit : public QObject
@@ -98,6 +159,158 @@ private Q_SLOTS:
         QCOMPARE(clicks, 1);
         type(lone, Qt::Key_Escape, "");
         QVERIFY(w.isVisible());
+    }
+
+    void focusSelectsTheWholeText()
+    {
+        Fields f;
+        activate(&f.w);
+        f.b->setFocus();
+        f.a->setFocus();
+        QVERIFY(wholeSelected(f.a));
+        // Return chain, into an edit and into a combo edit.
+        QTest::keyClick(f.a, Qt::Key_Return);
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QVERIFY(wholeSelected(f.b));
+        QTest::keyClick(f.b, Qt::Key_Return);
+        QCOMPARE(f.w.focusWidget(), f.c);
+        QVERIFY(wholeSelected(f.c->lineEdit()));
+        // Tab.
+        f.a->setFocus();
+        f.a->deselect();
+        QTest::keyClick(f.a, Qt::Key_Tab);
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QVERIFY(wholeSelected(f.b));
+        // What is typed then replaces the text: "0,00", click and "45" is 45.
+        QTest::keyClicks(f.b, QStringLiteral("45"));
+        QCOMPARE(f.b->text(), QStringLiteral("45"));
+    }
+
+    void clickThatGivesTheFocusSelectsTheWholeText()
+    {
+        Fields f;
+        activate(&f.w);
+        f.a->setFocus();
+        QTest::mouseClick(f.b, Qt::LeftButton, {}, inside(f.b));
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QVERIFY(wholeSelected(f.b));
+        // A click in the edit that has the focus places the caret.
+        QTest::mouseClick(f.b, Qt::LeftButton, {}, QPoint(f.b->width() - 4, f.b->height() / 2), 500);
+        QVERIFY(!f.b->hasSelectedText());
+        QCOMPARE(f.b->cursorPosition(), f.b->text().size());
+        // The edit of a combo, clicked.
+        QTest::mouseClick(f.c->lineEdit(), Qt::LeftButton, {}, inside(f.c->lineEdit()));
+        QCOMPARE(f.w.focusWidget(), f.c);
+        QVERIFY(wholeSelected(f.c->lineEdit()));
+        QTest::mouseClick(f.c->lineEdit(), Qt::LeftButton, {}, QPoint(1, 4), 500);
+        QVERIFY(!f.c->lineEdit()->hasSelectedText());
+    }
+
+    void oneFrameAfterTheFocusMovesBehindAMessage()
+    {
+        Fields f;
+        activate(&f.w);
+        f.a->setFocus();
+        QCOMPARE(f.framesShown(), QStringList{"effA"});
+        // A message box takes the window's activation; the program moves the
+        // focus before the window is active again (no focus event reaches
+        // the edits then).
+        QWidget box;
+        activate(&box);
+        QCOMPARE(f.framesShown(), QStringList{"effA"});
+        f.b->setFocus();
+        activate(&f.w);
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QCOMPARE(f.framesShown(), QStringList{"effB"});
+        // And so on through navigation.
+        QTest::keyClick(f.b, Qt::Key_Return);
+        QCOMPARE(f.framesShown(), QStringList{"effProv"});
+        QTest::keyClick(f.c, Qt::Key_Return);
+        QCOMPARE(f.framesShown(), QStringList{"effA"});
+    }
+
+    void codePageRefusesAtEntry_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("first letter") << "" << 0 << u"Łukasz"_qs << "ukasz";
+        QTest::newRow("accents the code page holds") << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs;
+        QTest::newRow("in the middle") << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs;
+        QTest::newRow("combining accent composed") << "" << 0 << u"José"_qs << u"José"_qs;
+        QTest::newRow("outside the basic plane") << "A" << 1 << u"😀B"_qs << "AB";
+    }
+    void codePageRefusesAtEntry()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, entered);
+        QFETCH(QString, after);
+        nx::Window w;
+        auto *typed = new QLineEdit(&w);
+        auto *pasted = new QLineEdit(&w);
+        QComboBox *combo = nx::makeComboEdit(&w, "txtCombo", 50, {});
+        for (QLineEdit *e : {typed, pasted, combo->lineEdit()}) {
+            e->setMaxLength(50);
+            nx::acceptCodePageOnly(e);
+            e->setText(before);
+            e->setCursorPosition(cursor);
+        }
+        activate(&w);
+        typed->setFocus();
+        typed->setCursorPosition(cursor);
+        typeChars(typed, entered);
+        QCOMPARE(typed->text(), after);
+        combo->setFocus();
+        combo->lineEdit()->setCursorPosition(cursor);
+        typeChars(combo, entered);
+        QCOMPARE(combo->currentText(), after);
+
+        QApplication::clipboard()->setText(entered);
+        QCOMPARE(QApplication::clipboard()->text(), entered);
+        pasted->setFocus();
+        pasted->setCursorPosition(cursor);
+        pasted->paste();
+        QCOMPARE(pasted->text(), after);
+        // The caret stays after what was pasted.
+        QCOMPARE(pasted->cursorPosition(), after.size() - (before.size() - cursor));
+    }
+
+    void programTextShowsItsBeginning()
+    {
+        Fields f;
+        activate(&f.w);
+        f.a->setFocus();
+        const QString longText = QStringLiteral("Conducente supplementare con un nome molto lungo, ") + QString(60, u'x');
+        nx::setFieldText(f.b, longText);
+        QCOMPARE(f.b->cursorPosition(), 0);
+        QVERIFY(!f.b->hasSelectedText());
+        // The field with the focus selects it, as on entering it.
+        nx::setFieldText(f.a, longText);
+        QVERIFY(wholeSelected(f.a));
+    }
+
+    void comboListKeepsNoSelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("in the list") << "FC";
+        QTest::newRow("another") << "PA";
+        QTest::newRow("not in the list") << "ZZ";
+        QTest::newRow("lower case") << "fc";
+        QTest::newRow("empty") << "";
+    }
+    void comboListKeepsNoSelection()
+    {
+        QFETCH(QString, text);
+        Fields f;
+        // A list left marking another province would be stale.
+        f.c->setCurrentIndex(nx::provinceCodes().indexOf(QStringLiteral("PA")));
+        nx::setFieldText(f.c, QStringLiteral("AG"));
+        nx::setFieldText(f.c, text);
+        QCOMPARE(f.c->currentText(), text);
+        QCOMPARE(f.c->lineEdit()->text(), text);
+        QCOMPARE(f.c->currentIndex(), -1);
     }
 };
 

@@ -8,9 +8,11 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QListView>
 #include <QPainter>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <stdexcept>
 
@@ -62,6 +64,36 @@ QRect inkBox(const QImage &img, const QRect &region)
     return box;
 }
 
+// Pages that tell one another apart: page k has a black band in the k-th
+// quarter of the page's height.
+nx::Report bandedPages()
+{
+    nx::Report r(QStringLiteral("Fasce"), QPageLayout::Portrait, 10);
+    const QSizeF area = r.areaMm();
+    const qreal band = area.height() / 4;
+    for (int k = 0; k < 4; ++k) {
+        if (k > 0)
+            r.addPage();
+        r.addRect(QStringLiteral("shpFascia"), QRectF(0, k * band, area.width(), band), Qt::black);
+    }
+    return r;
+}
+
+// Which quarter of a picture of a banded page is dark, -1 when none or more.
+int darkQuarter(const QImage &page)
+{
+    int found = -1;
+    for (int k = 0; k < 4; ++k) {
+        const int y = qRound(page.height() * (0.1 + 0.8 * (k + 0.5) / 4));
+        if (qGray(page.pixel(page.width() / 2, y)) < 128) {
+            if (found != -1)
+                return -1;
+            found = k;
+        }
+    }
+    return found;
+}
+
 } // namespace
 
 class TestReport : public QObject
@@ -92,6 +124,7 @@ private Q_SLOTS:
     void previewGoesThroughModalService();
     void previewNavigationAndZoom();
     void previewPrintsThroughPrintDialog();
+    void previewThumbnails();
 };
 
 void TestReport::unknownNameThrows_data()
@@ -453,6 +486,67 @@ void TestReport::previewPrintsThroughPrintDialog()
     w.btnStampaClick();
     QCOMPARE(services.messages.shown.size(), 1);
     QCOMPARE(services.messages.shown[0].kind, nx::MessageKind::Error);
+}
+
+void TestReport::previewThumbnails()
+{
+    nxt::TestServices services;
+    const nx::Report r = bandedPages();
+    QCOMPARE(darkQuarter(nx::renderPageImage(r, 2, 40)), 2);
+    TfrmAnteprima w(nullptr, r);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QListView *list = w.lstMiniature;
+    const QAbstractItemModel *model = list->model();
+    const auto selectedRow = [&] {
+        const QModelIndexList rows = list->selectionModel()->selectedIndexes();
+        return rows.size() == 1 && rows[0] == list->currentIndex() ? rows[0].row() : -1;
+    };
+
+    // One thumbnail per page, each of its own page, seen whole beside the page.
+    QCOMPARE(model->rowCount(), 4);
+    for (int k = 0; k < 4; ++k) {
+        const QModelIndex i = model->index(k, 0);
+        QCOMPARE(i.data(Qt::DisplayRole).toString(), QStringLiteral("Pagina %1").arg(k + 1));
+        const QImage thumbnail = i.data(Qt::DecorationRole).value<QPixmap>().toImage();
+        QCOMPARE(darkQuarter(thumbnail), k);
+        list->scrollTo(i);
+        const QRect shown = list->visualRect(i);
+        QVERIFY2(list->viewport()->rect().contains(shown), "thumbnail cut by the list");
+        QVERIFY(shown.height() > shown.width());
+    }
+    QVERIFY(list->geometry().right() < w.scrPagina->geometry().left());
+    QCOMPARE(selectedRow(), 0);
+
+    // A click on the third thumbnail shows the third page.
+    const QModelIndex third = model->index(2, 0);
+    list->scrollTo(third);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(third).center());
+    QCOMPARE(w.page(), 2);
+    QCOMPARE(w.lblPagina->text(), QStringLiteral("Pagina 3 di 4"));
+    QCOMPARE(darkQuarter(w.pageImage()), 2);
+    QCOMPARE(selectedRow(), 2);
+
+    // The page commands move the selection with the page.
+    w.btnSuccessivaClick();
+    QCOMPARE(selectedRow(), 3);
+    w.btnPrimaClick();
+    QCOMPARE(selectedRow(), 0);
+    w.btnUltimaClick();
+    w.btnPrecedenteClick();
+    QCOMPARE(selectedRow(), 2);
+    QCOMPARE(darkQuarter(w.pageImage()), 2);
+
+    // Zooming keeps the page and its thumbnail.
+    w.btnZoomPiuClick();
+    QCOMPARE(selectedRow(), 2);
+
+    // The keys of the list turn the pages too.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Up);
+    QCOMPARE(w.page(), 1);
+    QCOMPARE(w.lblPagina->text(), QStringLiteral("Pagina 2 di 4"));
+    QCOMPARE(darkQuarter(w.pageImage()), 1);
 }
 
 QTEST_MAIN(TestReport)

@@ -161,6 +161,10 @@ private Q_SLOTS:
         TfrmTrovaClienti w;
         QCOMPARE(w.windowTitle(), QStringLiteral(" Trova Clienti in archivio"));
         QCOMPARE(w.size(), QSize(862, 560));
+        // It can grow until a whole line of the list shows.
+        QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint);
+        QCOMPARE(w.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        QVERIFY(w.minimumSizeHint().width() < 862);
         QVERIFY(!w.panAvvio->isHidden());
         QVERIFY(w.panContainer->isHidden());
         QVERIFY(w.lblAttendere->isHidden());
@@ -458,13 +462,14 @@ private Q_SLOTS:
     void copyMapsMatchTheirTargets()
     {
         const std::vector<nx::CopyMap> maps = TfrmTrovaClienti::copyMaps();
-        const std::vector<nx::CopyTarget> rows = nx::copyTargets(maps);
-        // The customer editor's map: 29 edits and combos, the mark, six
-        // attachment labels and the position, in record order.
         QStringList tags;
         for (const nx::CopyMap &m : maps)
             tags << m.tag;
-        QCOMPARE(tags, QStringList{"clienti"});
+        QCOMPARE(tags, (QStringList{"clienti", "prenotazioni"}));
+        // The customer editor's map: 29 edits and combos, the mark, six
+        // attachment labels and the position, in record order. The other
+        // tags' maps are tested with their windows.
+        const std::vector<nx::CopyTarget> rows = nx::copyTargets({maps.front()});
         int edits = 0, flags = 0, labels = 0;
         for (const nx::CopyTarget &r : rows) {
             edits += r.kind == nx::FieldKind::Edit || r.kind == nx::FieldKind::Combo;
@@ -478,13 +483,10 @@ private Q_SLOTS:
         QCOMPARE(rows.front().component, QStringLiteral("txtCliente"));
 
         // Every target exists in the real window under its name and kind.
-        for (const nx::CopyMap &m : maps)
-            QVERIFY2(!m.window(), qPrintable(m.tag));
+        QVERIFY(!maps.front().window());
         Editor e;
-        for (const nx::CopyMap &m : maps) {
-            QVERIFY2(m.window(), qPrintable(m.tag));
-            QCOMPARE(nx::copyMapProblems(m, m.window()), QStringList{});
-        }
+        QVERIFY(maps.front().window());
+        QCOMPARE(nx::copyMapProblems(maps.front(), maps.front().window()), QStringList{});
     }
 
     void print()

@@ -223,10 +223,13 @@ private Q_SLOTS:
     void copyMapsMatchTheirTargets()
     {
         const std::vector<nx::CopyMap> maps = TfrmTrovaFlotta::copyMaps();
-        QCOMPARE(maps.size(), size_t(1));
+        QCOMPARE(maps.size(), size_t(2));
         QCOMPARE(maps.front().tag, QStringLiteral("flotta"));
+        QCOMPARE(maps.back().tag, QStringLiteral("prenotazioni"));
+        // The fleet editor's own map; the other tags' maps are tested with
+        // their windows.
         int edits = 0, flags = 0, labels = 0;
-        for (const nx::CopyTarget &r : nx::copyTargets(maps)) {
+        for (const nx::CopyTarget &r : nx::copyTargets({maps.front()})) {
             edits += r.kind == nx::FieldKind::Edit || r.kind == nx::FieldKind::Combo;
             flags += r.kind == nx::FieldKind::Flag;
             labels += r.kind == nx::FieldKind::Label;

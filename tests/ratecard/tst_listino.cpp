@@ -127,6 +127,32 @@ private Q_SLOTS:
         QCOMPARE(t.readFile("Tariffario.pro"), lists());
     }
 
+    void firstScreenRunsOnReturnAndCanBeLeft()
+    {
+        nxt::TestServices t;
+        t.writeFile("Tariffario.pro", lists());
+        {
+            TfrmListino w;
+            w.show();
+            QApplication::setActiveWindow(&w);
+            QVERIFY(QTest::qWaitForWindowActive(&w));
+            QCOMPARE(QApplication::focusWidget(), w.txtTipologia);
+            QTest::keyClicks(w.txtTipologia, QStringLiteral("inverno"));
+            QTest::keyClick(w.txtTipologia, Qt::Key_Return);
+            QVERIFY(w.panSelezione->isHidden());
+            QCOMPARE(descriptions(w.lines()), QStringList{"Auto inverno"});
+        }
+        // The exit icon shows on the first screen and a click on it closes.
+        TfrmListino w;
+        w.show();
+        QApplication::setActiveWindow(&w);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QVERIFY(w.imgEsci->isVisible());
+        QVERIFY(w.imgGuida->isVisible());
+        QTest::mouseClick(w.imgEsci, Qt::LeftButton, {}, QPoint(10, 10));
+        QVERIFY(w.wasClosed());
+    }
+
     void lineLayout()
     {
         nxt::TestServices t;

@@ -23,9 +23,6 @@
 namespace {
 
 const nx::LayoutView kLayout = nx::kRateLayout.view();
-const QString kTooLong = QStringLiteral(
-    "Attenzione: l'importo indicato è troppo lungo per essere memorizzato.\n\r\n\r"
-    "L'importo, con la virgola e i decimali, può occupare al massimo 10 caratteri.");
 
 const QStringList kRequired = {
     QStringLiteral("txtTariffa"), QStringLiteral("txtDescrizione"), QStringLiteral("txtCodice"),
@@ -159,20 +156,21 @@ private Q_SLOTS:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("left");
-        QTest::addColumn<bool>("refused");
         const char *fields[] = {"txtImporto", "txtPrezzoList"};
         for (const char *f : fields) {
             const auto row = [f](const char *name) -> QTestData & { return QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(f, name))); };
-            row("letters and point dropped") << f << "1a.2,3" << "12,3" << "12,30" << false;
-            row("sign dropped") << f << "-5" << "5" << "5,00" << false;
-            row("leading zeros") << f << "007" << "007" << "7,00" << false;
-            row("two commas") << f << "1,2,3" << "1,2,3" << "0,00" << false;
-            row("lone comma") << f << "," << "," << "0,00" << false;
-            row("four decimals kept") << f << "0,12345" << "0,12345" << "0,1235" << false;
-            row("tiny amount") << f << "0,00001" << "0,00001" << "0,00" << false;
-            row("seven digits fit") << f << "1234567" << "1234567" << "1234567,00" << false;
-            row("eight digits refused") << f << "12345678" << "12345678" << "12345678" << true;
-            row("long decimals refused") << f << "12345678,1" << "12345678,1" << "12345678,1" << true;
+            row("letters and point dropped") << f << "1a.2,3" << "12,3" << "12,30";
+            row("sign dropped") << f << "-5" << "5" << "5,00";
+            row("leading zeros") << f << "007" << "007" << "7,00";
+            row("two commas") << f << "1,2,3" << "1,2,3" << "0,00";
+            row("lone comma") << f << "," << "," << "0,00";
+            row("four decimals kept") << f << "0,12345" << "0,12345" << "0,1235";
+            row("tiny amount") << f << "0,00001" << "0,00001" << "0,00";
+            row("seven digits fit") << f << "1234567" << "1234567" << "1234567,00";
+            // Written back longer than the field, cut: only appended zeros go.
+            row("eight digits") << f << "12345678" << "12345678" << "12345678,0";
+            row("ten digits") << f << "1234567890" << "1234567890" << "1234567890";
+            row("long decimals") << f << "12345678,1" << "12345678,1" << "12345678,1";
         }
     }
     void amountEntry()
@@ -181,7 +179,6 @@ private Q_SLOTS:
         QFETCH(QString, typed);
         QFETCH(QString, shown);
         QFETCH(QString, left);
-        QFETCH(bool, refused);
         showActive();
         QLineEdit *e = edit(field);
         e->setFocus();
@@ -191,29 +188,23 @@ private Q_SLOTS:
         QVERIFY(frmTariffario->findChild<QFrame *>(QStringLiteral("eff") + field.mid(3))->isVisible());
         edit("txtNote")->setFocus();
         QCOMPARE(e->text(), left);
-        QCOMPARE(t->messages.texts(), refused ? QStringList{kTooLong} : QStringList{});
-        // A refused amount keeps the focus so that it can be corrected.
-        QCOMPARE(focused(), refused ? field : QStringLiteral("txtNote"));
+        QCOMPARE(t->messages.texts(), QStringList{});
+        QCOMPARE(focused(), QStringLiteral("txtNote"));
     }
 
-    void refusedAmountIsNotStoredCut()
+    void fullLengthAmountIsStoredWithItsValue()
     {
         showActive();
         fillRequired();
         QLineEdit *e = edit("txtImporto");
         e->setFocus();
-        e->clear();
         QTest::keyClicks(e, "99999999");
         QTest::keyClick(e, Qt::Key_Return);
-        QCOMPARE(t->messages.texts(), QStringList{kTooLong});
-        QCOMPARE(e->text(), QStringLiteral("99999999"));
-        // Corrected, it goes on to the next field as usual.
-        QTest::keyClick(e, Qt::Key_Backspace);
-        QTest::keyClick(e, Qt::Key_Return);
-        QCOMPARE(e->text(), QStringLiteral("9999999,00"));
+        QCOMPARE(t->messages.texts(), QStringList{});
+        QCOMPARE(e->text(), QStringLiteral("99999999,0"));
         QCOMPARE(focused(), QStringLiteral("txtConteggio"));
         frmTariffario->cmdSalvaClick();
-        QCOMPARE(nx::Record(kLayout, t->readFile("Tariffario.pro")).text("unitAmount"), QStringLiteral("9999999,00"));
+        QCOMPARE(nx::Record(kLayout, t->readFile("Tariffario.pro")).text("unitAmount"), QStringLiteral("99999999,0"));
     }
 
     void saveAppliesTheAmountRuleToAFieldNotLeft_data()
@@ -222,7 +213,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("stored");
         QTest::newRow("two commas") << "1,2,3" << "0,00";
         QTest::newRow("no decimals") << "45" << "45,00";
-        QTest::newRow("too long") << "12345678" << "";
+        QTest::newRow("cut to the field") << "123456789" << "123456789,";
     }
     void saveAppliesTheAmountRuleToAFieldNotLeft()
     {
@@ -236,14 +227,8 @@ private Q_SLOTS:
         QTest::keyClicks(e, typed);
         // The command pictures take no focus: the field is never left.
         frmTariffario->cmdSalvaClick();
-        if (stored.isEmpty()) {
-            QCOMPARE(t->messages.texts(), QStringList{kTooLong});
-            QCOMPARE(e->text(), typed);
-            QVERIFY(!QFile::exists(t->path("Tariffario.pro")));
-        } else {
-            QCOMPARE(e->text(), stored);
-            QCOMPARE(nx::Record(kLayout, t->readFile("Tariffario.pro")).text("listPrice"), stored);
-        }
+        QCOMPARE(e->text(), stored);
+        QCOMPARE(nx::Record(kLayout, t->readFile("Tariffario.pro")).text("listPrice"), stored);
     }
 
     void returnFollowsRecordOrder()

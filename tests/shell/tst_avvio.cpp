@@ -259,7 +259,7 @@ void TestAvvio::helpTopic()
         return 0;
     };
     menu.imgGuidaClick();
-    QCOMPARE(title, QStringLiteral("Uno sguardo ad Noltrix"));
+    QCOMPARE(title, QStringLiteral("Uno sguardo a Noltrix"));
     const QStringList paragraphs = text.split(QStringLiteral("\n\n"));
     QCOMPARE(paragraphs.size(), 23);
     for (const QString &p : paragraphs) {

@@ -268,6 +268,9 @@ void TestLogo::design()
     QCOMPARE(dlg.imgEuro->focusPolicy(), Qt::NoFocus);
     QVERIFY(dlg.btnCancLogo->isClickable());
     QVERIFY(dlg.imgEuro->isClickable());
+    QCOMPARE(dlg.btnCancLogo->toolTip(),
+             QStringLiteral("Cancella il logo: i documenti verranno stampati senza logo."));
+    QCOMPARE(dlg.imgEuro->toolTip(), QStringLiteral("Ripristina il logo predefinito del programma."));
 }
 
 QTEST_MAIN(TestLogo)

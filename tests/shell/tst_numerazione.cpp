@@ -247,12 +247,14 @@ void TestNumerazione::keysAndReturn()
     QTest::keyClicks(dlg.txtInizio, QStringLiteral("123456"));
     QCOMPARE(dlg.txtInizio->text(), QStringLiteral("12345"));
 
-    // Tab is no typed character: it still leaves the edit.
+    // The key rule of the editors' digit fields: Tab and Home are cancelled
+    // like any other key that is not a digit or an editing key.
     dlg.txtInizio->setText(QStringLiteral("00"));
     QTest::keyClick(dlg.txtInizio, Qt::Key_Tab);
-    QVERIFY(QApplication::focusWidget() != dlg.txtInizio);
-    QCOMPARE(dlg.txtInizio->text(), QStringLiteral("0"));
-    dlg.txtInizio->setFocus();
+    QCOMPARE(QApplication::focusWidget(), dlg.txtInizio);
+    QTest::keyClick(dlg.txtInizio, Qt::Key_Home);
+    QTest::keyClicks(dlg.txtInizio, QStringLiteral("5"));
+    QCOMPARE(dlg.txtInizio->text(), QStringLiteral("005"));
 
     // Return goes to Applica, which applies nothing by itself; leaving the
     // edit normalises it.

@@ -39,8 +39,9 @@ const QStringList kBuilt = {
     "TfrmPassword", "TfrmAvvio", "TfrmCarta", "TfrmCodFisc", "TfrmGuida", "TfrmIban", "TfrmInfo",
     "TfrmPartitaIva", "TfrmSplash", "TfrmCambiaPassword", "TfrmFlotta", "TfrmAllegaCartella",
     "TfrmTrovaFlotta", "TfrmDisponibili", "TfrmExpFlotta", "TfrmClienti", "TfrmRicontatta",
-    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa",
-    "TfrmListino", "TfrmLogo", "TfrmNumerazione",
+    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
+    "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
+    "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).

@@ -1,0 +1,15 @@
+#pragma once
+// The help texts of the booking and availability windows.
+
+#include "shell/HelpTopics.h"
+
+namespace nx::help {
+
+// The booking editor.
+Topic prenotazioni();
+// The booking archive export.
+Topic expPrenotazioni();
+// The yearly, monthly and daily booking lists.
+Topic riepPrenotazioni();
+
+} // namespace nx::help

@@ -1,0 +1,23 @@
+#pragma once
+// The global references of the booking and availability windows, for the
+// start-up table, the main menu and the pickers, which need no more of them.
+
+class QWidget;
+
+class TfrmPrenotazioni;
+extern TfrmPrenotazioni *frmPrenotazioni;
+
+// The booking editor as a plain window (nullptr while it is not built): the
+// main menu's tile and the pickers that write into it.
+QWidget *bookingEditorWindow();
+
+class TfrmTrovaPrenotazioni;
+extern TfrmTrovaPrenotazioni *frmTrovaPrenotazioni;
+class TfrmExpPrenotazioni;
+extern TfrmExpPrenotazioni *frmExpPrenotazioni;
+class TfrmRiepAnnualePren;
+extern TfrmRiepAnnualePren *frmRiepAnnualePren;
+class TfrmRiepMensilePren;
+extern TfrmRiepMensilePren *frmRiepMensilePren;
+class TfrmRiepGiornalieroPren;
+extern TfrmRiepGiornalieroPren *frmRiepGiornalieroPren;

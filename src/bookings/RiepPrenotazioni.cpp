@@ -1,0 +1,183 @@
+#include "bookings/RiepPrenotazioni.h"
+
+#include "bookings/BookingGrid.h"
+#include "bookings/BookingHelp.h"
+#include "bookings/BookingRecord.h"
+#include "bookings/Prenotazioni.h"
+#include "common/CommandArt.h"
+#include "common/Picture.h"
+#include "common/Text.h"
+#include "common/TextGrid.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TfrmRiepAnnualePren *frmRiepAnnualePren = nullptr;
+TfrmRiepMensilePren *frmRiepMensilePren = nullptr;
+TfrmRiepGiornalieroPren *frmRiepGiornalieroPren = nullptr;
+
+namespace nx {
+
+namespace {
+
+const LayoutView kLayout = kBookingLayout.view();
+constexpr int kKeyColumn = 16;
+
+ExportSetup listExport(const QString &objectName, const QString &caption)
+{
+    ExportSetup s = bookingExport(objectName, caption);
+    s.columns.push_back({QStringLiteral("Codice Univoco"), QStringLiteral("Codice Univoco"), 150, {}});
+    const help::Topic topic = help::riepPrenotazioni();
+    s.helpTitle = topic.title;
+    s.helpParagraphs = topic.paragraphs;
+    return s;
+}
+
+// A field of the record, trimmed, with a to z in lower case.
+QString lowerField(const char *record, const char *field)
+{
+    return lowerAZ(fieldText(record, kLayout, kLayout.index(field)));
+}
+
+QString editorYear()
+{
+    return frmPrenotazioni ? trim(frmPrenotazioni->lblAnnoRit->text()) : QString();
+}
+
+} // namespace
+
+QString BookingListWindow::pickupKey(const char *record)
+{
+    const auto field = [record](const char *name) { return fieldText(record, kLayout, kLayout.index(name)); };
+    return MidStr(field("pickupDate"), 4, 2) + field("pickupDay") + field("pickupHour") + field("pickupMinute");
+}
+
+BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const QString &objectName,
+                                     const QString &caption)
+    : ExportWindow(owner, listExport(objectName, caption))
+    , m_period(period)
+{
+    if (period == BookingPeriod::Year)
+        return;
+    panAnno = make<QWidget>(this, "panAnno");
+    cboSelezione = make<QComboBox>(panAnno, "cboSelezione");
+    QStringList months;
+    for (const QString &m : bookingMonths())
+        months << upperAZ(m);
+    cboSelezione->addItems(months);
+    if (period == BookingPeriod::Day) {
+        cboGiorno = make<QComboBox>(panAnno, "cboGiorno");
+        for (int d = 1; d <= 31; ++d)
+            cboGiorno->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+    }
+    lblAnno = makeLabel(panAnno, QString(), "lblAnno");
+    setBold(lblAnno, 28);
+    lblApri = makeLabel(panAnno,
+                        period == BookingPeriod::Day
+                            ? QStringLiteral("Selezionare un giorno e un mese dell'anno e premere Visualizza.")
+                            : QStringLiteral("Selezionare un mese dell'anno e premere Visualizza."),
+                        "lblApri");
+    btnVisualizza = makeButton(panAnno, "btnVisualizza", QStringLiteral("Visualizza"));
+    auto *icoGuida = new Picture(panAnno, "icoGuida", art::cmdGuida, QSize(48, 48), QStringLiteral("Guida"));
+    auto *icoEsci = new Picture(panAnno, "icoEsci", art::cmdEsci, QSize(48, 48), QStringLiteral("Esci"));
+    onClick(icoGuida, static_cast<ExportWindow *>(this), &ExportWindow::cmdGuidaClick);
+    onClick(icoEsci, this, &BookingListWindow::icoEsciClick);
+    onClick(btnVisualizza, this, &BookingListWindow::btnVisualizzaClick);
+
+    auto *choice = new QHBoxLayout;
+    choice->addStretch();
+    if (cboGiorno)
+        choice->addWidget(cboGiorno);
+    choice->addWidget(cboSelezione);
+    choice->addWidget(lblAnno);
+    choice->addWidget(btnVisualizza);
+    choice->addStretch();
+    auto *icons = new QHBoxLayout;
+    icons->addStretch();
+    icons->addWidget(icoGuida);
+    icons->addSpacing(24);
+    icons->addWidget(icoEsci);
+    icons->addStretch();
+    auto *column = new QVBoxLayout(panAnno);
+    column->addStretch();
+    column->addWidget(lblApri, 0, Qt::AlignHCenter);
+    column->addSpacing(12);
+    column->addLayout(choice);
+    column->addSpacing(18);
+    column->addLayout(icons);
+    column->addStretch();
+    // In front of the grid until a choice is shown.
+    static_cast<QVBoxLayout *>(layout())->insertWidget(2, panAnno, 1);
+    grdRecords->hide();
+}
+
+void BookingListWindow::FormShow()
+{
+    if (cboSelezione)
+        cboSelezione->setCurrentIndex(0);
+    if (cboGiorno)
+        cboGiorno->setCurrentIndex(0);
+    ExportWindow::FormShow();
+}
+
+void BookingListWindow::fillGrid()
+{
+    if (m_period != BookingPeriod::Year)
+        return;
+    const QString year = editorYear();
+    fillSorted([year](const char *r) { return lowerField(r, "pickupYear") == year; });
+}
+
+bool BookingListWindow::fillSorted(const std::function<bool(const char *)> &listed)
+{
+    const Filled filled = fillFromArchive(listed, [](GridBuilder &rows, const char *record) {
+        rows.addCell(pickupKey(record));
+    });
+    if (filled != Filled::Done)
+        return false;
+    StringGridSort(grdRecords, kKeyColumn);
+    return true;
+}
+
+void BookingListWindow::btnVisualizzaClick()
+{
+    const QString year = editorYear();
+    const QString month = lowerAZ(bookingMonths().value(cboSelezione->currentIndex()));
+    const QString day = cboGiorno ? cboGiorno->currentText() : QString();
+    const bool done = fillSorted([&](const char *r) {
+        return (!cboGiorno || lowerField(r, "pickupDay") == day) && lowerField(r, "pickupMonth") == month
+               && lowerField(r, "pickupYear") == year;
+    });
+    if (!done)
+        return;
+    panAnno->hide();
+    grdRecords->show();
+}
+
+void BookingListWindow::icoEsciClick()
+{
+    closeWindow();
+}
+
+} // namespace nx
+
+TfrmRiepAnnualePren::TfrmRiepAnnualePren(QWidget *owner)
+    : nx::BookingListWindow(owner, nx::BookingPeriod::Year, QStringLiteral("frmRiepAnnualePren"),
+                            QStringLiteral(" Riepilogo annuale prenotazioni veicoli"))
+{
+}
+
+TfrmRiepMensilePren::TfrmRiepMensilePren(QWidget *owner)
+    : nx::BookingListWindow(owner, nx::BookingPeriod::Month, QStringLiteral("frmRiepMensilePren"),
+                            QStringLiteral(" Riepilogo mensile prenotazioni veicoli"))
+{
+}
+
+TfrmRiepGiornalieroPren::TfrmRiepGiornalieroPren(QWidget *owner)
+    : nx::BookingListWindow(owner, nx::BookingPeriod::Day, QStringLiteral("frmRiepGiornalieroPren"),
+                            QStringLiteral(" Riepilogo giornaliero prenotazioni veicoli"))
+{
+}

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "bookings/BookingWindows.h"
+#include "common/ExportWindow.h"
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+namespace nx {
+
+// How long a period a booking list shows.
+enum class BookingPeriod { Year, Month, Day };
+
+// The booking lists of the editor's open year, by pickup: the bookings of
+// the year (filled when shown), of a month or of a day (chosen on the
+// selection panel panAnno), each with the sort key "Codice Univoco" and the
+// export of the sixteen columns.
+class BookingListWindow : public ExportWindow
+{
+    Q_OBJECT
+public:
+    BookingListWindow(QWidget *owner, BookingPeriod period, const QString &objectName, const QString &caption);
+
+    void FormShow() override;
+    void btnVisualizzaClick();
+    void icoEsciClick();
+
+    // Only with a selection panel.
+    QWidget *panAnno = nullptr;
+    QComboBox *cboSelezione = nullptr;
+    QComboBox *cboGiorno = nullptr; // daily list only
+    QLabel *lblAnno = nullptr;
+    QLabel *lblApri = nullptr;
+    QPushButton *btnVisualizza = nullptr;
+
+    // The key of a booking's pickup: month of the date, day, hour, minutes.
+    static QString pickupKey(const char *record);
+
+protected:
+    void fillGrid() override;
+    // Fills the grid with the bookings `listed` accepts and sorts it by
+    // pickup. False when the archive was empty or the reading failed.
+    bool fillSorted(const std::function<bool(const char *record)> &listed);
+
+private:
+    BookingPeriod m_period;
+};
+
+} // namespace nx
+
+class TfrmRiepAnnualePren : public nx::BookingListWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmRiepAnnualePren(QWidget *owner = nullptr);
+};
+
+class TfrmRiepMensilePren : public nx::BookingListWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmRiepMensilePren(QWidget *owner = nullptr);
+};
+
+class TfrmRiepGiornalieroPren : public nx::BookingListWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmRiepGiornalieroPren(QWidget *owner = nullptr);
+};

@@ -1,0 +1,116 @@
+#include "common/YearPanel.h"
+
+#include "common/CommandArt.h"
+#include "common/FieldKit.h"
+#include "common/Picture.h"
+#include "common/Services.h"
+#include "common/Text.h"
+#include "common/Window.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nx {
+
+const QString kYearWarning = QStringLiteral("Attenzione: indicare l'anno solare utilizzando quattro cifre.");
+
+bool isYearText(const QString &text)
+{
+    if (text.size() != 4)
+        return false;
+    for (QChar c : text)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
+    : QWidget(window)
+    , m_setup(std::move(setup))
+{
+    setObjectName(QStringLiteral("panAvvio"));
+
+    txtAnno = make<QLineEdit>(this, "txtAnno");
+    txtAnno->setMaxLength(4);
+    setBold(txtAnno, 22);
+    txtAnno->setAlignment(Qt::AlignCenter);
+    txtAnno->setFixedWidth(txtAnno->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 24);
+    btnApri = makeButton(this, "btnApri", QStringLiteral("Apri"));
+    btnApri->setMinimumHeight(txtAnno->sizeHint().height());
+    lblApri = makeLabel(this, m_setup.prompt, "lblApri");
+    lblApri->setAlignment(Qt::AlignCenter);
+    imgGuida = new Picture(this, "imgGuida", art::cmdGuida, QSize(64, 64), QStringLiteral("Guida"));
+    imgEsci = new Picture(this, "imgEsci", art::cmdEsci, QSize(64, 64), QStringLiteral("Esci"));
+    imgGuida->setToolTip(QStringLiteral("Guida"));
+    imgEsci->setToolTip(QStringLiteral("Esci"));
+    lblFile = makeStateLabel(this, "lblFile");
+    lblFile->setText(QStringLiteral("FilePath"));
+
+    auto *entry = new QHBoxLayout;
+    entry->addStretch();
+    entry->addWidget(txtAnno);
+    entry->addWidget(btnApri);
+    entry->addStretch();
+    auto *images = new QHBoxLayout;
+    images->addStretch();
+    images->addWidget(imgGuida);
+    images->addSpacing(24);
+    images->addWidget(imgEsci);
+    images->addStretch();
+    auto *column = new QVBoxLayout(this);
+    column->addStretch(2);
+    column->addWidget(lblApri);
+    column->addSpacing(12);
+    column->addLayout(entry);
+    column->addSpacing(24);
+    column->addLayout(images);
+    column->addStretch(3);
+
+    connect(FieldEvents::of(txtAnno), &FieldEvents::keyDown, this, &YearPanel::txtAnnoKeyDown);
+    onClick(btnApri, this, &YearPanel::btnApriClick);
+    if (m_setup.help)
+        connect(imgGuida, &Picture::clicked, this, [this] { m_setup.help(); });
+    if (m_setup.exit)
+        connect(imgEsci, &Picture::clicked, this, [this] { m_setup.exit(); });
+    imgGuida->setClickable(true);
+    imgEsci->setClickable(true);
+}
+
+void YearPanel::start()
+{
+    txtAnno->setText(today().toString(QStringLiteral("yyyy")));
+    show();
+    raise();
+    txtAnno->setFocus();
+}
+
+void YearPanel::txtAnnoKeyDown(KeyPress &k)
+{
+    // Enter only moves to "Apri"; a second Enter presses it.
+    if (k.key == kKeyReturn) {
+        btnApri->setFocus();
+        return;
+    }
+    filterNumberKey(k, false);
+}
+
+void YearPanel::btnApriClick()
+{
+    if (!isYearText(txtAnno->text())) {
+        warning(window(), kYearWarning);
+        txtAnno->setFocus();
+        return;
+    }
+    const QString year = trim(txtAnno->text());
+    lblFile->setText(programFolder() + year + m_setup.extension);
+    window()->setWindowTitle(m_setup.captionPrefix + year);
+    hide();
+    if (m_setup.accepted)
+        m_setup.accepted(year);
+}
+
+} // namespace nx
