@@ -1,10 +1,13 @@
 #pragma once
 // Shared by the two start-up benchmarks: waits until a window is on screen,
-// prints the timings and ends the event loop.
+// prints the timings and, once the program's start-up is over, ends the
+// event loop.
 //
 // Printed on one line: shown_ns (CLOCK_REALTIME when the window was shown, to
 // compare with the launching shell's `date +%s%N`), main_us (microseconds
-// from main() to shown) and maxrss_kb (peak resident memory so far).
+// from main() to shown) and maxrss_kb (peak resident memory so far). Then, on
+// a line of its own, created_us: microseconds from main() until the last
+// start-up window was created (for the minimal program, when it was shown).
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -36,14 +39,27 @@ inline std::int64_t &mainEntry()
 class ShownProbe : public QObject
 {
 public:
-    // Watches a window that show() has just been called on.
-    static void watch(QWidget *window)
+    // Watches a window that show() has just been called on. With
+    // moreToCome, the start-up goes on after the window is shown, until
+    // startupOver() is called.
+    static void watch(QWidget *window, bool moreToCome = false)
     {
         QWindow *handle = window->windowHandle();
         auto *probe = new ShownProbe(handle);
+        instance() = probe;
+        probe->m_over = !moreToCome;
         handle->installEventFilter(probe);
         if (handle->isExposed())
             probe->shown();
+    }
+
+    // The last window of the start-up has been created.
+    static void startupOver()
+    {
+        ShownProbe *probe = instance();
+        probe->m_createdUs = (nanoseconds(CLOCK_MONOTONIC) - mainEntry()) / 1000;
+        probe->m_over = true;
+        probe->finishWhenDone();
     }
 
     bool eventFilter(QObject *watched, QEvent *event) override
@@ -75,10 +91,31 @@ private:
         std::printf("shown_ns=%lld main_us=%lld maxrss_kb=%ld\n", static_cast<long long>(realtime),
                     static_cast<long long>(sinceMain / 1000), usage.ru_maxrss);
         std::fflush(stdout);
+        m_shownUs = sinceMain / 1000;
+        m_reported = true;
+        finishWhenDone();
+    }
+
+    void finishWhenDone()
+    {
+        if (!m_reported || !m_over)
+            return;
+        std::printf("created_us=%lld\n", static_cast<long long>(m_createdUs < 0 ? m_shownUs : m_createdUs));
+        std::fflush(stdout);
         QCoreApplication::exit(0);
     }
 
+    static ShownProbe *&instance()
+    {
+        static ShownProbe *probe = nullptr;
+        return probe;
+    }
+
     bool m_done = false;
+    bool m_reported = false;
+    bool m_over = false;
+    std::int64_t m_shownUs = -1;
+    std::int64_t m_createdUs = -1;
 };
 
 } // namespace bench

@@ -1,5 +1,5 @@
 // The program exactly as main.cpp starts it, ending as soon as the login
-// window is on screen.
+// window is on screen and every start-up window has been created.
 
 #include "ShownProbe.h"
 #include "shell/Startup.h"
@@ -7,5 +7,8 @@
 int main(int argc, char *argv[])
 {
     bench::mainEntry() = bench::nanoseconds(CLOCK_MONOTONIC);
-    return nx::runProgram(argc, argv, [](QWidget *login) { bench::ShownProbe::watch(login); });
+    nx::StartupWatch watch;
+    watch.shown = [](QWidget *login) { bench::ShownProbe::watch(login, true); };
+    watch.allCreated = [] { bench::ShownProbe::startupOver(); };
+    return nx::runProgram(argc, argv, watch);
 }

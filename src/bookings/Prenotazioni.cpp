@@ -13,11 +13,11 @@
 #include "common/Numbers.h"
 #include "common/Report.h"
 #include "common/Services.h"
+#include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "common/YearPanel.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
-#include "shell/Guida.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -2,10 +2,8 @@
 
 #include "common/CommandBar.h"
 #include "common/EditorFields.h"
+#include "common/ShellHooks.h"
 #include "common/Text.h"
-#include "shell/Avvio.h"
-#include "shell/CodFisc.h"
-#include "shell/PartitaIva.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -78,8 +76,7 @@ void CardEditorWindow::FormShow()
 
 void CardEditorWindow::FormClose()
 {
-    if (frmAvvio)
-        frmAvvio->show();
+    showMainMenu();
     hide();
 }
 
@@ -98,10 +95,7 @@ void CardEditorWindow::cmdEsciClick() { closeWindow(); }
 void CardEditorWindow::btnCodFiscClick()
 {
     const QString code = text("txtCodFisc");
-    if (code.isEmpty() || !IsStrANumber(code))
-        runDialogWith(this, &TfrmCodFisc::txtCodFisc, code);
-    else
-        runDialogWith(this, &TfrmPartitaIva::txtPartitaIva, code);
+    checkCode(this, code.isEmpty() || !IsStrANumber(code) ? CodeCheck::TaxCode : CodeCheck::VatNumber, code);
 }
 
 } // namespace nx

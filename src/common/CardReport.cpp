@@ -2,7 +2,6 @@
 
 #include "common/IniFile.h"
 #include "common/Services.h"
-#include "shell/Misc.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -6,8 +6,7 @@
 #include "common/Services.h"
 #include "common/Text.h"
 #include "common/TextGrid.h"
-#include "shell/Guida.h"
-#include "shell/Misc.h"
+#include "common/ShellHooks.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -243,3 +243,9 @@ void installQtServices()
 }
 
 } // namespace nx
+
+void TMisc::Open(const QString &target)
+{
+    if (nx::OpenerService *opener = nx::services().opener.get())
+        opener->open(target);
+}

@@ -155,3 +155,13 @@ void guarded(QWidget *parent, F &&f)
 }
 
 } // namespace nx
+
+// The one way the program hands a URL, a mail link or a file to the system:
+// a thin name over the opener service.
+class TMisc
+{
+public:
+    // Callers put file paths and mail links between double quotes. Nothing is
+    // reported: a target nothing can open simply opens nothing.
+    static void Open(const QString &target);
+};

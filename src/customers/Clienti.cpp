@@ -8,6 +8,7 @@
 #include "common/Provinces.h"
 #include "common/RecordEditor.h"
 #include "common/Services.h"
+#include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
@@ -16,7 +17,6 @@
 #include "common/CardReport.h"
 #include "shell/AllegaCartella.h"
 #include "shell/Carta.h"
-#include "shell/Guida.h"
 #include "shell/HelpTopics.h"
 #include "shell/Iban.h"
 #include "shell/Misc.h"
@@ -28,6 +28,11 @@
 #include <QLineEdit>
 
 TfrmClienti *frmClienti = nullptr;
+
+QWidget *customerEditorWindow()
+{
+    return frmClienti;
+}
 
 namespace {
 using nx::CardCell;

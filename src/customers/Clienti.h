@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CardEditorWindow.h"
+#include "customers/CustomerWindows.h"
 
 // The customer card editor over "Clienti.pro".
 class TfrmClienti : public nx::CardEditorWindow
@@ -22,5 +23,3 @@ public:
 
     nx::CardReport card() const override;
 };
-
-extern TfrmClienti *frmClienti;

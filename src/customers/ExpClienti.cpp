@@ -56,6 +56,8 @@ nx::ExportSetup customerExport()
 
 } // namespace
 
+TfrmExpClienti *frmExpClienti = nullptr;
+
 TfrmExpClienti::TfrmExpClienti(QWidget *owner)
     : nx::ExportWindow(owner, customerExport())
 {

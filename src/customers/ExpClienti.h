@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ExportWindow.h"
+#include "customers/CustomerWindows.h"
 
 // The customer archive in a grid, exported to "Clienti.xls". The customer
 // editor creates it for one use, shows it modally and frees it.

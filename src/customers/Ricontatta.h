@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ListWindow.h"
+#include "customers/CustomerWindows.h"
 
 // The customers whose card carries the call-back mark; a double click shows
 // the chosen card in the customer editor.
@@ -13,5 +14,3 @@ public:
     // A fresh window owned by the caller, shown modally and deleted.
     static void open(QWidget *caller);
 };
-
-extern TfrmRicontatta *frmRicontatta;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SearchWindow.h"
+#include "customers/CustomerWindows.h"
 
 // The customer search: the customer editor's Find command and the customer
 // picker of the other areas.
@@ -32,5 +33,3 @@ public:
     QLineEdit *txtQuestioni;
     QLineEdit *txtNote;
 };
-
-extern TfrmTrovaClienti *frmTrovaClienti;

@@ -2,6 +2,7 @@
 
 #include "common/ListWindow.h"
 #include "common/PrintCanvas.h"
+#include "fleet/FleetWindows.h"
 
 #include <QStringList>
 #include <functional>
@@ -41,5 +42,3 @@ public:
     // its own.
     std::function<std::unique_ptr<nx::PrintCanvas>(QPrinter &)> canvasFor;
 };
-
-extern TfrmDisponibili *frmDisponibili;

@@ -57,6 +57,8 @@ nx::ExportSetup fleetExport()
 
 } // namespace
 
+TfrmExpFlotta *frmExpFlotta = nullptr;
+
 TfrmExpFlotta::TfrmExpFlotta(QWidget *owner)
     : nx::ExportWindow(owner, fleetExport())
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ExportWindow.h"
+#include "fleet/FleetWindows.h"
 
 // The fleet archive in a grid, exported to "Flotta_Automezzi.xls". The fleet
 // editor creates it for one use, shows it modally and frees it.

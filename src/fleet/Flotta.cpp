@@ -6,6 +6,7 @@
 #include "common/EditorFields.h"
 #include "common/FieldKit.h"
 #include "common/Services.h"
+#include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "common/VehicleLists.h"
 #include "fleet/Disponibili.h"
@@ -13,7 +14,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "fleet/VehicleRecord.h"
 #include "shell/AllegaCartella.h"
-#include "shell/Guida.h"
 #include "shell/HelpTopics.h"
 
 #include <QCheckBox>
@@ -22,6 +22,11 @@
 #include <QLineEdit>
 
 TfrmFlotta *frmFlotta = nullptr;
+
+QWidget *fleetEditorWindow()
+{
+    return frmFlotta;
+}
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CardEditorWindow.h"
+#include "fleet/FleetWindows.h"
 
 // The vehicle card editor over "Flotta_Automezzi.pro".
 class TfrmFlotta : public nx::CardEditorWindow
@@ -17,5 +18,3 @@ public:
 
     nx::CardReport card() const override;
 };
-
-extern TfrmFlotta *frmFlotta;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SearchWindow.h"
+#include "fleet/FleetWindows.h"
 
 // The vehicle search: the fleet editor's Find command and the vehicle picker
 // of the other areas.
@@ -30,5 +31,3 @@ public:
     QLineEdit *txtIncidenti;
     QLineEdit *txtNote;
 };
-
-extern TfrmTrovaFlotta *frmTrovaFlotta;

@@ -52,6 +52,8 @@ nx::ExportSetup rateExport()
 
 } // namespace
 
+TfrmExpTariffario *frmExpTariffario = nullptr;
+
 TfrmExpTariffario::TfrmExpTariffario(QWidget *owner)
     : nx::ExportWindow(owner, rateExport())
 {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ExportWindow.h"
+#include "ratecard/RateCardWindows.h"
 
 // The rate card in a grid, exported to "Tariffario.xls". The rate card
 // editor creates it for one use, shows it modally and frees it.

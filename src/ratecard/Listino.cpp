@@ -6,9 +6,9 @@
 #include "common/Picture.h"
 #include "common/SearchWindow.h"
 #include "common/Services.h"
+#include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "ratecard/RateRecord.h"
-#include "shell/Guida.h"
 #include "shell/HelpTopics.h"
 
 #include <QEvent>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ListWindow.h"
+#include "ratecard/RateCardWindows.h"
 
 namespace nx {
 class Picture;
@@ -45,5 +46,3 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 };
-
-extern TfrmListino *frmListino;

@@ -8,13 +8,13 @@
 #include "common/EditorFields.h"
 #include "common/FieldKit.h"
 #include "common/Services.h"
+#include "common/ShellHooks.h"
 #include "common/VehicleLists.h"
 #include "ratecard/ExpTariffario.h"
 #include "ratecard/Listino.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/TrovaTariffa.h"
 #include "shell/AllegaCartella.h"
-#include "shell/Guida.h"
 #include "shell/HelpTopics.h"
 #include "shell/Iban.h"
 
@@ -23,6 +23,11 @@
 #include <QLineEdit>
 
 TfrmTariffario *frmTariffario = nullptr;
+
+QWidget *rateCardEditorWindow()
+{
+    return frmTariffario;
+}
 
 namespace {
 

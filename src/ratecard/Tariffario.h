@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/CardEditorWindow.h"
+#include "ratecard/RateCardWindows.h"
 
 namespace nx {
 class CardReport;
@@ -24,5 +25,3 @@ public:
 
     void btnIbanClick();
 };
-
-extern TfrmTariffario *frmTariffario;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/SearchWindow.h"
+#include "ratecard/RateCardWindows.h"
 
 #include <functional>
 
@@ -51,5 +52,3 @@ public:
     QLineEdit *txtListino;
     QLineEdit *txtNote;
 };
-
-extern TfrmTrovaTariffa *frmTrovaTariffa;

@@ -1,8 +1,8 @@
 #include "shell/AllegaCartella.h"
 
-#include "customers/Clienti.h"
-#include "fleet/Flotta.h"
-#include "ratecard/Tariffario.h"
+#include "customers/CustomerWindows.h"
+#include "fleet/FleetWindows.h"
+#include "ratecard/RateCardWindows.h"
 
 #include "common/FieldKit.h"
 #include "common/Services.h"
@@ -27,11 +27,11 @@ namespace nx {
 const std::vector<AttachmentTarget> &attachmentTargets()
 {
     // Each editor fills in its own getter as it lands, e.g.
-    //   {"multe", [] { return static_cast<QWidget *>(frmMulte); }},
+    //   {"multe", &fineEditorWindow},
     static const std::vector<AttachmentTarget> table = {
-        {"flotta", [] { return static_cast<QWidget *>(frmFlotta); }},
-        {"clienti", [] { return static_cast<QWidget *>(frmClienti); }},
-        {"tariffario", [] { return static_cast<QWidget *>(frmTariffario); }},
+        {"flotta", &fleetEditorWindow},
+        {"clienti", &customerEditorWindow},
+        {"tariffario", &rateCardEditorWindow},
         {"multe", nullptr},        // frmMulte
         {"contrattinsc", nullptr}, // frmContrattiNSC
     };

@@ -1,9 +1,9 @@
 #include "shell/Avvio.h"
 
 #include "bookings/BookingWindows.h"
-#include "customers/Clienti.h"
-#include "fleet/Flotta.h"
-#include "ratecard/Tariffario.h"
+#include "customers/CustomerWindows.h"
+#include "fleet/FleetWindows.h"
+#include "ratecard/RateCardWindows.h"
 
 #include "shell/Artwork.h"
 #include "shell/Guida.h"
@@ -29,11 +29,11 @@ using A = TfrmAvvio;
 // Each area wires its tile by giving its window getter in place of nullptr.
 const std::array<AvvioTile, 10> kTiles = {{
     {"imgClienti", "btnClienti", u"Clienti", &A::imgClienti, &A::btnClienti, &A::imgClientiClick,
-     nx::art::tileClienti, &areaWindow<&frmClienti>},
+     nx::art::tileClienti, &customerEditorWindow},
     {"imgAutomezzi", "btnAutomezzi", u"Flotta automezzi", &A::imgAutomezzi, &A::btnAutomezzi,
-     &A::imgAutomezziClick, nx::art::tileFlotta, &areaWindow<&frmFlotta>},
+     &A::imgAutomezziClick, nx::art::tileFlotta, &fleetEditorWindow},
     {"imgTariffario", "btnTariffario", u"Tariffario", &A::imgTariffario, &A::btnTariffario,
-     &A::imgTariffarioClick, nx::art::tileTariffario, &areaWindow<&frmTariffario>},
+     &A::imgTariffarioClick, nx::art::tileTariffario, &rateCardEditorWindow},
     {"imgPrenotazioni", "btnPrenotazioni", u"Prenotazioni", &A::imgPrenotazioni, &A::btnPrenotazioni,
      &A::imgPrenotazioniClick, nx::art::tilePrenotazioni, &bookingEditorWindow},
     {"imgDisponibilita", "btnDisponibilita", u"Disponibilità", &A::imgDisponibilita, &A::btnDisponibilita,

@@ -22,13 +22,6 @@ struct AvvioTile
     QWidget *(*area)();
 };
 
-// The getter of a tile's area: areaWindow<&frmClienti>.
-template <auto Ref>
-QWidget *areaWindow()
-{
-    return *Ref;
-}
-
 // The main menu: one tile per work area.
 class TfrmAvvio : public nx::Window
 {

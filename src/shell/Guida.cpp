@@ -96,7 +96,7 @@ QString helpBody(const QStringList &paragraphs)
     return paragraphs.join(QStringLiteral("\r\n\r\n"));
 }
 
-void showHelp(QWidget *owner, const QString &title, const QStringList &paragraphs)
+void showGuida(QWidget *owner, const QString &title, const QStringList &paragraphs)
 {
     auto help = std::make_unique<TfrmGuida>(owner);
     help->lblTitolo->setText(title);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/ShellHooks.h"
 #include "common/Window.h"
 
 #include <QStringList>
@@ -39,8 +40,8 @@ namespace nx {
 // A topic's body: its paragraphs, each but the last followed by CR LF CR LF.
 QString helpBody(const QStringList &paragraphs);
 
-// The help command of every window: a fresh help window owned by the caller,
+// The help window behind showHelp: a fresh help window owned by the caller,
 // shown modally with the topic and destroyed when it closes.
-void showHelp(QWidget *owner, const QString &title, const QStringList &paragraphs);
+void showGuida(QWidget *owner, const QString &title, const QStringList &paragraphs);
 
 } // namespace nx

@@ -1,15 +1,7 @@
 #pragma once
 
-#include <QString>
-
-// The one way the program hands a URL, a mail link or a file to the system.
-class TMisc
-{
-public:
-    // Callers put file paths and mail links between double quotes. Nothing is
-    // reported: a target nothing can open simply opens nothing.
-    static void Open(const QString &target);
-};
+// TMisc::Open lives with the services; the shell's callers find it here.
+#include "common/Services.h"
 
 namespace nx {
 

@@ -5,7 +5,7 @@
 #include "common/FieldKit.h"
 #include "common/Record.h"
 #include "common/RecordEditor.h"
-#include "common/WindowRegistry.h"
+#include "shell/StartupWindows.h"
 #include "common/YearPanel.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"

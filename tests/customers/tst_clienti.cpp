@@ -1,6 +1,6 @@
 #include "common/Record.h"
 #include "common/RecordEditor.h"
-#include "common/WindowRegistry.h"
+#include "shell/StartupWindows.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 #include "shell/AllegaCartella.h"

@@ -3,7 +3,7 @@
 #include "common/FieldKit.h"
 #include "common/Record.h"
 #include "common/RecordEditor.h"
-#include "common/WindowRegistry.h"
+#include "shell/StartupWindows.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"

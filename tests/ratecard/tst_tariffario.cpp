@@ -2,7 +2,7 @@
 #include "common/CommandBar.h"
 #include "common/Record.h"
 #include "common/RecordEditor.h"
-#include "common/WindowRegistry.h"
+#include "shell/StartupWindows.h"
 #include "ratecard/Listino.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"

@@ -1,4 +1,4 @@
-#include "common/WindowRegistry.h"
+#include "shell/StartupWindows.h"
 #include "shell/Carta.h"
 #include "shell/CodFisc.h"
 #include "shell/Iban.h"

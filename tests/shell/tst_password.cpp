@@ -1,5 +1,5 @@
 #include "common/FieldKit.h"
-#include "common/WindowRegistry.h"
+#include "shell/StartupWindows.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"

@@ -1,5 +1,7 @@
 #include "support/TestServices.h"
 
+#include "shell/Startup.h"
+
 #include <QDialog>
 #include <QFile>
 
@@ -84,6 +86,8 @@ TestServices::TestServices()
     , modal(put<FakeModal>(nx::services().modal))
 {
     folder.folder = folder.dir.path() + QLatin1Char('/');
+    // The shared windows reach the main menu, help and check dialogs as in the program.
+    nx::installShellHooks();
 }
 
 TestServices::~TestServices()

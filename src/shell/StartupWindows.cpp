@@ -1,0 +1,155 @@
+#include "shell/StartupWindows.h"
+
+#include "bookings/ExpPrenotazioni.h"
+#include "bookings/Prenotazioni.h"
+#include "bookings/RiepPrenotazioni.h"
+#include "bookings/TrovaPrenotazioni.h"
+#include "customers/Clienti.h"
+#include "customers/ExpClienti.h"
+#include "customers/Ricontatta.h"
+#include "customers/TrovaClienti.h"
+#include "fleet/Disponibili.h"
+#include "fleet/ExpFlotta.h"
+#include "fleet/Flotta.h"
+#include "fleet/TrovaFlotta.h"
+#include "ratecard/ExpTariffario.h"
+#include "ratecard/Listino.h"
+#include "ratecard/Tariffario.h"
+#include "ratecard/TrovaTariffa.h"
+
+#include "shell/AllegaCartella.h"
+#include "shell/Avvio.h"
+#include "shell/CambiaPassword.h"
+#include "shell/Carta.h"
+#include "shell/CodFisc.h"
+#include "shell/Guida.h"
+#include "shell/Iban.h"
+#include "shell/Info.h"
+#include "shell/Logo.h"
+#include "shell/Numerazione.h"
+#include "shell/PartitaIva.h"
+#include "shell/Password.h"
+#include "shell/Splash.h"
+
+namespace nx {
+
+WindowTable &startupWindowTable()
+{
+    static WindowTable table({
+        windowEntry<TfrmPassword, &frmPassword>("TfrmPassword"),
+        windowEntry<TfrmAvvio, &frmAvvio>("TfrmAvvio"),
+        windowEntry<TfrmCarta, &frmCarta>("TfrmCarta"),
+        windowEntry<TfrmCodFisc, &frmCodFisc>("TfrmCodFisc"),
+        windowEntry<TfrmGuida, &frmGuida>("TfrmGuida"),
+        windowEntry<TfrmIban, &frmIban>("TfrmIban"),
+        windowEntry<TfrmInfo, &frmInfo>("TfrmInfo"),
+        windowEntry<TfrmPartitaIva, &frmPartitaIva>("TfrmPartitaIva"),
+        windowEntry<TfrmSplash, &frmSplash>("TfrmSplash"),
+        windowEntry<TfrmCambiaPassword, &frmCambiaPassword>("TfrmCambiaPassword"),
+        windowEntry<TfrmFlotta, &frmFlotta>("TfrmFlotta"),
+        windowEntry<TfrmAllegaCartella, &frmAllegaCartella>("TfrmAllegaCartella"),
+        windowEntry<TfrmTrovaFlotta, &frmTrovaFlotta>("TfrmTrovaFlotta"),
+        windowEntry<TfrmDisponibili, &frmDisponibili>("TfrmDisponibili"),
+        windowEntry<TfrmExpFlotta, &frmExpFlotta>("TfrmExpFlotta"),
+        windowEntry<TfrmClienti, &frmClienti>("TfrmClienti"),
+        windowEntry<TfrmRicontatta, &frmRicontatta>("TfrmRicontatta"),
+        windowEntry<TfrmTrovaClienti, &frmTrovaClienti>("TfrmTrovaClienti"),
+        windowEntry<TfrmExpClienti, &frmExpClienti>("TfrmExpClienti"),
+        notBuiltYet("TfrmScadenzario"),
+        notBuiltYet("TfrmExpImminenti"),
+        notBuiltYet("TfrmExpGiornaliere"),
+        notBuiltYet("TfrmExpMensili"),
+        notBuiltYet("TfrmExpScadenzario"),
+        notBuiltYet("TfrmConfermati"),
+        notBuiltYet("TfrmNonConfermati"),
+        notBuiltYet("TfrmTrovaScadenzario"),
+        notBuiltYet("TfrmDaConfermare"),
+        windowEntry<TfrmPrenotazioni, &frmPrenotazioni>("TfrmPrenotazioni"),
+        windowEntry<TfrmTrovaPrenotazioni, &frmTrovaPrenotazioni>("TfrmTrovaPrenotazioni"),
+        windowEntry<TfrmExpPrenotazioni, &frmExpPrenotazioni>("TfrmExpPrenotazioni"),
+        windowEntry<TfrmRiepAnnualePren, &frmRiepAnnualePren>("TfrmRiepAnnualePren"),
+        windowEntry<TfrmRiepMensilePren, &frmRiepMensilePren>("TfrmRiepMensilePren"),
+        windowEntry<TfrmRiepGiornalieroPren, &frmRiepGiornalieroPren>("TfrmRiepGiornalieroPren"),
+        notBuiltYet("TfrmMenuRiepilogo"),
+        notBuiltYet("TfrmRiepilogo"),
+        windowEntry<TfrmTariffario, &frmTariffario>("TfrmTariffario"),
+        windowEntry<TfrmExpTariffario, &frmExpTariffario>("TfrmExpTariffario"),
+        windowEntry<TfrmTrovaTariffa, &frmTrovaTariffa>("TfrmTrovaTariffa"),
+        windowEntry<TfrmListino, &frmListino>("TfrmListino"),
+        notBuiltYet("TfrmMulte"),
+        notBuiltYet("TfrmExpMulte"),
+        notBuiltYet("TfrmSospeso"),
+        notBuiltYet("TfrmTrovaMulte"),
+        notBuiltYet("TfrmStampaRicorso"),
+        notBuiltYet("TfrmMenuPreventivi"),
+        notBuiltYet("TfrmPreventivi"),
+        windowEntry<TfrmLogo, &frmLogo>("TfrmLogo"),
+        windowEntry<TfrmNumerazione, &frmNumerazione>("TfrmNumerazione"),
+        notBuiltYet("TfrmDatiVeicolo"),
+        notBuiltYet("TfrmExpPreventivi"),
+        notBuiltYet("TfrmTrovaPreventivi"),
+        notBuiltYet("TfrmSospesi"),
+        notBuiltYet("TfrmStampaPrev"),
+        notBuiltYet("TfrmAnteprimaPrev"),
+        notBuiltYet("TfrmCrea_PDF_Prev"),
+        notBuiltYet("TfrmNDC"),
+        notBuiltYet("TfrmTrovaNDC"),
+        notBuiltYet("TfrmSospesiNDC"),
+        notBuiltYet("TfrmExpNDC"),
+        notBuiltYet("TfrmStampaNDC"),
+        notBuiltYet("TfrmAnteprimaNDC"),
+        notBuiltYet("TfrmCrea_PDF_NDC"),
+        notBuiltYet("TfrmDDT"),
+        notBuiltYet("TfrmDatiTrasporto"),
+        notBuiltYet("TfrmSospesiDDT"),
+        notBuiltYet("TfrmTrovaDDT"),
+        notBuiltYet("TfrmExpDDT"),
+        notBuiltYet("TfrmStampaDDT"),
+        notBuiltYet("TfrmAnteprimaDDT"),
+        notBuiltYet("TfrmCrea_PDF_DDT"),
+        notBuiltYet("TfrmMenuFatture"),
+        notBuiltYet("TfrmFatture"),
+        notBuiltYet("TfrmStatistiche"),
+        notBuiltYet("TfrmImportaPreventivi"),
+        notBuiltYet("TfrmSospese"),
+        notBuiltYet("TfrmExpFatture"),
+        notBuiltYet("TfrmRiepAnnuale"),
+        notBuiltYet("TfrmRiepMensile"),
+        notBuiltYet("TfrmRiepTrimestrale"),
+        notBuiltYet("TfrmTrovaFatture"),
+        notBuiltYet("TfrmStampaFat"),
+        notBuiltYet("TfrmAnteprimaFat"),
+        notBuiltYet("TfrmCrea_PDF_Fat"),
+        notBuiltYet("TfrmContrattiNSC"),
+        notBuiltYet("TfrmImpPrenotazioni"),
+        notBuiltYet("TfrmExpContratti"),
+        notBuiltYet("TfrmDaSaldare"),
+        notBuiltYet("TfrmTrovaContrattiNSC"),
+        notBuiltYet("TfrmStampaContrattoNSC"),
+        notBuiltYet("TfrmImpContrattiNSC"),
+        notBuiltYet("TfrmStampaLav"),
+    });
+    return table;
+}
+
+const std::vector<WindowEntry> &startupWindows()
+{
+    return startupWindowTable().entries();
+}
+
+void createLoginWindow()
+{
+    startupWindowTable().createUpTo(1);
+}
+
+void createStartupWindows()
+{
+    startupWindowTable().createAll();
+}
+
+void destroyStartupWindows()
+{
+    startupWindowTable().destroyAll();
+}
+
+} // namespace nx

@@ -1,0 +1,220 @@
+#include "shell/Avvio.h"
+#include "shell/Password.h"
+#include "shell/Startup.h"
+#include "shell/StartupWindows.h"
+#include "support/TestServices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+
+// The creation order of the program's long-lived windows.
+const QStringList kOrder = {
+    "TfrmPassword", "TfrmAvvio", "TfrmCarta", "TfrmCodFisc", "TfrmGuida", "TfrmIban", "TfrmInfo",
+    "TfrmPartitaIva", "TfrmSplash", "TfrmCambiaPassword", "TfrmFlotta", "TfrmAllegaCartella",
+    "TfrmTrovaFlotta", "TfrmDisponibili", "TfrmExpFlotta", "TfrmClienti", "TfrmRicontatta",
+    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmScadenzario", "TfrmExpImminenti", "TfrmExpGiornaliere",
+    "TfrmExpMensili", "TfrmExpScadenzario", "TfrmConfermati", "TfrmNonConfermati", "TfrmTrovaScadenzario",
+    "TfrmDaConfermare", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni", "TfrmExpPrenotazioni",
+    "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren", "TfrmMenuRiepilogo",
+    "TfrmRiepilogo", "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmMulte",
+    "TfrmExpMulte", "TfrmSospeso", "TfrmTrovaMulte", "TfrmStampaRicorso", "TfrmMenuPreventivi",
+    "TfrmPreventivi", "TfrmLogo", "TfrmNumerazione", "TfrmDatiVeicolo", "TfrmExpPreventivi",
+    "TfrmTrovaPreventivi", "TfrmSospesi", "TfrmStampaPrev", "TfrmAnteprimaPrev", "TfrmCrea_PDF_Prev",
+    "TfrmNDC", "TfrmTrovaNDC", "TfrmSospesiNDC", "TfrmExpNDC", "TfrmStampaNDC", "TfrmAnteprimaNDC",
+    "TfrmCrea_PDF_NDC", "TfrmDDT", "TfrmDatiTrasporto", "TfrmSospesiDDT", "TfrmTrovaDDT", "TfrmExpDDT",
+    "TfrmStampaDDT", "TfrmAnteprimaDDT", "TfrmCrea_PDF_DDT", "TfrmMenuFatture", "TfrmFatture",
+    "TfrmStatistiche", "TfrmImportaPreventivi", "TfrmSospese", "TfrmExpFatture", "TfrmRiepAnnuale",
+    "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmStampaFat", "TfrmAnteprimaFat",
+    "TfrmCrea_PDF_Fat", "TfrmContrattiNSC", "TfrmImpPrenotazioni", "TfrmExpContratti", "TfrmDaSaldare",
+    "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmImpContrattiNSC", "TfrmStampaLav",
+};
+
+// The windows the program has so far; each new area adds its own here.
+const QStringList kBuilt = {
+    "TfrmPassword", "TfrmAvvio", "TfrmCarta", "TfrmCodFisc", "TfrmGuida", "TfrmIban", "TfrmInfo",
+    "TfrmPartitaIva", "TfrmSplash", "TfrmCambiaPassword", "TfrmFlotta", "TfrmAllegaCartella",
+    "TfrmTrovaFlotta", "TfrmDisponibili", "TfrmExpFlotta", "TfrmClienti", "TfrmRicontatta",
+    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
+    "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
+    "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
+};
+
+// The windows of their own (a combo's list is a top-level widget of its combo).
+QStringList windowClasses()
+{
+    QStringList names;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (!w->parentWidget())
+            names << QString::fromLatin1(w->metaObject()->className());
+    names.sort();
+    return names;
+}
+
+// Notes whether the main menu existed when a key reached the watched edit.
+class KeyWitness : public QObject
+{
+public:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress)
+            menuAtFirstKey = menuAtFirstKey.value_or(frmAvvio != nullptr);
+        return false;
+    }
+    std::optional<bool> menuAtFirstKey;
+};
+
+// The program's start: the login window alone, shown, the rest to come.
+struct LoginShown
+{
+    LoginShown()
+    {
+        nx::createLoginWindow();
+        frmPassword->show();
+        rest = nx::createRestWhenShown(frmPassword, [this] { ++done; });
+    }
+    ~LoginShown() { nx::destroyStartupWindows(); }
+
+    nxt::TestServices t;
+    int done = 0;
+    std::unique_ptr<QObject> rest;
+};
+
+} // namespace
+
+class TestStartupWindows : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void tableIsTheStartupOrder()
+    {
+        QStringList names;
+        QStringList built;
+        for (const nx::WindowEntry &e : nx::startupWindows()) {
+            names << QString::fromLatin1(e.className);
+            if (e.create)
+                built << QString::fromLatin1(e.className);
+            // An entry is whole or waits for its area.
+            QCOMPARE(bool(e.reference), bool(e.create));
+            QCOMPARE(bool(e.forget), bool(e.create));
+        }
+        QCOMPARE(names, kOrder);
+        QCOMPARE(built, kBuilt);
+    }
+
+    void everyBuiltWindowIsCreatedInItsReference()
+    {
+        nxt::TestServices t;
+        // Files every area may use: none is touched by creating the windows.
+        t.writeFile("unins000.dll", "[Accesso]\nValore=ZZ\n");
+        t.writeFile("Noltrix.ini", "[Numerazione Fatture]\nInizio=x\n");
+        QDir().mkpath(t.path("Clienti.pro"));
+        const QDateTime before = QFileInfo(t.path("Noltrix.ini")).lastRead();
+
+        nx::createStartupWindows();
+        for (const nx::WindowEntry &e : nx::startupWindows()) {
+            if (!e.create)
+                continue;
+            // The global reference holds a hidden top-level window of the entry's class.
+            QWidget *w = e.reference();
+            QVERIFY2(w, e.className);
+            QCOMPARE(QString::fromLatin1(w->metaObject()->className()), QString::fromLatin1(e.className));
+            QVERIFY2(w->isWindow(), e.className);
+            QVERIFY2(!w->isVisible(), e.className);
+        }
+        QCOMPARE(windowClasses(), [] {
+            QStringList sorted = kBuilt;
+            sorted.sort();
+            return sorted;
+        }());
+        QVERIFY(t.messages.shown.isEmpty());
+        QVERIFY(t.modal.shown.isEmpty());
+        QCOMPARE(QFileInfo(t.path("Noltrix.ini")).lastRead(), before);
+        QCOMPARE(QDir(t.folder.folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 (QStringList{"Clienti.pro", "Noltrix.ini", "unins000.dll"}));
+
+        nx::destroyStartupWindows();
+        for (const nx::WindowEntry &e : nx::startupWindows())
+            if (e.reference)
+                QVERIFY2(!e.reference(), e.className);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void loginComesAloneThenTheRestInOrder()
+    {
+        nxt::TestServices t;
+        nx::createLoginWindow();
+        QVERIFY(frmPassword);
+        QVERIFY(!frmAvvio);
+        QCOMPARE(windowClasses(), QStringList{"TfrmPassword"});
+        TfrmPassword *login = frmPassword;
+
+        // The rest keeps the login window as it is and adds every other one.
+        nx::createStartupWindows();
+        QCOMPARE(frmPassword, login);
+        QVERIFY(frmAvvio);
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+        // Asked again, nothing is created twice.
+        nx::createStartupWindows();
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+
+        nx::destroyStartupWindows();
+        QVERIFY(!frmPassword);
+        QVERIFY(!frmAvvio);
+        QVERIFY(QApplication::topLevelWidgets().isEmpty());
+    }
+
+    void theRestComesOnceTheLoginIsOnScreen()
+    {
+        LoginShown start;
+        // Nothing more before the login window has been painted.
+        QVERIFY(!frmAvvio);
+        QCOMPARE(windowClasses(), QStringList{"TfrmPassword"});
+
+        QTRY_COMPARE(start.done, 1);
+        QVERIFY(frmAvvio);
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+        QVERIFY(frmPassword->isVisible());
+        QVERIFY(!frmAvvio->isVisible());
+        QTest::qWait(20);
+        QCOMPARE(start.done, 1);
+    }
+
+    void aKeyBeforeThatFindsEveryWindow()
+    {
+        LoginShown start;
+        KeyWitness witness;
+        frmPassword->txtPassword->installEventFilter(&witness);
+
+        // The operator types before the event loop has run once.
+        QTest::keyClick(frmPassword->txtPassword, Qt::Key_A);
+        QCOMPARE(witness.menuAtFirstKey, std::optional<bool>(true));
+        QCOMPARE(start.done, 1);
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+        // The key itself is handled as ever.
+        QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("a"));
+        // The expose that follows creates nothing twice.
+        QTest::qWait(50);
+        QCOMPARE(start.done, 1);
+        QCOMPARE(windowClasses().size(), kBuilt.size());
+        frmPassword->txtPassword->removeEventFilter(&witness);
+    }
+
+    void destroyingRunsNoCloseHandler()
+    {
+        nxt::TestServices t;
+        nx::createStartupWindows();
+        frmPassword->show();
+        nx::destroyStartupWindows();
+        // A close handler of any window would show or write something.
+        QVERIFY(t.messages.shown.isEmpty());
+        QVERIFY(QDir(t.folder.folder).isEmpty());
+    }
+};
+
+QTEST_MAIN(TestStartupWindows)
+#include "tst_startupwindows.moc"
