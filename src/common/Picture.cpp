@@ -1,7 +1,9 @@
 #include "common/Picture.h"
 
+#include <QCursor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 
 namespace nx {
 
@@ -79,21 +81,49 @@ void Picture::mouseReleaseEvent(QMouseEvent *event)
     m_pressed = false;
     update();
     event->accept();
-    if (event->button() == Qt::LeftButton && wasPressed && m_clickable && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && wasPressed && m_clickable && rect().contains(event->position().toPoint())) {
+        const QPointer<Picture> self(this);
         Q_EMIT clicked();
+        // The command may have shown a message box while the pointer moved on.
+        if (self && !rect().contains(mapFromGlobal(QCursor::pos())))
+            setHover(false);
+    }
+}
+
+namespace {
+// The one command drawn highlighted. A leave can be lost while a message box
+// holds the window, and a second frame would read as a second command pressed.
+QPointer<Picture> &highlighted()
+{
+    static QPointer<Picture> p;
+    return p;
+}
+} // namespace
+
+void Picture::setHover(bool on)
+{
+    QPointer<Picture> &current = highlighted();
+    if (on && current && current != this)
+        current->setHover(false);
+    if (on)
+        current = this;
+    else if (current == this)
+        current = nullptr;
+    if (m_hover != on) {
+        m_hover = on;
+        update();
+    }
 }
 
 void Picture::enterEvent(QEnterEvent *event)
 {
-    m_hover = true;
-    update();
+    setHover(true);
     QWidget::enterEvent(event);
 }
 
 void Picture::leaveEvent(QEvent *event)
 {
-    m_hover = false;
-    update();
+    setHover(false);
     QWidget::leaveEvent(event);
 }
 

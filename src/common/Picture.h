@@ -24,6 +24,8 @@ public:
     bool isRendered() const { return !m_cache.isNull(); }
     void setClickable(bool on);
     bool isClickable() const { return m_clickable; }
+    // Whether the picture is drawn highlighted under the pointer.
+    bool isHighlighted() const { return m_hover; }
 
     QSize sizeHint() const override { return m_preferred; }
 
@@ -40,6 +42,7 @@ protected:
 
 private:
     void render();
+    void setHover(bool on);
 
     PictureArt m_art;
     QSize m_preferred;

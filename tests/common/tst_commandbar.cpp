@@ -244,6 +244,28 @@ private Q_SLOTS:
         QVERIFY(changed > 100);
     }
 
+    // A leave lost behind a message box must not leave two commands marked.
+    void oneCommandHighlightedAtATime()
+    {
+        QWidget window;
+        nx::InfoBar bar(&window, kDesign);
+        nx::Picture *a = nx::makeCommand(&window, &bar, {"cmdA", "Nuovo", kHintEsci, nx::art::cmdNuovo});
+        nx::Picture *b = nx::makeCommand(&window, &bar, {"cmdB", "Esci", kHintEsci, nx::art::cmdNuovo});
+        const auto enter = [](nx::Picture *p) {
+            QEnterEvent in(QPointF(5, 5), QPointF(5, 5), QPointF(p->mapToGlobal(QPoint(5, 5))));
+            QCoreApplication::sendEvent(p, &in);
+        };
+        enter(a);
+        QVERIFY(a->isHighlighted());
+        enter(b);
+        QVERIFY(!a->isHighlighted());
+        QVERIFY(b->isHighlighted());
+        QEvent out(QEvent::Leave);
+        QCoreApplication::sendEvent(b, &out);
+        QVERIFY(!b->isHighlighted());
+        QVERIFY(!a->isHighlighted());
+    }
+
     void clickRunsTheHandler_data()
     {
         QTest::addColumn<QString>("command");
