@@ -26,11 +26,11 @@ namespace {
 const LayoutView kLayout = kBookingLayout.view();
 constexpr int kKeyColumn = 16;
 
-ExportSetup listExport(const QString &objectName, const QString &caption)
+ExportSetup listExport(const QString &objectName, const QString &caption, const help::Topic &topic,
+                       std::function<QString()> archivePath)
 {
-    ExportSetup s = bookingExport(objectName, caption);
+    ExportSetup s = bookingExport(objectName, caption, std::move(archivePath));
     s.columns.push_back({QStringLiteral("Codice Univoco"), QStringLiteral("Codice Univoco"), 150, {}});
-    const help::Topic topic = help::riepPrenotazioni();
     s.helpTitle = topic.title;
     s.helpParagraphs = topic.paragraphs;
     return s;
@@ -56,11 +56,12 @@ QString BookingListWindow::pickupKey(const char *record)
 }
 
 BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const QString &objectName,
-                                     const QString &caption)
-    : ExportWindow(owner, listExport(objectName, caption))
+                                     const QString &caption, const help::Topic &topic,
+                                     std::function<QString()> archivePath)
+    : ExportWindow(owner, listExport(objectName, caption, topic, std::move(archivePath)))
     , m_period(period)
 {
-    if (period == BookingPeriod::Year)
+    if (period == BookingPeriod::Year || period == BookingPeriod::Interval)
         return;
     panAnno = make<QWidget>(this, "panAnno");
     cboSelezione = make<QComboBox>(panAnno, "cboSelezione");
@@ -70,8 +71,7 @@ BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const
     cboSelezione->addItems(months);
     if (period == BookingPeriod::Day) {
         cboGiorno = make<QComboBox>(panAnno, "cboGiorno");
-        for (int d = 1; d <= 31; ++d)
-            cboGiorno->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+        cboGiorno->addItems(twoDigitNumbers(1, 31));
     }
     lblAnno = makeLabel(panAnno, QString(), "lblAnno");
     setBold(lblAnno, 28);
@@ -131,15 +131,14 @@ void BookingListWindow::fillGrid()
     fillSorted([year](const char *r) { return lowerField(r, "pickupYear") == year; });
 }
 
-bool BookingListWindow::fillSorted(const std::function<bool(const char *)> &listed)
+ExportWindow::Filled BookingListWindow::fillSorted(const std::function<bool(const char *)> &listed)
 {
     const Filled filled = fillFromArchive(listed, [](GridBuilder &rows, const char *record) {
         rows.addCell(pickupKey(record));
     });
-    if (filled != Filled::Done)
-        return false;
-    StringGridSort(grdRecords, kKeyColumn);
-    return true;
+    if (filled == Filled::Done)
+        StringGridSort(grdRecords, kKeyColumn);
+    return filled;
 }
 
 void BookingListWindow::btnVisualizzaClick()
@@ -147,11 +146,11 @@ void BookingListWindow::btnVisualizzaClick()
     const QString year = editorYear();
     const QString month = lowerAZ(bookingMonths().value(cboSelezione->currentIndex()));
     const QString day = cboGiorno ? cboGiorno->currentText() : QString();
-    const bool done = fillSorted([&](const char *r) {
+    const Filled filled = fillSorted([&](const char *r) {
         return (!cboGiorno || lowerField(r, "pickupDay") == day) && lowerField(r, "pickupMonth") == month
                && lowerField(r, "pickupYear") == year;
     });
-    if (!done)
+    if (filled != Filled::Done)
         return;
     panAnno->hide();
     grdRecords->show();

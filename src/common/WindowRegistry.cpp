@@ -1,8 +1,10 @@
 #include "common/WindowRegistry.h"
 
 #include "bookings/ExpPrenotazioni.h"
+#include "bookings/MenuRiepilogo.h"
 #include "bookings/Prenotazioni.h"
 #include "bookings/RiepPrenotazioni.h"
+#include "bookings/Riepilogo.h"
 #include "bookings/TrovaPrenotazioni.h"
 #include "customers/Clienti.h"
 #include "customers/Ricontatta.h"
@@ -90,8 +92,8 @@ const std::vector<WindowEntry> &startupWindows()
         later("TfrmRiepAnnualePren"),
         later("TfrmRiepMensilePren"),
         later("TfrmRiepGiornalieroPren"),
-        later("TfrmMenuRiepilogo"),
-        later("TfrmRiepilogo"),
+        entry<TfrmMenuRiepilogo, &frmMenuRiepilogo>("TfrmMenuRiepilogo"),
+        entry<TfrmRiepilogo, &frmRiepilogo>("TfrmRiepilogo"),
         entry<TfrmTariffario, &frmTariffario>("TfrmTariffario"),
         later("TfrmExpTariffario"),
         entry<TfrmTrovaTariffa, &frmTrovaTariffa>("TfrmTrovaTariffa"),
