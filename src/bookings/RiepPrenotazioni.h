@@ -42,9 +42,6 @@ public:
     QLabel *lblApri = nullptr;
     QPushButton *btnVisualizza = nullptr;
 
-    // The key of a booking's pickup: month of the date, day, hour, minutes.
-    static QString pickupKey(const char *record);
-
 protected:
     void fillGrid() override;
     // Fills the grid with the bookings `listed` accepts and sorts it by

@@ -25,11 +25,6 @@ QString menuText(QLabel *TfrmMenuRiepilogo::*label)
     return frmMenuRiepilogo ? nx::trim((frmMenuRiepilogo->*label)->text()) : QString();
 }
 
-char lowerAZ(char c)
-{
-    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
-}
-
 } // namespace
 
 TfrmRiepilogo::TfrmRiepilogo(QWidget *owner)
@@ -55,7 +50,7 @@ bool TfrmRiepilogo::load()
     const QString plate = frmMenuRiepilogo->txtTipologia->text();
     // Compared as stored: the filter in the code page, a to z in lower case.
     QByteArray wanted = nx::toWin1252(plate);
-    std::transform(wanted.begin(), wanted.end(), wanted.begin(), lowerAZ);
+    std::transform(wanted.begin(), wanted.end(), wanted.begin(), [](char c) { return nx::lowerAZ(c); });
     const bool anyPlate = nx::trim(plate).isEmpty();
     const Filled filled = fillSorted([&](const char *record) {
         // A pickup date that is not a date leaves its booking out; the
@@ -67,7 +62,7 @@ bool TfrmRiepilogo::load()
             return true;
         const QByteArrayView stored = nx::storedText(record, kLayout, kPlate);
         return std::search(stored.begin(), stored.end(), wanted.begin(), wanted.end(),
-                           [](char s, char w) { return lowerAZ(s) == w; })
+                           [](char s, char w) { return nx::lowerAZ(s) == w; })
                != stored.end();
     });
     return filled != Filled::Unopened;
