@@ -48,10 +48,10 @@ QLabel *yearLabel(QWidget *parent, const char *name)
     return l;
 }
 
-// Day, month and year of one end of the interval, in its group.
-QGroupBox *dateGroup(QWidget *parent, const QString &title, QComboBox *day, QComboBox *month, QLabel *year)
+// Day, month and year of one end of the interval, laid out in their group
+// (their parent, so that their highlight frames stand beside them).
+QGroupBox *dateGroup(QGroupBox *box, QComboBox *day, QComboBox *month, QLabel *year)
 {
-    auto *box = new QGroupBox(title, parent);
     auto *row = new QHBoxLayout(box);
     row->setContentsMargins(16, 14, 16, 14);
     row->setSpacing(10);
@@ -87,12 +87,14 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *owner)
     nx::setBold(txtTipologia, 14);
     txtTipologia->setMinimumWidth(txtTipologia->fontMetrics().horizontalAdvance(QLatin1Char('W')) * 18);
     const QStringList months = nx::bookingMonths();
-    txtGiornoInizio = nx::makeComboEdit(page, "txtGiornoInizio", 2, days());
-    txtMeseInizio = nx::makeComboEdit(page, "txtMeseInizio", 9, months);
-    txtGiornoFine = nx::makeComboEdit(page, "txtGiornoFine", 2, days());
-    txtMeseFine = nx::makeComboEdit(page, "txtMeseFine", 9, months);
-    lblAnnoInizio = yearLabel(page, "lblAnnoInizio");
-    lblAnnoFine = yearLabel(page, "lblAnnoFine");
+    auto *startBox = new QGroupBox(QStringLiteral(" Data inizio intervallo: "), page);
+    auto *endBox = new QGroupBox(QStringLiteral(" Data fine intervallo: "), page);
+    txtGiornoInizio = nx::makeComboEdit(startBox, "txtGiornoInizio", 2, days());
+    txtMeseInizio = nx::makeComboEdit(startBox, "txtMeseInizio", 9, months);
+    txtGiornoFine = nx::makeComboEdit(endBox, "txtGiornoFine", 2, days());
+    txtMeseFine = nx::makeComboEdit(endBox, "txtMeseFine", 9, months);
+    lblAnnoInizio = yearLabel(startBox, "lblAnnoInizio");
+    lblAnnoFine = yearLabel(endBox, "lblAnnoFine");
     lblDataInizio = nx::makeStateLabel(page, "lblDataInizio");
     lblDataFine = nx::makeStateLabel(page, "lblDataFine");
     lblFile = nx::makeStateLabel(page, "lblFile");
@@ -163,10 +165,8 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *owner)
                                                          "riepilogare.")));
     auto *ends = new QHBoxLayout;
     ends->setSpacing(24);
-    ends->addWidget(dateGroup(page, QStringLiteral(" Data inizio intervallo: "), txtGiornoInizio, txtMeseInizio,
-                              lblAnnoInizio));
-    ends->addWidget(
-        dateGroup(page, QStringLiteral(" Data fine intervallo: "), txtGiornoFine, txtMeseFine, lblAnnoFine));
+    ends->addWidget(dateGroup(startBox, txtGiornoInizio, txtMeseInizio, lblAnnoInizio));
+    ends->addWidget(dateGroup(endBox, txtGiornoFine, txtMeseFine, lblAnnoFine));
     column->addSpacing(6);
     column->addLayout(ends);
     column->addSpacing(24);
