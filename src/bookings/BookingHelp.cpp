@@ -2,6 +2,19 @@
 
 namespace nx::help {
 
+namespace {
+
+// The lists and the summary write the same file.
+QString listExportParagraph()
+{
+    return QStringLiteral("L'icona Esporta trasferisce il riepilogo visualizzato in un file di Microsoft Excel "
+                          "(\"Prenotazioni_Veicoli.xls\"), scritto nella cartella del programma e subito proposto "
+                          "per l'apertura; una volta aperto, salvarlo con il nome che si preferisce, perché ogni "
+                          "nuova esportazione lo sostituisce.");
+}
+
+} // namespace
+
 Topic prenotazioni()
 {
     return {
@@ -51,10 +64,24 @@ Topic riepPrenotazioni()
             QStringLiteral("I riepiloghi elencano le prenotazioni dei veicoli di un giorno, di un mese o dell'intero "
                            "anno, in ordine cronologico di ritiro; per il giorno e il mese, sceglierli dagli elenchi a "
                            "cascata e premere Visualizza."),
-            QStringLiteral("L'icona Esporta trasferisce il riepilogo visualizzato in un file di Microsoft Excel "
-                           "(\"Prenotazioni_Veicoli.xls\"), scritto nella cartella del programma e subito proposto "
-                           "per l'apertura; una volta aperto, salvarlo con il nome che si preferisce, perché ogni "
-                           "nuova esportazione lo sostituisce."),
+            listExportParagraph(),
+        },
+    };
+}
+
+Topic riepilogo()
+{
+    return {
+        QStringLiteral("Riepilogo disponibilità veicoli."),
+        {
+            QStringLiteral("Il riepilogo elenca, in ordine cronologico di ritiro, le prenotazioni registrate per "
+                           "ciascun veicolo in un intervallo di tempo scelto a piacere: chi deve noleggiare un "
+                           "veicolo vede così quali automezzi sono già impegnati e quali restano liberi."),
+            QStringLiteral("Indicare l'anno solare, la targa del veicolo (oppure lasciarla in bianco per tutto il "
+                           "parco auto) e il giorno e il mese di inizio e di fine dell'intervallo, quindi premere "
+                           "Visualizza riepilogo. Sono elencate le prenotazioni con la data di ritiro compresa "
+                           "nell'intervallo, estremi inclusi; la targa può essere indicata anche solo in parte."),
+            listExportParagraph(),
         },
     };
 }

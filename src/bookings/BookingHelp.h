@@ -11,5 +11,7 @@ Topic prenotazioni();
 Topic expPrenotazioni();
 // The yearly, monthly and daily booking lists.
 Topic riepPrenotazioni();
+// The availability summary and its menu.
+Topic riepilogo();
 
 } // namespace nx::help

@@ -12,6 +12,14 @@ QStringList bookingMonths()
             QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
 }
 
+QStringList twoDigitNumbers(int first, int last)
+{
+    QStringList list;
+    for (int i = first; i <= last; ++i)
+        list << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
+    return list;
+}
+
 QString monthNumber(const QString &name)
 {
     const QString wanted = lowerAZ(trim(name));

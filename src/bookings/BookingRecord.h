@@ -50,6 +50,8 @@ inline constexpr char16_t kBookingExtension[] = u".car";
 // The month names as the editor's combos list them; a stored month matches
 // them in any letter case.
 QStringList bookingMonths();
+// "01" to "31" for the day combos, "00" to "23" for the hours and so on.
+QStringList twoDigitNumbers(int first, int last);
 // The two-digit number of a month name in any letter case ("marzo" -> "03"),
 // empty for anything else.
 QString monthNumber(const QString &name);

@@ -21,3 +21,10 @@ class TfrmRiepMensilePren;
 extern TfrmRiepMensilePren *frmRiepMensilePren;
 class TfrmRiepGiornalieroPren;
 extern TfrmRiepGiornalieroPren *frmRiepGiornalieroPren;
+
+class TfrmMenuRiepilogo;
+extern TfrmMenuRiepilogo *frmMenuRiepilogo;
+// The availability menu as a plain window, for the main menu's tile.
+QWidget *availabilityMenuWindow();
+class TfrmRiepilogo;
+extern TfrmRiepilogo *frmRiepilogo;

@@ -42,25 +42,17 @@ const QString kValidDate = QStringLiteral("Per poter salvare la scheda è necess
 const char *const kDateCombos[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit",
                                    "txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"};
 
-QStringList numbers(int first, int last)
-{
-    QStringList list;
-    for (int i = first; i <= last; ++i)
-        list << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return list;
-}
-
 // What a date or time combo keeps when it is left: one of its own entries,
 // with their letters exactly.
 QStringList comboEntries(const QString &name)
 {
     if (name.startsWith(QLatin1String("txtGiorno")))
-        return numbers(1, 31);
+        return nx::twoDigitNumbers(1, 31);
     if (name.startsWith(QLatin1String("txtMese")))
         return nx::bookingMonths();
     if (name.startsWith(QLatin1String("txtOre")))
-        return numbers(0, 23);
-    return numbers(0, 59);
+        return nx::twoDigitNumbers(0, 23);
+    return nx::twoDigitNumbers(0, 59);
 }
 
 // One test of Save on a date or time combo: empty, or shorter than two.

@@ -6,6 +6,7 @@
 #include "bookings/Prenotazioni.h"
 #include "common/CommandArt.h"
 #include "common/Picture.h"
+#include "common/Record.h"
 #include "common/Text.h"
 #include "common/TextGrid.h"
 
@@ -26,20 +27,54 @@ namespace {
 const LayoutView kLayout = kBookingLayout.view();
 constexpr int kKeyColumn = 16;
 
-ExportSetup listExport(const QString &objectName, const QString &caption)
+ExportSetup listExport(const QString &objectName, const QString &caption, const help::Topic &topic,
+                       std::function<QString()> archivePath)
 {
-    ExportSetup s = bookingExport(objectName, caption);
+    ExportSetup s = bookingExport(objectName, caption, std::move(archivePath));
     s.columns.push_back({QStringLiteral("Codice Univoco"), QStringLiteral("Codice Univoco"), 150, {}});
-    const help::Topic topic = help::riepPrenotazioni();
     s.helpTitle = topic.title;
     s.helpParagraphs = topic.paragraphs;
     return s;
 }
 
-// A field of the record, trimmed, with a to z in lower case.
-QString lowerField(const char *record, const char *field)
+constexpr int kPickupDay = kBookingLayout.index("pickupDay");
+constexpr int kPickupMonth = kBookingLayout.index("pickupMonth");
+constexpr int kPickupYear = kBookingLayout.index("pickupYear");
+constexpr int kPickupDate = kBookingLayout.index("pickupDate");
+constexpr int kPickupHour = kBookingLayout.index("pickupHour");
+constexpr int kPickupMinute = kBookingLayout.index("pickupMinute");
+
+// A stored field, trimmed, equal to `wanted` (in the code page, lower case)
+// with a to z in any case: compared as stored, nothing decoded.
+bool fieldIs(const char *record, int field, const QByteArray &wanted)
 {
-    return lowerAZ(fieldText(record, kLayout, kLayout.index(field)));
+    const QByteArrayView stored = storedText(record, kLayout, field);
+    if (stored.size() != wanted.size())
+        return false;
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        if (lowerAZ(stored[i]) != wanted[i])
+            return false;
+    }
+    return true;
+}
+
+QByteArray lowered(const QString &text)
+{
+    return toWin1252(lowerAZ(text));
+}
+
+// The key of a booking's pickup, as stored bytes: the month digits of the
+// date (its characters 4 and 5), the day, the hour and the minutes.
+void appendPickupKey(GridBuilder &rows, const char *record)
+{
+    const QByteArrayView date = storedText(record, kLayout, kPickupDate);
+    const QByteArrayView month = date.size() > 3 ? date.sliced(3, std::min<qsizetype>(2, date.size() - 3))
+                                                 : QByteArrayView();
+    for (const QByteArrayView part : {month, storedText(record, kLayout, kPickupDay),
+                                      storedText(record, kLayout, kPickupHour),
+                                      storedText(record, kLayout, kPickupMinute)})
+        rows.append(part.data(), part.size());
+    rows.endCell();
 }
 
 QString editorYear()
@@ -49,18 +84,13 @@ QString editorYear()
 
 } // namespace
 
-QString BookingListWindow::pickupKey(const char *record)
-{
-    const auto field = [record](const char *name) { return fieldText(record, kLayout, kLayout.index(name)); };
-    return MidStr(field("pickupDate"), 4, 2) + field("pickupDay") + field("pickupHour") + field("pickupMinute");
-}
-
 BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const QString &objectName,
-                                     const QString &caption)
-    : ExportWindow(owner, listExport(objectName, caption))
+                                     const QString &caption, const help::Topic &topic,
+                                     std::function<QString()> archivePath)
+    : ExportWindow(owner, listExport(objectName, caption, topic, std::move(archivePath)))
     , m_period(period)
 {
-    if (period == BookingPeriod::Year)
+    if (period == BookingPeriod::Year || period == BookingPeriod::Interval)
         return;
     panAnno = make<QWidget>(this, "panAnno");
     cboSelezione = make<QComboBox>(panAnno, "cboSelezione");
@@ -70,8 +100,7 @@ BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const
     cboSelezione->addItems(months);
     if (period == BookingPeriod::Day) {
         cboGiorno = make<QComboBox>(panAnno, "cboGiorno");
-        for (int d = 1; d <= 31; ++d)
-            cboGiorno->addItem(QStringLiteral("%1").arg(d, 2, 10, QLatin1Char('0')));
+        cboGiorno->addItems(twoDigitNumbers(1, 31));
     }
     lblAnno = makeLabel(panAnno, QString(), "lblAnno");
     setBold(lblAnno, 28);
@@ -127,31 +156,28 @@ void BookingListWindow::fillGrid()
 {
     if (m_period != BookingPeriod::Year)
         return;
-    const QString year = editorYear();
-    fillSorted([year](const char *r) { return lowerField(r, "pickupYear") == year; });
+    const QByteArray year = lowered(editorYear());
+    fillSorted([&year](const char *r) { return fieldIs(r, kPickupYear, year); });
 }
 
-bool BookingListWindow::fillSorted(const std::function<bool(const char *)> &listed)
+ExportWindow::Filled BookingListWindow::fillSorted(const std::function<bool(const char *)> &listed)
 {
-    const Filled filled = fillFromArchive(listed, [](GridBuilder &rows, const char *record) {
-        rows.addCell(pickupKey(record));
-    });
-    if (filled != Filled::Done)
-        return false;
-    StringGridSort(grdRecords, kKeyColumn);
-    return true;
+    const Filled filled = fillFromArchive(listed, appendPickupKey);
+    if (filled == Filled::Done)
+        StringGridSort(grdRecords, kKeyColumn);
+    return filled;
 }
 
 void BookingListWindow::btnVisualizzaClick()
 {
-    const QString year = editorYear();
-    const QString month = lowerAZ(bookingMonths().value(cboSelezione->currentIndex()));
-    const QString day = cboGiorno ? cboGiorno->currentText() : QString();
-    const bool done = fillSorted([&](const char *r) {
-        return (!cboGiorno || lowerField(r, "pickupDay") == day) && lowerField(r, "pickupMonth") == month
-               && lowerField(r, "pickupYear") == year;
+    const QByteArray year = lowered(editorYear());
+    const QByteArray month = lowered(bookingMonths().value(cboSelezione->currentIndex()));
+    const QByteArray day = cboGiorno ? lowered(cboGiorno->currentText()) : QByteArray();
+    const Filled filled = fillSorted([&](const char *r) {
+        return (!cboGiorno || fieldIs(r, kPickupDay, day)) && fieldIs(r, kPickupMonth, month)
+               && fieldIs(r, kPickupYear, year);
     });
-    if (!done)
+    if (filled != Filled::Done)
         return;
     panAnno->hide();
     grdRecords->show();

@@ -2,6 +2,7 @@
 
 #include "bookings/BookingWindows.h"
 #include "common/ExportWindow.h"
+#include "bookings/BookingHelp.h"
 
 #include <functional>
 
@@ -11,18 +12,23 @@ class QPushButton;
 
 namespace nx {
 
-// How long a period a booking list shows.
-enum class BookingPeriod { Year, Month, Day };
+// How long a period a booking list shows. Interval: between two dates chosen
+// elsewhere (the availability summary), no selection panel, the window fills
+// its grid itself through fillSorted().
+enum class BookingPeriod { Year, Month, Day, Interval };
 
 // The booking lists of the editor's open year, by pickup: the bookings of
 // the year (filled when shown), of a month or of a day (chosen on the
 // selection panel panAnno), each with the sort key "Codice Univoco" and the
-// export of the sixteen columns.
+// export of the sixteen columns. The availability summary is one of them,
+// over the archive and with the help topic it gives.
 class BookingListWindow : public ExportWindow
 {
     Q_OBJECT
 public:
-    BookingListWindow(QWidget *owner, BookingPeriod period, const QString &objectName, const QString &caption);
+    BookingListWindow(QWidget *owner, BookingPeriod period, const QString &objectName, const QString &caption,
+                      const help::Topic &topic = help::riepPrenotazioni(),
+                      std::function<QString()> archivePath = {});
 
     void FormShow() override;
     void btnVisualizzaClick();
@@ -36,14 +42,11 @@ public:
     QLabel *lblApri = nullptr;
     QPushButton *btnVisualizza = nullptr;
 
-    // The key of a booking's pickup: month of the date, day, hour, minutes.
-    static QString pickupKey(const char *record);
-
 protected:
     void fillGrid() override;
     // Fills the grid with the bookings `listed` accepts and sorts it by
-    // pickup. False when the archive was empty or the reading failed.
-    bool fillSorted(const std::function<bool(const char *record)> &listed);
+    // pickup; sorted only when the reading ran to its end (Done).
+    Filled fillSorted(const std::function<bool(const char *record)> &listed);
 
 private:
     BookingPeriod m_period;

@@ -126,8 +126,14 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
     std::optional<GridBuilder> rows;
     int number = 0;
     Filled outcome = Filled::Done;
+    std::optional<RecordArchive> opened;
     try {
-        RecordArchive archive(m_setup.archivePath(), m_setup.layout);
+        opened.emplace(m_setup.archivePath(), m_setup.layout);
+    } catch (const std::exception &) {
+        return Filled::Unopened;
+    }
+    RecordArchive &archive = *opened;
+    try {
         const int count = archive.count();
         if (count == 0) {
             archive.close();
@@ -152,18 +158,8 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
                         rows->append(part.literal.constData(), part.literal.size());
                         continue;
                     }
-                    const auto *p = reinterpret_cast<const unsigned char *>(record + layout.offsets[part.field]);
-                    // A stored length past the capacity can only come from a
-                    // damaged file: what the field can hold is read.
-                    int length = std::min<int>(p[0], layout.fields[part.field].capacity);
-                    const unsigned char *b = p + 1;
-                    while (length > 0 && b[0] <= 32) {
-                        ++b;
-                        --length;
-                    }
-                    while (length > 0 && b[length - 1] <= 32)
-                        --length;
-                    rows->append(reinterpret_cast<const char *>(b), length);
+                    const QByteArrayView text = storedText(record, layout, part.field);
+                    rows->append(text.data(), text.size());
                 }
                 rows->endCell();
             }

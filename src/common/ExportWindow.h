@@ -95,11 +95,14 @@ protected:
     // from elsewhere override it.
     virtual void fillGrid();
 
-    enum class Filled { EmptyArchive, Done, Failed };
+    // Unopened: the archive could not be opened at all (an existing file is
+    // never created anew); Failed: the reading broke off.
+    enum class Filled { EmptyArchive, Done, Failed, Unopened };
     // The grid from the archive: one row per record that `listed` accepts,
     // "N." counting the listed ones in file order, then the columns' cells
-    // and the cells `more` appends (the columns without pieces). An empty
-    // archive leaves the grid as it is; a failure keeps the rows filled.
+    // and the cells `more` appends (the columns without pieces). An empty or
+    // unopened archive leaves the grid as it is; a failure keeps the rows
+    // filled.
     Filled fillFromArchive(const std::function<bool(const char *record)> &listed,
                            const std::function<void(GridBuilder &rows, const char *record)> &more = {});
 

@@ -1,5 +1,6 @@
 #include "common/ListLine.h"
 
+#include "common/Record.h"
 #include "common/Text.h"
 
 #include <algorithm>
@@ -31,22 +32,16 @@ const std::array<char16_t, 256> &codePage()
 // same characters as the codes 0 to 32 of the text rules.
 void appendField(QString &out, const char *record, const LayoutView &layout, int field)
 {
-    const auto *p = reinterpret_cast<const unsigned char *>(record + layout.offsets[field]);
-    int length = std::min<int>(p[0], layout.fields[field].capacity);
-    const unsigned char *b = p + 1;
-    while (length > 0 && b[0] <= 32) {
-        ++b;
-        --length;
-    }
-    while (length > 0 && b[length - 1] <= 32)
-        --length;
+    const QByteArrayView text = storedText(record, layout, field);
+    const auto *b = reinterpret_cast<const unsigned char *>(text.data());
+    const qsizetype length = text.size();
     if (length == 0)
         return;
     const auto &table = codePage();
     const qsizetype at = out.size();
     out.resize(at + length);
     QChar *d = out.data() + at;
-    for (int i = 0; i < length; ++i)
+    for (qsizetype i = 0; i < length; ++i)
         d[i] = QChar(table[b[i]]);
 }
 

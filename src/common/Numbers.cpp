@@ -25,22 +25,60 @@ double Rounder(double value, qint32 n)
 
 bool IsDate(const QString &text)
 {
-    const QString t = text.trimmed();
-    const QStringList parts = t.split(u'/');
-    if (parts.size() != 3)
-        return false;
-    const auto digits = [](const QString &p, int minLen, int maxLen) {
-        return p.size() >= minLen && p.size() <= maxLen && IsStrANumber(p);
-    };
-    if (!digits(parts[0], 1, 2) || !digits(parts[1], 1, 2) || !digits(parts[2], 4, 4))
-        return false;
-    const int year = parts[2].toInt();
-    if (year < 1)
-        return false;
-    return QDate::isValid(year, parts[1].toInt(), parts[0].toInt());
+    return nx::parseDate(QStringView(text)).has_value();
 }
 
 namespace nx {
+
+namespace {
+
+int codeOf(QChar c) { return c.unicode(); }
+int codeOf(char c) { return static_cast<unsigned char>(c); }
+
+// Day and month of one or two digits, a year of four, "/" between them.
+template <typename View>
+std::optional<QDate> parseDateIn(View text)
+{
+    int value[3] = {0, 0, 0};
+    int digits[3] = {0, 0, 0};
+    int part = 0;
+    for (const auto ch : text) {
+        const int c = codeOf(ch);
+        if (c == '/') {
+            if (++part > 2)
+                return std::nullopt;
+            continue;
+        }
+        if (c < '0' || c > '9' || digits[part] == 4)
+            return std::nullopt;
+        value[part] = value[part] * 10 + (c - '0');
+        ++digits[part];
+    }
+    if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4
+        || value[2] < 1)
+        return std::nullopt;
+    if (!QDate::isValid(value[2], value[1], value[0]))
+        return std::nullopt;
+    return QDate(value[2], value[1], value[0]);
+}
+
+} // namespace
+
+std::optional<QDate> parseDate(QStringView text)
+{
+    return parseDateIn(text.trimmed());
+}
+
+std::optional<QDate> parseDate(QByteArrayView bytes)
+{
+    qsizetype first = 0;
+    qsizetype end = bytes.size();
+    while (first < end && codeOf(bytes[first]) <= 32)
+        ++first;
+    while (end > first && codeOf(bytes[end - 1]) <= 32)
+        --end;
+    return parseDateIn(bytes.sliced(first, end - first));
+}
 
 std::optional<double> parseNumber(const QString &text)
 {

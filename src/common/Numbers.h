@@ -3,6 +3,8 @@
 // Our own parser and formatter, so that neither the system locale nor Qt's
 // number rules decide what an amount is.
 
+#include <QByteArrayView>
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -26,6 +28,12 @@ QString normaliseAmount(const QString &text);
 // A whole number as it is written back into a number field: "007" -> "7";
 // std::nullopt when the text cannot be read.
 std::optional<QString> normaliseWholeNumber(const QString &text);
+
+// A date written "dd/mm/yyyy" as IsDate accepts it (one-digit day and month
+// too), blanks around allowed; std::nullopt for anything else. The bytes form
+// reads a stored field as it lies in a record.
+std::optional<QDate> parseDate(QStringView text);
+std::optional<QDate> parseDate(QByteArrayView bytes);
 
 } // namespace nx
 

@@ -4,6 +4,7 @@
 #include "common/RecordLayout.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 namespace nx {
@@ -35,5 +36,8 @@ private:
 
 // Decodes one field straight from record bytes (for scans of whole archives).
 QString fieldText(const char *record, const LayoutView &layout, int field);
+// The same field as its stored bytes, trimmed (blanks are the bytes 0 to 32),
+// for scans that compare or copy without decoding.
+QByteArrayView storedText(const char *record, const LayoutView &layout, int field);
 
 } // namespace nx

@@ -12,6 +12,11 @@ QString trim(const QString &s);
 QString trimLeft(const QString &s);
 QString upperAZ(const QString &s);
 QString lowerAZ(const QString &s);
+// The same rule on one byte of the code page.
+inline char lowerAZ(char c)
+{
+    return c >= 'A' && c <= 'Z' ? char(c + ('a' - 'A')) : c;
+}
 
 // Windows-1252, through our own table: normalised to NFC first, a character
 // the code page cannot hold becomes '?'.

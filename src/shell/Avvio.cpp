@@ -37,7 +37,7 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgPrenotazioni", "btnPrenotazioni", u"Prenotazioni", &A::imgPrenotazioni, &A::btnPrenotazioni,
      &A::imgPrenotazioniClick, nx::art::tilePrenotazioni, &bookingEditorWindow},
     {"imgDisponibilita", "btnDisponibilita", u"Disponibilità", &A::imgDisponibilita, &A::btnDisponibilita,
-     &A::imgDisponibilitaClick, nx::art::tileDisponibilita, nullptr},
+     &A::imgDisponibilitaClick, nx::art::tileDisponibilita, &availabilityMenuWindow},
     {"imgContratti", "btnContratti", u"Contratti NSC", &A::imgContratti, &A::btnContratti,
      &A::imgContrattiClick, nx::art::tileContratti, nullptr},
     {"imgPreventivi", "btnPreventivi", u"Preventivi, DDT e Note di credito", &A::imgPreventivi,

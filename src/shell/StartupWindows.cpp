@@ -1,8 +1,10 @@
 #include "shell/StartupWindows.h"
 
 #include "bookings/ExpPrenotazioni.h"
+#include "bookings/MenuRiepilogo.h"
 #include "bookings/Prenotazioni.h"
 #include "bookings/RiepPrenotazioni.h"
+#include "bookings/Riepilogo.h"
 #include "bookings/TrovaPrenotazioni.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
@@ -70,8 +72,8 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmRiepAnnualePren, &frmRiepAnnualePren>("TfrmRiepAnnualePren"),
         windowEntry<TfrmRiepMensilePren, &frmRiepMensilePren>("TfrmRiepMensilePren"),
         windowEntry<TfrmRiepGiornalieroPren, &frmRiepGiornalieroPren>("TfrmRiepGiornalieroPren"),
-        notBuiltYet("TfrmMenuRiepilogo"),
-        notBuiltYet("TfrmRiepilogo"),
+        windowEntry<TfrmMenuRiepilogo, &frmMenuRiepilogo>("TfrmMenuRiepilogo"),
+        windowEntry<TfrmRiepilogo, &frmRiepilogo>("TfrmRiepilogo"),
         windowEntry<TfrmTariffario, &frmTariffario>("TfrmTariffario"),
         windowEntry<TfrmExpTariffario, &frmExpTariffario>("TfrmExpTariffario"),
         windowEntry<TfrmTrovaTariffa, &frmTrovaTariffa>("TfrmTrovaTariffa"),
