@@ -76,7 +76,7 @@ struct LoginShown
     {
         nx::createLoginWindow();
         frmPassword->show();
-        rest = nx::createRestWhenShown(frmPassword, [this] { ++done; });
+        rest = nx::createRestWhenShown(frmPassword, {}, [this] { ++done; });
     }
     ~LoginShown() { nx::destroyStartupWindows(); }
 
