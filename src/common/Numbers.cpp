@@ -25,19 +25,27 @@ double Rounder(double value, qint32 n)
 
 bool IsDate(const QString &text)
 {
+    return ReadDate(text).has_value();
+}
+
+std::optional<QDate> ReadDate(const QString &text)
+{
     const QString t = text.trimmed();
     const QStringList parts = t.split(u'/');
     if (parts.size() != 3)
-        return false;
+        return std::nullopt;
     const auto digits = [](const QString &p, int minLen, int maxLen) {
         return p.size() >= minLen && p.size() <= maxLen && IsStrANumber(p);
     };
     if (!digits(parts[0], 1, 2) || !digits(parts[1], 1, 2) || !digits(parts[2], 4, 4))
-        return false;
+        return std::nullopt;
     const int year = parts[2].toInt();
     if (year < 1)
-        return false;
-    return QDate::isValid(year, parts[1].toInt(), parts[0].toInt());
+        return std::nullopt;
+    const QDate d(year, parts[1].toInt(), parts[0].toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return d;
 }
 
 namespace nx {

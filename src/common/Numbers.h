@@ -3,6 +3,7 @@
 // Our own parser and formatter, so that neither the system locale nor Qt's
 // number rules decide what an amount is.
 
+#include <QDate>
 #include <QString>
 #include <optional>
 
@@ -31,3 +32,6 @@ std::optional<QString> normaliseWholeNumber(const QString &text);
 
 double Rounder(double value, qint32 n);
 bool IsDate(const QString &text);
+// The date a "dd/mm/yyyy" text names, by the rule of IsDate; std::nullopt
+// when it is none.
+std::optional<QDate> ReadDate(const QString &text);

@@ -39,7 +39,9 @@ const QStringList kBuilt = {
     "TfrmPassword", "TfrmAvvio", "TfrmCarta", "TfrmCodFisc", "TfrmGuida", "TfrmIban", "TfrmInfo",
     "TfrmPartitaIva", "TfrmSplash", "TfrmCambiaPassword", "TfrmFlotta", "TfrmAllegaCartella",
     "TfrmTrovaFlotta", "TfrmDisponibili", "TfrmExpFlotta", "TfrmClienti", "TfrmRicontatta",
-    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
+    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmScadenzario", "TfrmExpImminenti", "TfrmExpGiornaliere",
+    "TfrmExpMensili", "TfrmExpScadenzario", "TfrmConfermati", "TfrmNonConfermati", "TfrmTrovaScadenzario",
+    "TfrmDaConfermare", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
 };
