@@ -25,6 +25,8 @@ struct RequiredField
 {
     std::string_view component;
     QString warning;
+    // Fails when the trimmed text is shorter (1: when it is empty).
+    int minLength = 1;
 };
 
 struct EditorConfig
@@ -53,6 +55,12 @@ struct EditorConfig
     // How New clears the card when not every component is emptied (the
     // booking keeps its year labels and sets its times to "00").
     std::function<void()> clearCard;
+    // Components New and Duplicate leave as they are (labels that carry the
+    // card's year, settings shown on the card).
+    std::vector<std::string_view> kept;
+    // What Duplicate empties besides the labels not kept, once the archive
+    // is open; the position is already empty.
+    std::function<void()> duplicateClears;
     // What New does besides clearing the card (numbered editors propose a
     // number); runs with the card already cleared.
     std::function<void()> afterNew;
@@ -92,6 +100,7 @@ private:
     {
         FieldKind kind;
         QWidget *widget;
+        bool kept; // left as it is by New and Duplicate
     };
     void show(RecordArchive &archive, int n);
     void failed(MessageKind kind);

@@ -14,6 +14,11 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
+#include "maintenance/Confermati.h"
+#include "maintenance/ExpScadenzario.h"
+#include "maintenance/Scadenzario.h"
+#include "maintenance/Scadenze.h"
+#include "maintenance/TrovaScadenzario.h"
 #include "ratecard/ExpTariffario.h"
 #include "ratecard/Listino.h"
 #include "ratecard/Tariffario.h"
@@ -57,15 +62,15 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmRicontatta, &frmRicontatta>("TfrmRicontatta"),
         windowEntry<TfrmTrovaClienti, &frmTrovaClienti>("TfrmTrovaClienti"),
         windowEntry<TfrmExpClienti, &frmExpClienti>("TfrmExpClienti"),
-        notBuiltYet("TfrmScadenzario"),
-        notBuiltYet("TfrmExpImminenti"),
-        notBuiltYet("TfrmExpGiornaliere"),
-        notBuiltYet("TfrmExpMensili"),
-        notBuiltYet("TfrmExpScadenzario"),
-        notBuiltYet("TfrmConfermati"),
-        notBuiltYet("TfrmNonConfermati"),
-        notBuiltYet("TfrmTrovaScadenzario"),
-        notBuiltYet("TfrmDaConfermare"),
+        windowEntry<TfrmScadenzario, &frmScadenzario>("TfrmScadenzario"),
+        windowEntry<TfrmExpImminenti, &frmExpImminenti>("TfrmExpImminenti"),
+        windowEntry<TfrmExpGiornaliere, &frmExpGiornaliere>("TfrmExpGiornaliere"),
+        windowEntry<TfrmExpMensili, &frmExpMensili>("TfrmExpMensili"),
+        windowEntry<TfrmExpScadenzario, &frmExpScadenzario>("TfrmExpScadenzario"),
+        windowEntry<TfrmConfermati, &frmConfermati>("TfrmConfermati"),
+        windowEntry<TfrmNonConfermati, &frmNonConfermati>("TfrmNonConfermati"),
+        windowEntry<TfrmTrovaScadenzario, &frmTrovaScadenzario>("TfrmTrovaScadenzario"),
+        windowEntry<TfrmDaConfermare, &frmDaConfermare>("TfrmDaConfermare"),
         windowEntry<TfrmPrenotazioni, &frmPrenotazioni>("TfrmPrenotazioni"),
         windowEntry<TfrmTrovaPrenotazioni, &frmTrovaPrenotazioni>("TfrmTrovaPrenotazioni"),
         windowEntry<TfrmExpPrenotazioni, &frmExpPrenotazioni>("TfrmExpPrenotazioni"),

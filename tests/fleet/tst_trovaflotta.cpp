@@ -223,8 +223,9 @@ private Q_SLOTS:
     void copyMapsMatchTheirTargets()
     {
         const std::vector<nx::CopyMap> maps = TfrmTrovaFlotta::copyMaps();
-        QCOMPARE(maps.size(), size_t(2));
+        QCOMPARE(maps.size(), size_t(3));
         QCOMPARE(maps.front().tag, QStringLiteral("flotta"));
+        QCOMPARE(maps[1].tag, QStringLiteral("scadenzario"));
         QCOMPARE(maps.back().tag, QStringLiteral("prenotazioni"));
         // The fleet editor's own map; the other tags' maps are tested with
         // their windows.
