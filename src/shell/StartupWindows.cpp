@@ -6,6 +6,8 @@
 #include "bookings/RiepPrenotazioni.h"
 #include "bookings/Riepilogo.h"
 #include "bookings/TrovaPrenotazioni.h"
+#include "contracts/StampaContrattoNSC.h"
+#include "contracts/StampaLav.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
@@ -132,9 +134,9 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmExpContratti"),
         notBuiltYet("TfrmDaSaldare"),
         notBuiltYet("TfrmTrovaContrattiNSC"),
-        notBuiltYet("TfrmStampaContrattoNSC"),
+        windowEntry<TfrmStampaContrattoNSC, &frmStampaContrattoNSC>("TfrmStampaContrattoNSC"),
         notBuiltYet("TfrmImpContrattiNSC"),
-        notBuiltYet("TfrmStampaLav"),
+        windowEntry<TfrmStampaLav, &frmStampaLav>("TfrmStampaLav"),
     });
     return table;
 }
