@@ -53,6 +53,15 @@ struct EditorConfig
     // How New clears the card when not every component is emptied (the
     // booking keeps its year labels and sets its times to "00").
     std::function<void()> clearCard;
+    // Components that clear() leaves alone (a document keeps its issuer);
+    // a kept combo keeps its text but no longer marks a list entry.
+    std::vector<std::string_view> keep;
+    // What New reads before it clears anything (a numbered document counts
+    // its archive): an IoFailure leaves the card as it was.
+    std::function<void()> beforeNew;
+    // Showing a record sets a combo's text and leaves the entry marked in
+    // its list as it was (the documents' provinces).
+    bool fillKeepsListChoice = false;
     // What New does besides clearing the card (numbered editors propose a
     // number); runs with the card already cleared.
     std::function<void()> afterNew;
@@ -80,6 +89,9 @@ public:
     // The components into a fresh record.
     Record store() const;
 
+    // Every component emptied but the kept ones (EditorConfig::keep).
+    void clear();
+
     // The number in lblPosizione, 0 for a new card.
     int position() const;
     QLabel *positionLabel() const { return m_position; }
@@ -87,7 +99,6 @@ public:
     QWidget *component(std::string_view name) const;
 
 private:
-    void clearComponents();
     struct Binding
     {
         FieldKind kind;

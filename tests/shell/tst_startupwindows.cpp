@@ -42,6 +42,7 @@ const QStringList kBuilt = {
     "TfrmTrovaClienti", "TfrmExpClienti", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
+    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).
