@@ -187,6 +187,11 @@ void HighlightFrame::follow()
 bool HighlightFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit) {
+        // An edit placed into a panel after it was made takes its frame along.
+        if (event->type() == QEvent::ParentChange && parentWidget() != m_edit->parentWidget()) {
+            setParent(m_edit->parentWidget());
+            follow();
+        }
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             follow();
     } else if (event->type() == QEvent::WindowActivate) {

@@ -797,8 +797,14 @@ private Q_SLOTS:
         QCOMPARE(rules.size(), size_t(174));
         open();
         int frames = 0;
-        for (const nx::DocFieldRule &r : rules)
-            frames += frmFatture->findChild<QWidget *>(nx::frameName(r.field)) != nullptr;
+        for (const nx::DocFieldRule &r : rules) {
+            // Beside its edit, in the panel the edit was placed in.
+            const QWidget *frame = frmFatture->findChild<QWidget *>(nx::frameName(r.field));
+            const QWidget *field = nx::findComponent(frmFatture, r.field);
+            if (frame && frame->parentWidget() == field->parentWidget()
+                && frame->geometry() == field->geometry().adjusted(-4, -4, 4, 4))
+                ++frames;
+        }
         QCOMPARE(frames, 174);
     }
 };
