@@ -2,8 +2,6 @@
 
 #include "common/CommandBar.h"
 #include "common/EditorFields.h"
-#include "common/ShellHooks.h"
-#include "common/Text.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -12,10 +10,8 @@
 namespace nx {
 
 CardEditorWindow::CardEditorWindow(QWidget *owner)
-    : Window(owner)
+    : EditorWindow(owner)
 {
-    setWindowFlag(Qt::WindowMaximizeButtonHint);
-    setWindowState(Qt::WindowMaximized);
 }
 
 CardEditorWindow::~CardEditorWindow() = default;
@@ -59,43 +55,19 @@ void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, con
         onClick(check, this, &CardEditorWindow::btnCodFiscClick);
 }
 
-void CardEditorWindow::makeEditor(EditorConfig config)
-{
-    m_editor = std::make_unique<RecordEditor>(this, std::move(config));
-}
-
-QString CardEditorWindow::text(const char *component) const
-{
-    return trimmedText(this, component);
-}
-
 void CardEditorWindow::FormShow()
 {
-    m_editor->New();
+    editor().New();
 }
 
-void CardEditorWindow::FormClose()
-{
-    showMainMenu();
-    hide();
-}
-
-void CardEditorWindow::cmdNuovoClick() { m_editor->New(); }
-void CardEditorWindow::cmdSalvaClick() { m_editor->Save(); }
-void CardEditorWindow::cmdPrimoClick() { m_editor->First(); }
-void CardEditorWindow::cmdIndietroClick() { m_editor->Previous(); }
-void CardEditorWindow::cmdAvantiClick() { m_editor->Next(); }
-void CardEditorWindow::cmdUltimoClick() { m_editor->Last(); }
-void CardEditorWindow::cmdDuplicaClick() { m_editor->Duplicate(); }
+void CardEditorWindow::cmdDuplicaClick() { editor().Duplicate(); }
 void CardEditorWindow::cmdStampaClick() { card().print(this); }
 void CardEditorWindow::cmdAnteprimaClick() { card().preview(this); }
 void CardEditorWindow::cmdPDFClick() { card().exportPdf(this); }
-void CardEditorWindow::cmdEsciClick() { closeWindow(); }
 
 void CardEditorWindow::btnCodFiscClick()
 {
-    const QString code = text("txtCodFisc");
-    checkCode(this, code.isEmpty() || !IsStrANumber(code) ? CodeCheck::TaxCode : CodeCheck::VatNumber, code);
+    checkTaxCode("txtCodFisc");
 }
 
 } // namespace nx

@@ -8,50 +8,33 @@
 #include "common/CardForm.h"
 #include "common/CardReport.h"
 #include "common/CommandBar.h"
-#include "common/RecordEditor.h"
-#include "common/Window.h"
+#include "common/EditorWindow.h"
 
-#include <memory>
 #include <vector>
 
 class QHBoxLayout;
 
 namespace nx {
 
-class InfoBar;
-
-class CardEditorWindow : public Window
+class CardEditorWindow : public EditorWindow
 {
     Q_OBJECT
 public:
     explicit CardEditorWindow(QWidget *owner = nullptr);
     ~CardEditorWindow() override;
 
-    RecordEditor &editor() { return *m_editor; }
-
     // Showing the window starts an empty new card.
     void FormShow() override;
-    // Leaving the area shows the main menu again.
-    void FormClose() override;
 
-    // The button beside a tax code: all digits is a company's VAT number,
-    // anything else (empty too) a person's tax code.
+    // The button beside the card's tax code txtCodFisc.
     void btnCodFiscClick();
 
-    InfoBar *panInfo = nullptr;
-
-    // The command handlers; Find and Help are each editor's own.
-    void cmdNuovoClick();
-    void cmdSalvaClick();
-    void cmdPrimoClick();
-    void cmdIndietroClick();
-    void cmdAvantiClick();
-    void cmdUltimoClick();
+    // The command handlers besides the record commands; Find and Help are
+    // each editor's own.
     void cmdDuplicaClick();
     void cmdStampaClick();
     void cmdAnteprimaClick();
     void cmdPDFClick();
-    void cmdEsciClick();
     virtual void cmdTrovaClick() = 0;
     virtual void cmdGuidaClick() = 0;
 
@@ -68,13 +51,6 @@ protected:
     // wired here.
     void placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups,
                    QWidget *page = nullptr);
-    // Once every component exists.
-    void makeEditor(EditorConfig config);
-    // The trimmed text of an edit or combo edit of the card.
-    QString text(const char *component) const;
-
-private:
-    std::unique_ptr<RecordEditor> m_editor;
 };
 
 } // namespace nx

@@ -3,6 +3,8 @@
 #include "common/Text.h"
 
 #include <QComboBox>
+#include <algorithm>
+#include <algorithm>
 #include <QEvent>
 #include <QLineEdit>
 #include <QFocusEvent>
@@ -185,6 +187,11 @@ void HighlightFrame::follow()
 bool HighlightFrame::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_edit) {
+        // An edit placed into a panel after it was made takes its frame along.
+        if (event->type() == QEvent::ParentChange && parentWidget() != m_edit->parentWidget()) {
+            setParent(m_edit->parentWidget());
+            follow();
+        }
         if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
             follow();
     } else if (event->type() == QEvent::WindowActivate) {
@@ -200,16 +207,34 @@ namespace {
 class CodePageOnly : public QValidator
 {
 public:
-    using QValidator::QValidator;
+    // capacity 0: the edit's maximum length holds the length.
+    CodePageOnly(QLineEdit *edit, int capacity)
+        : QValidator(edit)
+        , m_edit(edit)
+        , m_capacity(capacity)
+    {
+        if (capacity > 0)
+            connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_before = t.size(); });
+    }
 
     State validate(QString &input, int &pos) const override
     {
         // Composed as it will be stored: "e" and a combining accent is "é".
-        if (input.normalized(QString::NormalizationForm_C) == input && fitsWin1252(input))
-            return Acceptable;
-        const QString before = keep(input.left(pos));
-        input = before + keep(input.mid(pos));
-        pos = int(before.size());
+        if (input.normalized(QString::NormalizationForm_C) != input || !fitsWin1252(input)) {
+            const QString before = keep(input.left(pos));
+            input = before + keep(input.mid(pos));
+            pos = int(before.size());
+        }
+        // Qt validates what the program sets too: only the operator's own
+        // typing or pasting, in the field that has the focus, is held to the
+        // capacity. What was just added ends at the caret; deleting always
+        // works.
+        const qsizetype allowed = std::max<qsizetype>(m_capacity, m_before);
+        if (m_capacity > 0 && m_edit->hasFocus() && input.size() > allowed) {
+            const qsizetype over = std::min<qsizetype>(input.size() - allowed, pos);
+            input.remove(pos - over, over);
+            pos -= int(over);
+        }
         return Acceptable;
     }
 
@@ -222,13 +247,24 @@ private:
                 out.append(c);
         return out;
     }
+
+    QLineEdit *m_edit;
+    int m_capacity;
+    qsizetype m_before = 0; // the text before this change
 };
 
 } // namespace
 
 void acceptCodePageOnly(QLineEdit *edit)
 {
-    edit->setValidator(new CodePageOnly(edit));
+    edit->setValidator(new CodePageOnly(edit, 0));
+}
+
+void limitTypingOnly(QLineEdit *edit, int capacity)
+{
+    delete edit->validator();
+    edit->setMaxLength(32767);
+    edit->setValidator(new CodePageOnly(edit, capacity));
 }
 
 QString applyRule(TextRule rule, const QString &text)

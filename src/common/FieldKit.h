@@ -102,6 +102,10 @@ private:
 // takes no character past its maximum length: typed or pasted, any other
 // character is left out, so what the operator sees is what is stored.
 void acceptCodePageOnly(QLineEdit *edit);
+// The same, the edit's length held by this check instead of its maximum
+// length: typing and pasting stop at `capacity` characters, while a text the
+// program sets (or a leave rule writes) may be longer and is kept whole.
+void limitTypingOnly(QLineEdit *edit, int capacity);
 
 // Text rules applied as the operator types (on key release) or on leaving.
 enum class TextRule { Upper, TrimUpper, Trim };

@@ -116,8 +116,13 @@ QString RecordEditor::componentText(int i) const
 
 void RecordEditor::fill(const Record &record, int n)
 {
-    for (int i = 0; i < int(m_bindings.size()); ++i)
-        setComponentValue(m_bindings[size_t(i)].widget, record.text(i));
+    for (int i = 0; i < int(m_bindings.size()); ++i) {
+        const Binding &b = m_bindings[size_t(i)];
+        if (b.kind == FieldKind::Combo && m_config.fillKeepsListChoice)
+            static_cast<QComboBox *>(b.widget)->setEditText(record.text(i));
+        else
+            setComponentValue(b.widget, record.text(i));
+    }
     m_position->setText(QString::number(n));
 }
 
@@ -129,11 +134,18 @@ Record RecordEditor::store() const
     return r;
 }
 
-void RecordEditor::clearComponents()
+void RecordEditor::clear()
 {
     for (const Binding &b : m_bindings) {
-        if (b.kept)
+        if (b.kept) {
+            if (b.kind == FieldKind::Combo) {
+                auto *c = static_cast<QComboBox *>(b.widget);
+                const QString kept = c->currentText();
+                c->setCurrentIndex(-1); // this empties the edit too
+                c->setEditText(kept);
+            }
             continue;
+        }
         switch (b.kind) {
         case FieldKind::Edit: static_cast<QLineEdit *>(b.widget)->clear(); break;
         case FieldKind::Combo: static_cast<QComboBox *>(b.widget)->setCurrentIndex(-1);
@@ -146,10 +158,18 @@ void RecordEditor::clearComponents()
 
 void RecordEditor::New()
 {
+    if (m_config.beforeNew) {
+        try {
+            m_config.beforeNew();
+        } catch (const IoFailure &) {
+            failed(m_config.failureOfNew);
+            return;
+        }
+    }
     if (m_config.clearCard)
         m_config.clearCard();
     else
-        clearComponents();
+        clear();
     m_position->clear();
     focusField(m_config.firstField);
     if (m_config.afterNew) {

@@ -56,11 +56,18 @@ struct EditorConfig
     // booking keeps its year labels and sets its times to "00").
     std::function<void()> clearCard;
     // Components New and Duplicate leave as they are (labels that carry the
-    // card's year, settings shown on the card).
+    // card's year, settings shown on the card, a document's issuer); a kept
+    // combo keeps its text but no longer marks a list entry.
     std::vector<std::string_view> kept;
     // What Duplicate empties besides the labels not kept, once the archive
     // is open; the position is already empty.
     std::function<void()> duplicateClears;
+    // What New reads before it clears anything (a numbered document counts
+    // its archive): an IoFailure leaves the card as it was.
+    std::function<void()> beforeNew;
+    // Showing a record sets a combo's text and leaves the entry marked in
+    // its list as it was (the documents' provinces).
+    bool fillKeepsListChoice = false;
     // What New does besides clearing the card (numbered editors propose a
     // number); runs with the card already cleared.
     std::function<void()> afterNew;
@@ -88,6 +95,9 @@ public:
     // The components into a fresh record.
     Record store() const;
 
+    // Every component emptied but the kept ones (EditorConfig::kept).
+    void clear();
+
     // The number in lblPosizione, 0 for a new card.
     int position() const;
     QLabel *positionLabel() const { return m_position; }
@@ -95,7 +105,6 @@ public:
     QWidget *component(std::string_view name) const;
 
 private:
-    void clearComponents();
     struct Binding
     {
         FieldKind kind;

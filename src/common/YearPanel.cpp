@@ -122,8 +122,10 @@ void YearPanel::btnApriClick()
     }
     const QString year = trim(txtAnno->text());
     lblFile->setText(programFolder() + year + m_setup.extension);
-    window()->setWindowTitle(m_setup.captionPrefix + year);
-    hide();
+    if (!m_setup.menuEntry) {
+        window()->setWindowTitle(m_setup.captionPrefix + year);
+        hide();
+    }
     if (m_setup.accepted)
         m_setup.accepted(year);
 }

@@ -35,6 +35,9 @@ struct YearPanelSetup
     // The year is accepted: lblFile and the caption are set, the panel is
     // hidden; the area shows its work panel.
     std::function<void(const QString &year)> accepted;
+    // The year entry of a menu, which hands the year to another window:
+    // neither the caption nor the panel change, only `accepted` runs.
+    bool menuEntry = false;
 };
 
 class YearPanel : public QWidget

@@ -4,6 +4,7 @@
 #include "common/Services.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
+#include "documents/invoices/InvoiceWindows.h"
 
 #include <QLabel>
 
@@ -37,6 +38,22 @@ nx::CopyMap TfrmTrovaClienti::editorMap()
                              nx::kCustomerLayout.view());
 }
 
+nx::CopyMap TfrmTrovaClienti::documentMap(const QString &tag, std::function<QWidget *()> window)
+{
+    using nx::CopyValue;
+    using nx::FieldKind;
+    return {tag,
+            std::move(window),
+            {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+             CopyValue::field("txtViaCliente", FieldKind::Edit, "residenceAddress"),
+             CopyValue::field("txtCapCliente", FieldKind::Edit, "residencePostcode"),
+             CopyValue::field("txtCittaCliente", FieldKind::Edit, "residenceTown"),
+             CopyValue::field("txtProvCliente", FieldKind::Combo, "residenceProvince"),
+             CopyValue::field("txtCodFiscCliente", FieldKind::Edit, "taxCode"),
+             CopyValue::field("txtIvaCliente", FieldKind::Edit, "vatNumber"),
+             CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}};
+}
+
 std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
 {
     // Each editor that takes its customer from here adds its entry as it is
@@ -56,7 +73,8 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
               CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
               CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
               CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
-              CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}}};
+              CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
+            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow)};
 }
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)

@@ -19,6 +19,9 @@ public:
     static std::vector<nx::CopyMap> copyMaps();
     // The customer editor's map (tag "clienti"), shared with the call-back list.
     static nx::CopyMap editorMap();
+    // The customer block of a document editor (every kind alike), with its
+    // payment method.
+    static nx::CopyMap documentMap(const QString &tag, std::function<QWidget *()> window);
     // The line of a customer, whose last part the call-back list replaces.
     static std::vector<nx::LinePart> customerLine(std::string_view lastField);
 

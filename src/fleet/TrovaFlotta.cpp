@@ -2,6 +2,7 @@
 
 #include "bookings/BookingWindows.h"
 #include "common/Services.h"
+#include "documents/invoices/InvoiceWindows.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
 #include "maintenance/MaintenanceWindows.h"
@@ -32,6 +33,22 @@ nx::CopyMap TfrmTrovaFlotta::editorMap()
 {
     return nx::editorCopyMap(QStringLiteral("flotta"), [] { return static_cast<QWidget *>(frmFlotta); },
                              nx::kVehicleLayout.view());
+}
+
+nx::CopyMap TfrmTrovaFlotta::documentMap(const QString &tag, std::function<QWidget *()> window)
+{
+    using nx::CopyValue;
+    using nx::FieldKind;
+    using nx::Piece;
+    return {tag,
+            std::move(window),
+            {CopyValue::field("memVeicolo", FieldKind::Label, "vehicleType"),
+             CopyValue{QStringLiteral("memMarca"), FieldKind::Label,
+                       {Piece::field("make"), Piece(u" "), Piece::field("model")}, false},
+             CopyValue::field("memColore", FieldKind::Label, "colour"),
+             CopyValue::field("memAlimentazione", FieldKind::Label, "fuel"),
+             CopyValue::field("memImmatricolazione", FieldKind::Label, "registrationDate"),
+             CopyValue::field("memTarga", FieldKind::Label, "plate")}};
 }
 
 std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
@@ -67,7 +84,8 @@ std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
               CopyValue::field("txtModello", FieldKind::Edit, "model"),
               CopyValue::field("txtColore", FieldKind::Edit, "colour"),
               CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
-              CopyValue::field("txtTarga", FieldKind::Edit, "plate")}}};
+              CopyValue::field("txtTarga", FieldKind::Edit, "plate")}},
+            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow)};
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)

@@ -19,6 +19,9 @@ public:
     static std::vector<nx::CopyMap> copyMaps();
     // The fleet editor's map (tag "flotta"), shared with the available list.
     static nx::CopyMap editorMap();
+    // The six vehicle labels of a document editor (every kind with a
+    // vehicle alike).
+    static nx::CopyMap documentMap(const QString &tag, std::function<QWidget *()> window);
 
     QLineEdit *txtVeicolo;
     QLineEdit *txtAlimentazione;

@@ -1,6 +1,7 @@
 #include "ratecard/TrovaTariffa.h"
 
 #include "common/Services.h"
+#include "documents/invoices/InvoiceWindows.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
 
@@ -12,13 +13,12 @@ namespace nx {
 
 const std::vector<RateRowTarget> &rateRowTargets()
 {
-    // Each document editor fills in its own getter as it lands, e.g.
-    //   {QStringLiteral("fat_art"), [] { return static_cast<QWidget *>(frmFatture); }},
+    // Each document editor fills in its own getter as it lands.
     static const std::vector<RateRowTarget> table = {
         {QStringLiteral("pre_art"), nullptr}, // frmPreventivi
         {QStringLiteral("ndc_art"), nullptr}, // frmNDC
         {QStringLiteral("ddt_art"), nullptr}, // frmDDT
-        {QStringLiteral("fat_art"), nullptr}, // frmFatture
+        {QStringLiteral("fat_art"), &invoiceEditorWindow},
     };
     return table;
 }

@@ -2,6 +2,7 @@
 
 #include "bookings/BookingWindows.h"
 #include "customers/CustomerWindows.h"
+#include "documents/invoices/InvoiceWindows.h"
 #include "fleet/FleetWindows.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "ratecard/RateCardWindows.h"
@@ -44,7 +45,7 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgPreventivi", "btnPreventivi", u"Preventivi, DDT e Note di credito", &A::imgPreventivi,
      &A::btnPreventivi, &A::imgPreventiviClick, nx::art::tilePreventivi, nullptr},
     {"imgFatture", "btnFatture", u"Fatture", &A::imgFatture, &A::btnFatture, &A::imgFattureClick,
-     nx::art::tileFatture, nullptr},
+     nx::art::tileFatture, &invoiceMenuWindow},
     {"imgMulte", "btnMulte", u"Multe", &A::imgMulte, &A::btnMulte, &A::imgMulteClick, nx::art::tileMulte,
      nullptr},
     {"imgScadenzario", "btnScadenzario", u"Scadenzario", &A::imgScadenzario, &A::btnScadenzario,

@@ -12,6 +12,9 @@
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
+#include "documents/invoices/DatiVeicolo.h"
+#include "documents/invoices/Fatture.h"
+#include "documents/invoices/MenuFatture.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
@@ -94,7 +97,7 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmPreventivi"),
         windowEntry<TfrmLogo, &frmLogo>("TfrmLogo"),
         windowEntry<TfrmNumerazione, &frmNumerazione>("TfrmNumerazione"),
-        notBuiltYet("TfrmDatiVeicolo"),
+        windowEntry<TfrmDatiVeicolo, &frmDatiVeicolo>("TfrmDatiVeicolo"),
         notBuiltYet("TfrmExpPreventivi"),
         notBuiltYet("TfrmTrovaPreventivi"),
         notBuiltYet("TfrmSospesi"),
@@ -116,8 +119,8 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmStampaDDT"),
         notBuiltYet("TfrmAnteprimaDDT"),
         notBuiltYet("TfrmCrea_PDF_DDT"),
-        notBuiltYet("TfrmMenuFatture"),
-        notBuiltYet("TfrmFatture"),
+        windowEntry<TfrmMenuFatture, &frmMenuFatture>("TfrmMenuFatture"),
+        windowEntry<TfrmFatture, &frmFatture>("TfrmFatture"),
         notBuiltYet("TfrmStatistiche"),
         notBuiltYet("TfrmImportaPreventivi"),
         notBuiltYet("TfrmSospese"),

@@ -45,7 +45,7 @@ const QStringList kBuilt = {
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
-    "TfrmStampaContrattoNSC", "TfrmStampaLav",
+    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmStampaContrattoNSC", "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).

@@ -1,0 +1,690 @@
+#include "documents/invoices/DocumentEditorWindow.h"
+
+#include "common/CommandArt.h"
+#include "common/CommandBar.h"
+#include "common/CopyMap.h"
+#include "common/DocumentNumbering.h"
+#include "common/EditorFields.h"
+#include "common/FieldKit.h"
+#include "common/Numbers.h"
+#include "common/Provinces.h"
+#include "common/RecordArchive.h"
+#include "common/Services.h"
+#include "common/ShellHooks.h"
+#include "common/Text.h"
+#include "customers/TrovaClienti.h"
+#include "documents/invoices/DatiVeicolo.h"
+#include "documents/invoices/DocumentFields.h"
+#include "documents/invoices/DocumentHelp.h"
+#include "documents/invoices/IssuerSettings.h"
+#include "fleet/TrovaFlotta.h"
+#include "ratecard/TrovaTariffa.h"
+#include "shell/Logo.h"
+#include "shell/Numerazione.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nx {
+
+namespace {
+
+QString nn(int row)
+{
+    return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
+QString rowName(const char *stem, int row)
+{
+    return QLatin1String(stem) + nn(row);
+}
+
+const char kPageLetters[] = "ABCDEF";
+
+// The issuer block that New keeps, with payment, bank, IBAN and VAT rate.
+const std::vector<std::string_view> kKeptByNew = {
+    "txtDitta",  "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta",
+    "txtLibero01", "txtLibero02", "txtPagamento", "txtBanca", "txtIban", "txtPercIva"};
+
+const char *const kIssuerBlock[] = {"txtDitta",     "txtViaDitta", "txtCapDitta",     "txtCittaDitta", "txtProvDitta",
+                                    "txtIvaDitta",  "txtCodFiscDitta", "txtLibero01", "txtLibero02"};
+
+const QString kUnreadable = QStringLiteral(
+    "Attenzione: il campo evidenziato non contiene un numero valido e i totali non possono essere calcolati.\n\r\n\r"
+    "Per poter salvare la scheda è necessario correggerlo.");
+const QString kTooLong = QStringLiteral(
+    "Attenzione: un importo calcolato supera le dieci cifre che l'archivio può contenere.\n\r\n\r"
+    "Per poter salvare la scheda è necessario ridurre le quantità o i prezzi indicati.");
+
+QString captionOf(const LayoutView &layout, const char *component)
+{
+    for (int i = 0; i < layout.count; ++i)
+        if (layout.fields[i].component == component)
+            return QString::fromUtf8(layout.fields[i].caption.data(), qsizetype(layout.fields[i].caption.size()));
+    return {};
+}
+
+// A framed label that shows a computed amount.
+void styleFigure(QLabel *l)
+{
+    l->setFrameShape(QFrame::StyledPanel);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setMinimumWidth(90);
+    l->show();
+}
+
+} // namespace
+
+DocumentEditorWindow::DocumentEditorWindow(const DocumentKind &kind, QWidget *owner)
+    : EditorWindow(owner)
+    , m_kind(kind)
+{
+    setWindowTitle(kind.windowCaption);
+    createFieldComponents(this, kind.layout);
+    lblFile = makeStateLabel(this, "lblFile");
+    lblAnno = makeStateLabel(this, "lblAnno");
+    lblInizio = makeStateLabel(this, "lblInizio");
+    lblSolare = makeStateLabel(this, "lblSolare");
+    for (const char *province : {"txtProvDitta", "txtProvCliente"})
+        findChild<QComboBox *>(QLatin1String(province))->addItems(provinceCodes());
+    for (const char *province : {"txtProvDitta", "txtProvCliente"})
+        findChild<QComboBox *>(QLatin1String(province))->setCurrentIndex(-1);
+    build();
+    installFieldRules(this, documentFieldRules());
+    configureEditor();
+}
+
+QLineEdit *DocumentEditorWindow::edit(const QString &name) const
+{
+    return lineEditOf(findComponent(const_cast<DocumentEditorWindow *>(this), name));
+}
+
+QLabel *DocumentEditorWindow::label(const QString &name) const
+{
+    return qobject_cast<QLabel *>(findComponent(const_cast<DocumentEditorWindow *>(this), name));
+}
+
+QCheckBox *DocumentEditorWindow::box(const QString &name) const
+{
+    return qobject_cast<QCheckBox *>(findComponent(const_cast<DocumentEditorWindow *>(this), name));
+}
+
+void DocumentEditorWindow::build()
+{
+    panInfo = new InfoBar(this, QStringLiteral("Pronto per archiviare una nuova scheda..."));
+    const auto cmd = [this](const char *name, const QString &caption, PictureArt art, std::function<void()> click) {
+        const QString hint = kindText(m_kind.hints, name);
+        const QString shown = kindText(m_kind.captions, name);
+        return BarCommand{{name, shown.isEmpty() ? caption : shown, hint, art}, std::move(click)};
+    };
+    const auto common = [this](const char *name, std::function<void()> click) {
+        const CommandDef d = editorCommand(name);
+        const QString hint = kindText(m_kind.hints, name);
+        return BarCommand{{d.name, d.caption, hint.isEmpty() ? d.hint : hint, d.art}, std::move(click)};
+    };
+    using W = DocumentEditorWindow;
+    const auto bind = [this](void (W::*f)()) { return [this, f] { (this->*f)(); }; };
+    const auto open = [this](const KindCommand DocumentKind::*c) { return [this, c] { run(m_kind.*c); }; };
+    std::vector<BarCommand> commands = {
+        common("cmdNuovo", bind(&W::cmdNuovoClick)),
+        common("cmdSalva", bind(&W::cmdSalvaClick)),
+        common("cmdTrova", open(&DocumentKind::find)),
+        cmd("cmdSospese", QStringLiteral("Sospese"), art::cmdElenco, open(&DocumentKind::pending)),
+        common("cmdStampa", bind(&W::cmdStampaClick)),
+        common("cmdAnteprima", open(&DocumentKind::preview)),
+        common("cmdPDF", open(&DocumentKind::pdf)),
+        common("cmdPrimo", bind(&W::cmdPrimoClick)),
+        common("cmdIndietro", bind(&W::cmdIndietroClick)),
+        common("cmdAvanti", bind(&W::cmdAvantiClick)),
+        common("cmdUltimo", bind(&W::cmdUltimoClick)),
+        common("cmdEsporta", open(&DocumentKind::exportArchive)),
+    };
+    if (m_kind.invoiceCommands) {
+        commands.push_back(cmd("cmdRiepMensile", QStringLiteral("Mensile"), art::cmdElenco, open(&DocumentKind::monthly)));
+        commands.push_back(
+            cmd("cmdRiepTrimestrale", QStringLiteral("Trimestrale"), art::cmdElenco, open(&DocumentKind::quarterly)));
+        commands.push_back(cmd("cmdRiepAnnuale", QStringLiteral("Annuale"), art::cmdElenco, open(&DocumentKind::yearly)));
+        BarCommand import = cmd("cmdImporta", QStringLiteral("Importa"), art::cmdImporta, open(&DocumentKind::import));
+        import.def.hint = QStringLiteral("Importa dati da preventivo.");
+        commands.push_back(import);
+    }
+    commands.push_back(cmd("cmdNumerazione", QStringLiteral("Numerazione"), art::cmdNumerazione,
+                           bind(&W::cmdNumerazioneClick)));
+    commands.push_back(common("cmdGuida", bind(&W::cmdGuidaClick)));
+    commands.push_back(common("cmdEsci", bind(&W::cmdEsciClick)));
+    QHBoxLayout *bar = editorCommandBar(this, panInfo, commands);
+
+    auto *top = new QGridLayout;
+    top->setHorizontalSpacing(10);
+    top->addWidget(issuerPanel(), 0, 0, 2, 1);
+    top->addWidget(customerPanel(), 0, 1);
+    top->addWidget(numberPanel(), 1, 1);
+    top->setColumnStretch(0, 1);
+    top->setColumnStretch(1, 1);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(10, 8, 10, 6);
+    root->setSpacing(6);
+    root->addLayout(bar);
+    root->addLayout(top);
+    root->addWidget(rowPages());
+    root->addWidget(totalsPanel());
+    root->addStretch();
+    root->addWidget(panInfo);
+    panInfo->attach(this, QString());
+}
+
+namespace {
+
+// Caption above field, cell by cell: {component, column, span}.
+struct Cell
+{
+    const char *component;
+    int column;
+    int span;
+};
+
+} // namespace
+
+// The fields of a panel, moved into it and placed row by row, each with its
+// caption above it.
+static QGridLayout *fieldPanel(QWidget *panel, const LayoutView &layout, QWidget *window,
+                               std::initializer_list<std::initializer_list<Cell>> rows)
+{
+    auto *grid = new QGridLayout(panel);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(10);
+    int row = 0;
+    for (const auto &cells : rows) {
+        for (const Cell &c : cells) {
+            QWidget *w = findComponent(window, QLatin1String(c.component));
+            w->setParent(panel);
+            grid->addWidget(makeLabel(panel, captionOf(layout, c.component)), row, c.column, 1, c.span);
+            grid->addWidget(w, row + 1, c.column, 1, c.span);
+        }
+        row += 2;
+    }
+    return grid;
+}
+
+QWidget *DocumentEditorWindow::issuerPanel()
+{
+    auto *panel = new QGroupBox(QStringLiteral("Ditta emittente"), this);
+    panel->setObjectName(QStringLiteral("panDitta"));
+    QGridLayout *grid = fieldPanel(panel, m_kind.layout, this,
+                                   {{{"txtDitta", 0, 6}},
+                                    {{"txtViaDitta", 0, 4}, {"txtCapDitta", 4, 2}},
+                                    {{"txtCittaDitta", 0, 4}, {"txtProvDitta", 4, 1}},
+                                    {{"txtIvaDitta", 0, 2}, {"txtCodFiscDitta", 3, 2}},
+                                    {{"txtLibero01", 0, 6}},
+                                    {{"txtLibero02", 0, 6}}});
+    const auto check = [this, panel](const char *name, const QString &hint) {
+        return makeCommand(panel, panInfo, {name, QString(), hint, art::btnControlla});
+    };
+    Picture *iva = check("btnIvaDitta", QStringLiteral("Controlla il numero di partita IVA."));
+    Picture *cf = check("btnCodFiscDitta", QStringLiteral("Controlla il codice fiscale."));
+    grid->addWidget(iva, 7, 2, Qt::AlignLeft);
+    grid->addWidget(cf, 7, 5, Qt::AlignLeft);
+    auto *cancel = makeButton(panel, "btnCancDitta", QStringLiteral("Cancella dati"));
+    auto *logo = makeButton(panel, "btnLogo", QStringLiteral("Logo"));
+    panInfo->attach(cancel, QStringLiteral("Cancella i dati della Ditta emittente."));
+    panInfo->attach(logo, QStringLiteral("Carica il logo della Ditta emittente."));
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cancel);
+    buttons->addWidget(logo);
+    grid->addLayout(buttons, 12, 0, 1, 6);
+    for (int c = 0; c < 6; ++c)
+        grid->setColumnStretch(c, 1);
+    using W = DocumentEditorWindow;
+    onClick(iva, this, &W::btnIvaDittaClick);
+    onClick(cf, this, &W::btnCodFiscDittaClick);
+    onClick(cancel, this, &W::btnCancDittaClick);
+    onClick(logo, this, &W::btnLogoClick);
+    return panel;
+}
+
+QWidget *DocumentEditorWindow::customerPanel()
+{
+    auto *panel = new QGroupBox(QStringLiteral("Cliente"), this);
+    panel->setObjectName(QStringLiteral("panCliente"));
+    // The hidden labels of the lower block live here too.
+    for (int i = 0; i < m_kind.layout.count; ++i) {
+        const FieldDef &f = m_kind.layout.fields[i];
+        if (f.kind == FieldKind::Label && f.component.substr(0, 3) == "mem")
+            findComponent(this, QString::fromLatin1(f.component.data(), qsizetype(f.component.size())))
+                ->setParent(panel);
+    }
+    QGridLayout *grid = fieldPanel(panel, m_kind.layout, this,
+                                   {{{"txtCliente", 0, 5}},
+                                    {{"txtViaCliente", 0, 4}, {"txtCapCliente", 4, 2}},
+                                    {{"txtCittaCliente", 0, 4}, {"txtProvCliente", 4, 1}},
+                                    {{"txtIvaCliente", 0, 2}, {"txtCodFiscCliente", 3, 2}},
+                                    {{"txtRiferimenti", 0, 6}}});
+    auto *pick = makeCommand(panel, panInfo,
+                             {"impCliente", QString(),
+                              QStringLiteral("Importa i dati del Cliente e del veicolo dall'archivio anagrafico."),
+                              art::btnScegli});
+    grid->addWidget(pick, 1, 5, Qt::AlignLeft);
+    Picture *iva = makeCommand(panel, panInfo,
+                               {"btnIvaCliente", QString(), QStringLiteral("Controlla il numero di partita IVA."),
+                                art::btnControlla});
+    Picture *cf = makeCommand(panel, panInfo,
+                              {"btnCodFiscCliente", QString(), QStringLiteral("Controlla il codice fiscale."),
+                               art::btnControlla});
+    grid->addWidget(iva, 7, 2, Qt::AlignLeft);
+    grid->addWidget(cf, 7, 5, Qt::AlignLeft);
+    using W = DocumentEditorWindow;
+    onClick(pick, this, &W::impClienteClick);
+    onClick(iva, this, &W::btnIvaClienteClick);
+    onClick(cf, this, &W::btnCodFiscClienteClick);
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    if (m_kind.lowerBlock == LowerBlock::Vehicle) {
+        auto *vehicle = makeButton(panel, "cmdDatiComputer", QStringLiteral("Dati veicolo"));
+        auto *shown = makeButton(panel, "cmdAntVeicolo", QStringLiteral("Veicolo noleggiato"));
+        panInfo->attach(vehicle, QStringLiteral("Importa i dati del veicolo noleggiato."));
+        panInfo->attach(shown, QStringLiteral("Visualizza i dati del veicolo noleggiato."));
+        onClick(vehicle, this, &W::cmdDatiComputerClick);
+        onClick(shown, this, &W::cmdAntVeicoloClick);
+        buttons->addWidget(vehicle);
+        buttons->addWidget(shown);
+    }
+    grid->addLayout(buttons, 10, 0, 1, 6);
+    for (int c = 0; c < 6; ++c)
+        grid->setColumnStretch(c, 1);
+    return panel;
+}
+
+QWidget *DocumentEditorWindow::numberPanel()
+{
+    auto *panel = new QGroupBox(this);
+    panel->setObjectName(QStringLiteral("panNumFattura"));
+    QGridLayout *grid = fieldPanel(panel, m_kind.layout, this,
+                                   {{{"txtNumFatt", 0, 3}, {"txtData", 3, 2}, {"txtPagamento", 6, 6}},
+                                    {{"txtBanca", 0, 6}, {"txtIban", 6, 6}}});
+    auto *number = grid->itemAtPosition(0, 0)->widget();
+    static_cast<QLabel *>(number)->setObjectName(QStringLiteral("titNumFatt"));
+    static_cast<QLabel *>(number)->setText(m_kind.numberCaption);
+    setBold(edit(QStringLiteral("txtNumFatt")));
+    auto *today = makeCommand(panel, panInfo,
+                              {"impOggi", QString(), QStringLiteral("Inserisci la data corrente."), art::btnScegli});
+    grid->addWidget(today, 1, 5, Qt::AlignLeft);
+    onClick(today, this, &DocumentEditorWindow::impOggiClick);
+    for (int c = 0; c < 12; ++c)
+        grid->setColumnStretch(c, 1);
+    return panel;
+}
+
+QWidget *DocumentEditorWindow::rowPages()
+{
+    auto *holder = new QWidget(this);
+    auto *stack = new QGridLayout(holder);
+    stack->setContentsMargins(0, 0, 0, 0);
+    const QString columns[] = {QStringLiteral("Quant."),       QStringLiteral("Codice articolo:"),
+                               QStringLiteral("Descrizione:"), QStringLiteral("Prezzo:"),
+                               QStringLiteral("% Sc."),        QStringLiteral("Importo tot."),
+                               QStringLiteral("Es.")};
+    for (int page = 1; page <= 6; ++page) {
+        auto *p = new QGroupBox(holder);
+        p->setObjectName(QStringLiteral("grpPage") + nn(page));
+        p->setTitle(QStringLiteral("Articoli da %1 a %2").arg(5 * page - 4).arg(5 * page));
+        auto *grid = new QGridLayout(p);
+        grid->setVerticalSpacing(4);
+        grid->setHorizontalSpacing(8);
+        for (int c = 0; c < 7; ++c)
+            grid->addWidget(makeLabel(p, columns[c]), 0, c + 1);
+        for (int row = 5 * page - 4; row <= 5 * page; ++row) {
+            const int r = row - (5 * page - 5);
+            grid->addWidget(makeLabel(p, QString::number(row) + u'.'), r, 0);
+            int c = 1;
+            for (const char *stem : {"txtQuant", "txtCodice", "txtDesc", "txtPrezzo", "txtPercSconto", "txtImporto",
+                                     "chkEs"}) {
+                QWidget *w = findComponent(this, rowName(stem, row));
+                w->setParent(p);
+                grid->addWidget(w, r, c++);
+            }
+            styleFigure(label(rowName("txtImporto", row)));
+            QCheckBox *exempt = box(rowName("chkEs", row));
+            exempt->setText(QString());
+            panInfo->attach(exempt, QStringLiteral("Contrassegna come articolo esente da IVA."));
+            const QByteArray pickName = rowName("impMag", row).toLatin1();
+            Picture *pick = makeCommand(p, panInfo,
+                                        {pickName.constData(), QString(),
+                                         QStringLiteral("Importa i dati dal Tariffario."), art::btnScegli});
+            connect(pick, &Picture::clicked, this, [this, row] { impMagClick(row); });
+            grid->addWidget(pick, r, c);
+        }
+        const QByteArray back = QByteArray("imgIndietro_") + kPageLetters[page - 1];
+        const QByteArray forward = QByteArray("imgAvanti_") + kPageLetters[page - 1];
+        Picture *b = makeCommand(p, panInfo,
+                                 {back.constData(), QString(),
+                                  page > 1 ? QStringLiteral("Visualizza i cinque articoli precedenti.") : QString(),
+                                  art::cmdIndietro});
+        Picture *f = makeCommand(p, panInfo,
+                                 {forward.constData(), QString(),
+                                  page < 6 ? QStringLiteral("Visualizza i prossimi cinque articoli.") : QString(),
+                                  art::cmdAvanti});
+        // The back arrow of the first page and the forward arrow of the last do nothing.
+        if (page > 1)
+            connect(b, &Picture::clicked, this, [this, page] { showPage(page - 1); });
+        if (page < 6)
+            connect(f, &Picture::clicked, this, [this, page] { showPage(page + 1); });
+        auto *arrows = new QHBoxLayout;
+        arrows->addStretch();
+        arrows->addWidget(b);
+        arrows->addWidget(f);
+        grid->addLayout(arrows, 6, 0, 1, 9);
+        grid->setColumnStretch(2, 2);
+        grid->setColumnStretch(3, 6);
+        grid->setColumnStretch(4, 2);
+        grid->setColumnStretch(1, 1);
+        grid->setColumnStretch(5, 1);
+        grid->setColumnStretch(6, 2);
+        stack->addWidget(p, 0, 0);
+        m_pages.push_back(p);
+    }
+    return holder;
+}
+
+QWidget *DocumentEditorWindow::totalsPanel()
+{
+    auto *panel = new QWidget(this);
+    panel->setObjectName(QStringLiteral("panTotali"));
+    auto *grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(4);
+    const LayoutView &l = m_kind.layout;
+    QLineEdit *vat = edit(QStringLiteral("txtPercIva"));
+    vat->setParent(panel);
+    vat->setMaximumWidth(90);
+    auto *vatRow = new QHBoxLayout;
+    vatRow->addWidget(makeLabel(panel, captionOf(l, "txtPercIva")));
+    vatRow->addWidget(vat);
+    vatRow->addWidget(makeLabel(panel, QStringLiteral("%")));
+    vatRow->addStretch();
+    grid->addLayout(vatRow, 0, 0);
+    int column = 1;
+    for (const char *total : kDocumentTotals) {
+        QLabel *value = label(QLatin1String(total));
+        value->setParent(panel);
+        styleFigure(value);
+        const bool grand = std::string_view(total) == "txtTotFattura";
+        auto *caption = makeLabel(panel, grand ? m_kind.totalCaption : captionOf(l, total));
+        if (grand) {
+            caption->setObjectName(QStringLiteral("titTotFattura"));
+            setBold(caption);
+            setBold(value);
+        }
+        grid->addWidget(caption, 0, column);
+        grid->addWidget(value, 0, column + 1);
+        column += 2;
+    }
+    Picture *calc = makeCommand(panel, panInfo,
+                                {"cmdCalcola", QStringLiteral("Calcola"), QStringLiteral("Effettua il calcolo dei totali."),
+                                 art::cmdCalcola});
+    connect(calc, &Picture::clicked, this, [this] { cmdCalcolaClick(); });
+    grid->addWidget(calc, 0, column, 2, 1);
+    QCheckBox *status = box(QStringLiteral("chkSaldata"));
+    status->setParent(panel);
+    status->setText(m_kind.statusCaption);
+    panInfo->attach(status, kindText(m_kind.hints, "chkSaldata"));
+    QLineEdit *notes = edit(QStringLiteral("txtNote"));
+    notes->setParent(panel);
+    auto *notesRow = new QHBoxLayout;
+    notesRow->addWidget(makeLabel(panel, captionOf(l, "txtNote")));
+    notesRow->addWidget(notes, 1);
+    notesRow->addSpacing(20);
+    notesRow->addWidget(status);
+    grid->addLayout(notesRow, 1, 0, 1, column);
+    return panel;
+}
+
+void DocumentEditorWindow::configureEditor()
+{
+    EditorConfig c;
+    c.layout = m_kind.layout;
+    c.archivePath = [this] { return trim(lblFile->text()); };
+    c.checksBeforeRequired = [this] { return calculateForSave(); };
+    const QString missingCustomer =
+        QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
+    c.required = {{"txtCliente", missingCustomer}, {"txtNumFatt", m_kind.numberMissing}, {"txtData", m_kind.dateMissing}};
+    c.saveChecks = [this] {
+        if (IsDate(edit(QStringLiteral("txtData"))->text()))
+            return true;
+        warning(this, QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                                     "necessario indicare una data valida nel formato gg/mm/anno."));
+        edit(QStringLiteral("txtData"))->setFocus();
+        return false;
+    };
+    c.failureOfNew = MessageKind::Error;
+    c.failureOfSave = MessageKind::Warning;
+    c.failureOfFirst = MessageKind::Warning;
+    c.failureOfMoves = MessageKind::Error;
+    c.firstField = "txtCliente";
+    c.kept = kKeptByNew;
+    c.fillKeepsListChoice = true;
+    c.clearCard = [this] { subNuovoRecord(); };
+    c.beforeNew = [this] {
+        // The numbering section, then the archive's count: a failure here
+        // leaves the document as it was.
+        IniFile ini(settingsFilePath());
+        lblInizio->setText(ini.readString(m_kind.numberingSection, QStringLiteral("Inizio")));
+        lblSolare->setText(ini.readString(m_kind.numberingSection, QStringLiteral("Indicazione Anno Solare")));
+        ini.release();
+        if (trim(lblInizio->text()).isEmpty())
+            lblInizio->setText(QStringLiteral("1"));
+        RecordArchive archive(trim(lblFile->text()), m_kind.layout);
+        m_records = archive.count();
+        archive.close();
+    };
+    c.afterNew = [this] {
+        const std::optional<ProposedNumber> p =
+            proposeNumber(trim(lblInizio->text()), trim(lblSolare->text()), m_records, today());
+        if (!p)
+            throw IoFailure("the numbering start is not a whole number");
+        setFieldText(edit(QStringLiteral("txtNumFatt")), p->number);
+        setFieldText(edit(QStringLiteral("txtData")), p->date);
+        edit(QStringLiteral("txtCliente"))->setFocus();
+    };
+    makeEditor(std::move(c));
+}
+
+void DocumentEditorWindow::subNuovoRecord()
+{
+    editor().clear();
+    editor().positionLabel()->clear();
+    showPage(1, false);
+    edit(QStringLiteral("txtCliente"))->setFocus();
+}
+
+void DocumentEditorWindow::FormShow()
+{
+    try {
+        readIssuer(this);
+    } catch (const IoFailure &) {
+        warning(this, kArchiveFailure);
+    }
+    subNuovoRecord();
+}
+
+void DocumentEditorWindow::FormClose()
+{
+    try {
+        writeIssuer(this);
+    } catch (const IoFailure &) {
+        warning(this, QStringLiteral("Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file "
+                                     "delle impostazioni."));
+    }
+    EditorWindow::FormClose();
+}
+
+void DocumentEditorWindow::showPage(int page, bool focusFirstRow)
+{
+    for (int i = 0; i < int(m_pages.size()); ++i)
+        m_pages[size_t(i)]->setVisible(i + 1 == page);
+    if (focusFirstRow)
+        edit(rowName("txtQuant", 5 * page - 4))->setFocus();
+}
+
+int DocumentEditorWindow::currentPage() const
+{
+    for (int i = 0; i < int(m_pages.size()); ++i)
+        if (!m_pages[size_t(i)]->isHidden())
+            return i + 1;
+    return 0;
+}
+
+DocumentFigures DocumentEditorWindow::figures() const
+{
+    DocumentFigures f;
+    for (int row = 1; row <= kDocumentRowCount; ++row) {
+        DocumentLine &line = f.lines[size_t(row - 1)];
+        line.quantity = edit(rowName("txtQuant", row))->text();
+        line.price = edit(rowName("txtPrezzo", row))->text();
+        line.discount = edit(rowName("txtPercSconto", row))->text();
+        line.amount = label(rowName("txtImporto", row))->text();
+        line.exempt = box(rowName("chkEs", row))->isChecked();
+    }
+    f.vatRate = edit(QStringLiteral("txtPercIva"))->text();
+    f.taxableTotal = label(QStringLiteral("txtTotImponibile"))->text();
+    f.taxTotal = label(QStringLiteral("txtTotImposta"))->text();
+    f.totalWithVat = label(QStringLiteral("txtTotIva"))->text();
+    f.exemptTotal = label(QStringLiteral("txtTotEsente"))->text();
+    f.documentTotal = label(QStringLiteral("txtTotFattura"))->text();
+    return f;
+}
+
+void DocumentEditorWindow::showFigures(const DocumentFigures &f)
+{
+    // Program-set texts: no field rule runs, and an edit only changes when
+    // its text does.
+    const auto put = [](QLineEdit *e, const QString &t) {
+        if (e->text() != t)
+            e->setText(t);
+    };
+    for (int row = 1; row <= kDocumentRowCount; ++row) {
+        const DocumentLine &line = f.lines[size_t(row - 1)];
+        put(edit(rowName("txtQuant", row)), line.quantity);
+        put(edit(rowName("txtPrezzo", row)), line.price);
+        label(rowName("txtImporto", row))->setText(line.amount);
+    }
+    put(edit(QStringLiteral("txtPercIva")), f.vatRate);
+    label(QStringLiteral("txtTotImponibile"))->setText(f.taxableTotal);
+    label(QStringLiteral("txtTotImposta"))->setText(f.taxTotal);
+    label(QStringLiteral("txtTotIva"))->setText(f.totalWithVat);
+    label(QStringLiteral("txtTotEsente"))->setText(f.exemptTotal);
+    label(QStringLiteral("txtTotFattura"))->setText(f.documentTotal);
+}
+
+std::optional<UnreadFigure> DocumentEditorWindow::cmdCalcolaClick()
+{
+    Calculation c = calculateDocument(figures());
+    showFigures(c.figures);
+    return c.unread;
+}
+
+bool DocumentEditorWindow::calculateForSave()
+{
+    const std::optional<UnreadFigure> unread = cmdCalcolaClick();
+    const auto refuse = [this](const QString &text, int row, const char *stem) {
+        warning(this, text);
+        if (row > 0) {
+            showPage((row + 4) / 5, false);
+            edit(rowName(stem, row))->setFocus();
+        } else {
+            edit(QStringLiteral("txtPercIva"))->setFocus();
+        }
+        return false;
+    };
+    if (unread) {
+        // Totals set to zero by a field Calculate could not read would be
+        // stored as if they were right.
+        switch (unread->field) {
+        case FigureField::Quantity: return refuse(kUnreadable, unread->row, "txtQuant");
+        case FigureField::Price: return refuse(kUnreadable, unread->row, "txtPrezzo");
+        case FigureField::Discount: return refuse(kUnreadable, unread->row, "txtPercSconto");
+        case FigureField::Amount: return refuse(kUnreadable, unread->row, "txtQuant");
+        case FigureField::VatRate: return refuse(kUnreadable, 0, nullptr);
+        case FigureField::Sum: return refuse(kTooLong, 0, nullptr);
+        }
+    }
+    // A figure longer than its field would be stored cut: a total without
+    // its cents, an amount without its last decimals.
+    const int capacity = m_kind.layout.fields[m_kind.layout.index("lineAmount01")].capacity;
+    for (int row = 1; row <= kDocumentRowCount; ++row)
+        if (trim(label(rowName("txtImporto", row))->text()).size() > capacity)
+            return refuse(kTooLong, row, "txtQuant");
+    for (const char *total : kDocumentTotals)
+        if (trim(label(QLatin1String(total))->text()).size() > capacity)
+            return refuse(kTooLong, 0, nullptr);
+    return true;
+}
+
+void DocumentEditorWindow::run(const KindCommand &command)
+{
+    if (command)
+        command(this);
+}
+
+void DocumentEditorWindow::cmdStampaClick()
+{
+    if (m_kind.printCalculates)
+        cmdCalcolaClick();
+    run(m_kind.print);
+}
+
+void DocumentEditorWindow::impClienteClick() { TfrmTrovaClienti::pick(this, m_kind.tag); }
+void DocumentEditorWindow::cmdDatiComputerClick() { TfrmTrovaFlotta::pick(this, m_kind.tag); }
+
+void DocumentEditorWindow::cmdAntVeicoloClick()
+{
+    if (m_kind.lowerBlock == LowerBlock::Vehicle)
+        TfrmDatiVeicolo::open(this, m_kind.tag);
+    else
+        run(m_kind.lowerDialog);
+}
+
+void DocumentEditorWindow::impMagClick(int row) { TfrmTrovaTariffa::pick(this, m_kind.rowPrefix + u'_' + nn(row)); }
+
+void DocumentEditorWindow::cmdNumerazioneClick()
+{
+    showFresh<TfrmNumerazione>(this, [this](TfrmNumerazione &d) {
+        d.lblMemory->setText(m_kind.tag);
+        d.setWindowTitle(m_kind.numberingCaption);
+    });
+}
+
+void DocumentEditorWindow::btnLogoClick() { showFresh<TfrmLogo>(this); }
+void DocumentEditorWindow::btnIvaDittaClick() { checkCode(this, CodeCheck::VatNumber, text("txtIvaDitta")); }
+void DocumentEditorWindow::btnIvaClienteClick() { checkCode(this, CodeCheck::VatNumber, text("txtIvaCliente")); }
+void DocumentEditorWindow::btnCodFiscDittaClick() { checkTaxCode("txtCodFiscDitta"); }
+void DocumentEditorWindow::btnCodFiscClienteClick() { checkTaxCode("txtCodFiscCliente"); }
+
+void DocumentEditorWindow::btnCancDittaClick()
+{
+    for (const char *name : kIssuerBlock)
+        setFieldText(findComponent(this, QLatin1String(name)), QString());
+    edit(QStringLiteral("txtDitta"))->setFocus();
+}
+
+void DocumentEditorWindow::impOggiClick()
+{
+    setFieldText(edit(QStringLiteral("txtData")), today().toString(QStringLiteral("dd/MM/yyyy")));
+}
+
+void DocumentEditorWindow::cmdGuidaClick()
+{
+    const help::Topic topic = help::documenti();
+    showHelp(this, topic.title, topic.paragraphs);
+}
+
+} // namespace nx

@@ -1,0 +1,86 @@
+#pragma once
+// The editor of the document family: one window for invoices, quotes, credit
+// notes and delivery notes, configured by its kind. The record commands are
+// the shared RecordEditor's; this adds the numbering of New, the issuer
+// settings, the totals, the row pages and the field rules.
+
+#include "common/EditorWindow.h"
+#include "documents/invoices/DocumentKind.h"
+#include "documents/invoices/DocumentTotals.h"
+
+#include <optional>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+
+namespace nx {
+
+class DocumentEditorWindow : public EditorWindow
+{
+    Q_OBJECT
+public:
+    DocumentEditorWindow(const DocumentKind &kind, QWidget *owner = nullptr);
+
+    const DocumentKind &kind() const { return m_kind; }
+
+    // Each showing reads the issuer and starts an empty document.
+    void FormShow() override;
+    // Writes the issuer, then shows the main menu.
+    void FormClose() override;
+
+    // Clears the document but the issuer, payment, bank, IBAN and VAT rate,
+    // shows the first row page and empties the position.
+    void subNuovoRecord();
+
+    // The totals from the rows as shown; the first field it could not read.
+    std::optional<UnreadFigure> cmdCalcolaClick();
+    DocumentFigures figures() const;
+    void showFigures(const DocumentFigures &f);
+
+    // Row pages 1 to 6.
+    void showPage(int page, bool focusFirstRow = true);
+    int currentPage() const;
+
+    void impClienteClick();
+    void cmdDatiComputerClick();
+    void cmdAntVeicoloClick();
+    void impMagClick(int row);
+    void cmdNumerazioneClick();
+    void btnLogoClick();
+    void btnIvaDittaClick();
+    void btnIvaClienteClick();
+    void btnCodFiscDittaClick();
+    void btnCodFiscClienteClick();
+    void btnCancDittaClick();
+    void impOggiClick();
+    void cmdStampaClick();
+    void cmdGuidaClick();
+
+    QLabel *lblFile;
+    QLabel *lblAnno;
+    QLabel *lblInizio;
+    QLabel *lblSolare;
+
+    QLineEdit *edit(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QCheckBox *box(const QString &name) const;
+
+private:
+    void build();
+    QWidget *issuerPanel();
+    QWidget *customerPanel();
+    QWidget *numberPanel();
+    QWidget *rowPages();
+    QWidget *totalsPanel();
+    void configureEditor();
+    // Save: Calculate first, then what Calculate could not do.
+    bool calculateForSave();
+    void run(const KindCommand &command);
+
+    const DocumentKind &m_kind;
+    int m_records = 0; // the archive's count read by New
+    std::vector<QWidget *> m_pages;
+};
+
+} // namespace nx

@@ -1,0 +1,59 @@
+#include "documents/invoices/DocumentHelp.h"
+
+namespace nx::help {
+
+namespace {
+const QString kTitle = QStringLiteral("Emissione preventivi, DDT, note di credito e fatture.");
+}
+
+Topic documenti()
+{
+    return {
+        kTitle,
+        {
+            QStringLiteral("Gli ambienti Preventivi, Documenti di Trasporto, Note di Credito e Fatture permettono di "
+                           "compilare, archiviare anno per anno e stampare su carta o in formato PDF i documenti "
+                           "emessi per i propri Clienti."),
+            QStringLiteral("Il Documento di Trasporto riporta, al posto dei dati del veicolo, i dati del trasporto "
+                           "(vettore, destinazione, causale, aspetto dei beni, inizio del trasporto, consegna e porto) "
+                           "e in stampa gli spazi per la firma del vettore e del destinatario."),
+            QStringLiteral("Con il pulsante Logo si carica il logo della Ditta emittente che compare sui documenti "
+                           "stampati; con Numerazione si sceglie il numero da cui parte la numerazione automatica e "
+                           "se farlo seguire dall'anno solare (per esempio 8/2014)."),
+            QStringLiteral("Il pulsante Calcola calcola l'importo di ogni articolo (quantità per prezzo, meno "
+                           "l'eventuale sconto in percentuale), l'imponibile, l'IVA all'aliquota indicata, il totale "
+                           "esente degli articoli contrassegnati con Es. e il totale del documento. Gli importi degli "
+                           "articoli hanno fino a quattro decimali, i totali sono arrotondati al centesimo. Salva "
+                           "esegue sempre il calcolo prima di archiviare il documento."),
+            QStringLiteral("I dati della Ditta emittente, il pagamento, la banca d'appoggio, l'IBAN e l'aliquota IVA "
+                           "vengono memorizzati automaticamente alla chiusura della finestra e riproposti la volta "
+                           "successiva in tutti i documenti. Nelle fatture il pulsante Importa riprende i dati di un "
+                           "preventivo già archiviato."),
+            QStringLiteral("Per creare un documento premere Nuovo: vengono proposti il numero e la data di oggi. "
+                           "Importare il Cliente dall'archivio anagrafico o scriverne i dati, compilare gli articoli "
+                           "(cinque per pagina, sei pagine scorse con le frecce), importandoli se si vuole dal "
+                           "Tariffario, e premere Salva. Per modificare un documento, richiamarlo con i pulsanti di "
+                           "scorrimento o con Trova, cambiare i dati e premere di nuovo Salva."),
+            QStringLiteral("I documenti seguono le regole della fatturazione: qualsiasi aliquota IVA, numerazione con "
+                           "o senza l'anno, partita IVA e codice fiscale del Cliente, e in calce alle stampe la nota "
+                           "sul trattamento dei dati personali."),
+            QStringLiteral("La casella Saldata indica una fattura pagata; il pulsante Non saldate elenca le fatture "
+                           "ancora da incassare. Ogni articolo può avere uno sconto in percentuale."),
+            QStringLiteral("Trova cerca i documenti con uno o più criteri insieme. Per le fatture sono disponibili i "
+                           "riepiloghi mensile, trimestrale e annuale e, dal menu delle fatture, il grafico degli "
+                           "incassi mensili. Esporta trasferisce l'archivio dell'anno in un file di Microsoft Excel."),
+        },
+    };
+}
+
+Topic menuFatture()
+{
+    Topic t = documenti();
+    t.paragraphs.prepend(QStringLiteral(
+        "Indicare l'anno dell'archivio delle fatture con quattro cifre e premere Apri per emettere o consultare le "
+        "fatture di quell'anno; il secondo pulsante Apri mostra i grafici statistici degli incassi mensili, per "
+        "l'anno che vi si sceglie."));
+    return t;
+}
+
+} // namespace nx::help

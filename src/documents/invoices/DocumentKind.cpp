@@ -1,0 +1,63 @@
+#include "documents/invoices/DocumentKind.h"
+
+#include "documents/invoices/DocumentRecord.h"
+
+#include <cstring>
+
+namespace nx {
+
+QString kindText(const std::vector<KindHint> &texts, const char *component)
+{
+    for (const KindHint &t : texts)
+        if (std::strcmp(t.component, component) == 0)
+            return t.hint;
+    return {};
+}
+
+const DocumentKind &invoiceKind()
+{
+    static const DocumentKind kind = [] {
+        DocumentKind k;
+        k.tag = QStringLiteral("fatture");
+        k.rowPrefix = QStringLiteral("fat_art");
+        k.extension = QStringLiteral(".fat");
+        k.layout = kDocumentLayout.view();
+        k.numberingSection = QStringLiteral("Numerazione Fatture");
+        k.numberingCaption = QStringLiteral("Impostazione inizio numerazione fatture");
+        k.windowCaption = QStringLiteral(" Noltrix - Archivio fatture");
+        k.yearCaption = QStringLiteral(" Noltrix - Archivio fatture anno ");
+        k.numberCaption = QStringLiteral("Fattura n.");
+        k.totalCaption = QStringLiteral("TOTALE FATTURA:");
+        k.statusCaption = QStringLiteral("Saldata");
+        k.pendingFlag = QStringLiteral("No");
+        k.numberMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il numero della fattura.");
+        k.dateMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la data della fattura.");
+        k.hints = {
+            {"cmdNuovo", QStringLiteral("Predispone la schermata per l'emissione di una nuova fattura.")},
+            {"cmdSalva", QStringLiteral("Salva o aggiorna la fattura corrente.")},
+            {"cmdTrova", QStringLiteral("Trova una fattura in archivio.")},
+            {"cmdSospese", QStringLiteral("Visualizza il riepilogo delle fatture non saldate.")},
+            {"cmdStampa", QStringLiteral("Stampa la fattura corrente.")},
+            {"cmdAnteprima", QStringLiteral("Visualizza l'anteprima di stampa della fattura corrente.")},
+            {"cmdPDF", QStringLiteral("Esporta la fattura corrente in formato PDF.")},
+            {"cmdPrimo", QStringLiteral("Visualizza la prima fattura in archivio.")},
+            {"cmdIndietro", QStringLiteral("Visualizza la fattura precedente in archivio.")},
+            {"cmdAvanti", QStringLiteral("Visualizza la fattura successiva in archivio.")},
+            {"cmdUltimo", QStringLiteral("Visualizza l'ultima fattura in archivio.")},
+            {"cmdEsporta", QStringLiteral("Esporta le fatture in archivio in un file di Microsoft Excel.")},
+            {"cmdRiepMensile", QStringLiteral("Visualizza il riepilogo mensile delle fatture emesse.")},
+            {"cmdRiepTrimestrale", QStringLiteral("Visualizza il riepilogo trimestrale delle fatture emesse.")},
+            {"cmdRiepAnnuale", QStringLiteral("Visualizza il riepilogo annuale delle fatture emesse.")},
+            {"cmdNumerazione", QStringLiteral("Imposta il numero iniziale per la numerazione delle fatture.")},
+            {"chkSaldata", QStringLiteral("Contrassegna come fattura saldata.")},
+        };
+        k.captions = {{"cmdSospese", QStringLiteral("Non saldate")}};
+        k.printCalculates = true;
+        k.invoiceCommands = true;
+        k.lowerBlock = LowerBlock::Vehicle;
+        return k;
+    }();
+    return kind;
+}
+
+} // namespace nx

@@ -1,0 +1,72 @@
+#pragma once
+// What sets one kind of document apart (invoice, quote, credit note,
+// delivery note): the family's editor, dialogs and pickers are configured by
+// one of these and hold no text of a kind of their own.
+
+#include "common/RecordLayout.h"
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace nx {
+
+// What the editor holds below the customer: the rented vehicle (six labels,
+// the vehicle picker and the vehicle-data dialog) or the delivery note's
+// transport (seven labels and their own dialog).
+enum class LowerBlock { Vehicle, Transport };
+
+struct KindHint
+{
+    const char *component;
+    QString hint;
+};
+
+// A command of the editor that opens another window of the kind; an empty
+// one does nothing (its window comes later).
+using KindCommand = std::function<void(QWidget *editor)>;
+
+struct DocumentKind
+{
+    QString tag;       // caller tag of pickers, dialogs and searches: "fatture"
+    QString rowPrefix; // rate picker tags of the rows: "fat_art" gives "fat_art_01"
+    QString extension; // ".fat"
+    LayoutView layout;
+
+    QString numberingSection; // "Numerazione Fatture"
+    QString numberingCaption; // caption of the numbering dialog
+
+    QString windowCaption; // before a year is chosen
+    QString yearCaption;   // followed by the year
+    QString numberCaption; // beside txtNumFatt
+    QString totalCaption;  // beside txtTotFattura
+    QString statusCaption; // the box chkSaldata
+    QString pendingFlag;   // the stored flag of a pending document: "No" for an unpaid invoice
+
+    QString numberMissing; // Save: no number
+    QString dateMissing;   // Save: no date
+
+    // The hints that name the kind, by component.
+    std::vector<KindHint> hints;
+    // The captions of the commands that name the kind (cmdSospese).
+    std::vector<KindHint> captions;
+
+    bool printCalculates = false;
+    // Import and the monthly, quarterly and yearly summaries.
+    bool invoiceCommands = false;
+    LowerBlock lowerBlock = LowerBlock::Vehicle;
+
+    // The windows the commands open.
+    KindCommand find, pending, exportArchive, print, preview, pdf, import, monthly, quarterly, yearly;
+    KindCommand lowerDialog; // the transport dialog; the vehicle-data dialog is the family's
+};
+
+// The invoices.
+const DocumentKind &invoiceKind();
+
+// The hint or caption of a component, empty when the kind has none.
+QString kindText(const std::vector<KindHint> &texts, const char *component);
+
+} // namespace nx

@@ -1,0 +1,14 @@
+#include "documents/invoices/Fatture.h"
+
+TfrmFatture *frmFatture = nullptr;
+
+QWidget *invoiceEditorWindow()
+{
+    return frmFatture;
+}
+
+TfrmFatture::TfrmFatture(QWidget *owner)
+    : nx::DocumentEditorWindow(nx::invoiceKind(), owner)
+{
+    setObjectName(QStringLiteral("frmFatture"));
+}
