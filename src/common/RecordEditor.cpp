@@ -141,6 +141,15 @@ void RecordEditor::clearComponents()
 
 void RecordEditor::New()
 {
+    if (m_config.beforeNew) {
+        try {
+            if (!m_config.beforeNew())
+                return;
+        } catch (const IoFailure &) {
+            failed(m_config.failureOfNew);
+            return;
+        }
+    }
     if (m_config.clearCard)
         m_config.clearCard();
     else
@@ -249,7 +258,7 @@ void RecordEditor::Save()
             text = e->text();
         else if (auto *c = qobject_cast<QComboBox *>(w))
             text = c->currentText();
-        if (trim(text).isEmpty()) {
+        if (f.accepts ? !f.accepts(text) : trim(text).isEmpty()) {
             warning(m_window, f.warning);
             w->setFocus();
             return;

@@ -25,6 +25,9 @@ struct RequiredField
 {
     std::string_view component;
     QString warning;
+    // A test of the field's text in place of "not empty" (a date that must
+    // exist); the warning and the focus are the same.
+    std::function<bool(const QString &text)> accepts = {};
 };
 
 struct EditorConfig
@@ -48,6 +51,11 @@ struct EditorConfig
     MessageKind failureOfDuplicate = MessageKind::Error;
     QString insertedText = QStringLiteral("La scheda corrente è stata inserita in archivio.");
     QString savedText = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    // What New does before it clears the card (a numbered editor reads its
+    // settings and counts the archive): false, or an archive failure,
+    // abandons New with the card as it was; false means the hook has told
+    // the operator why.
+    std::function<bool()> beforeNew;
     // The field New, Duplicate and a failed required check put the focus on.
     std::string_view firstField;
     // How New clears the card when not every component is emptied (the
@@ -86,8 +94,11 @@ public:
     const EditorConfig &config() const { return m_config; }
     QWidget *component(std::string_view name) const;
 
-private:
+    // Every component of the layout emptied: edits, combos with no entry
+    // marked, check boxes unticked, labels.
     void clearComponents();
+
+private:
     struct Binding
     {
         FieldKind kind;

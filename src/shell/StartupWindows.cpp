@@ -6,6 +6,11 @@
 #include "bookings/RiepPrenotazioni.h"
 #include "bookings/Riepilogo.h"
 #include "bookings/TrovaPrenotazioni.h"
+#include "contracts/ContrattiNSC.h"
+#include "contracts/DaSaldare.h"
+#include "contracts/ExpContratti.h"
+#include "contracts/ImpPrenotazioni.h"
+#include "contracts/TrovaContrattiNSC.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
@@ -122,11 +127,11 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmStampaFat"),
         notBuiltYet("TfrmAnteprimaFat"),
         notBuiltYet("TfrmCrea_PDF_Fat"),
-        notBuiltYet("TfrmContrattiNSC"),
-        notBuiltYet("TfrmImpPrenotazioni"),
-        notBuiltYet("TfrmExpContratti"),
-        notBuiltYet("TfrmDaSaldare"),
-        notBuiltYet("TfrmTrovaContrattiNSC"),
+        windowEntry<TfrmContrattiNSC, &frmContrattiNSC>("TfrmContrattiNSC"),
+        windowEntry<TfrmImpPrenotazioni, &frmImpPrenotazioni>("TfrmImpPrenotazioni"),
+        windowEntry<TfrmExpContratti, &frmExpContratti>("TfrmExpContratti"),
+        windowEntry<TfrmDaSaldare, &frmDaSaldare>("TfrmDaSaldare"),
+        windowEntry<TfrmTrovaContrattiNSC, &frmTrovaContrattiNSC>("TfrmTrovaContrattiNSC"),
         notBuiltYet("TfrmStampaContrattoNSC"),
         notBuiltYet("TfrmImpContrattiNSC"),
         notBuiltYet("TfrmStampaLav"),

@@ -223,9 +223,10 @@ private Q_SLOTS:
     void copyMapsMatchTheirTargets()
     {
         const std::vector<nx::CopyMap> maps = TfrmTrovaFlotta::copyMaps();
-        QCOMPARE(maps.size(), size_t(2));
+        QCOMPARE(maps.size(), size_t(3));
         QCOMPARE(maps.front().tag, QStringLiteral("flotta"));
-        QCOMPARE(maps.back().tag, QStringLiteral("prenotazioni"));
+        QCOMPARE(maps[1].tag, QStringLiteral("prenotazioni"));
+        QCOMPARE(maps.back().tag, QStringLiteral("contrattinsc"));
         // The fleet editor's own map; the other tags' maps are tested with
         // their windows.
         int edits = 0, flags = 0, labels = 0;

@@ -43,6 +43,7 @@ const QStringList kBuilt = {
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
+    "TfrmContrattiNSC", "TfrmImpPrenotazioni", "TfrmExpContratti", "TfrmDaSaldare", "TfrmTrovaContrattiNSC",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).
