@@ -5,32 +5,6 @@
 
 namespace nx {
 
-QStringList bookingMonths()
-{
-    return {QStringLiteral("Gennaio"), QStringLiteral("Febbraio"), QStringLiteral("Marzo"),
-            QStringLiteral("Aprile"),  QStringLiteral("Maggio"),   QStringLiteral("Giugno"),
-            QStringLiteral("Luglio"),  QStringLiteral("Agosto"),   QStringLiteral("Settembre"),
-            QStringLiteral("Ottobre"), QStringLiteral("Novembre"), QStringLiteral("Dicembre")};
-}
-
-QStringList twoDigitNumbers(int first, int last)
-{
-    QStringList list;
-    for (int i = first; i <= last; ++i)
-        list << QStringLiteral("%1").arg(i, 2, 10, QLatin1Char('0'));
-    return list;
-}
-
-QString monthNumber(const QString &name)
-{
-    const QString wanted = lowerAZ(trim(name));
-    const QStringList months = bookingMonths();
-    for (int i = 0; i < months.size(); ++i)
-        if (lowerAZ(months.at(i)) == wanted)
-            return QStringLiteral("%1").arg(i + 1, 2, 10, QLatin1Char('0'));
-    return {};
-}
-
 std::vector<LinePart> bookingLine()
 {
     return {pad({Piece::field("make"), Piece(u" "), Piece::field("model")}, 26),

@@ -2,6 +2,7 @@
 // The booking card as stored in the yearly archive "<year>.car"; the contract
 // editor's booking import reads the same records.
 
+#include "common/DateParts.h"
 #include "common/ListLine.h"
 #include "common/RecordLayout.h"
 
@@ -48,13 +49,8 @@ static_assert(kBookingLayout.offsetOf("additionalDriver") == 520);
 inline constexpr char16_t kBookingExtension[] = u".car";
 
 // The month names as the editor's combos list them; a stored month matches
-// them in any letter case.
-QStringList bookingMonths();
-// "01" to "31" for the day combos, "00" to "23" for the hours and so on.
-QStringList twoDigitNumbers(int first, int last);
-// The two-digit number of a month name in any letter case ("marzo" -> "03"),
-// empty for anything else.
-QString monthNumber(const QString &name);
+// them in any letter case (monthNumber).
+inline QStringList bookingMonths() { return monthNames(); }
 
 // The line of a booking in the search list and in the contracts' booking
 // import.

@@ -37,23 +37,9 @@ namespace {
 const nx::LayoutView kLayout = nx::kBookingLayout.view();
 
 const QString kMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-const QString kValidDate = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
 
 const char *const kDateCombos[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit",
                                    "txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"};
-
-// What a date or time combo keeps when it is left: one of its own entries,
-// with their letters exactly.
-QStringList comboEntries(const QString &name)
-{
-    if (name.startsWith(QLatin1String("txtGiorno")))
-        return nx::twoDigitNumbers(1, 31);
-    if (name.startsWith(QLatin1String("txtMese")))
-        return nx::bookingMonths();
-    if (name.startsWith(QLatin1String("txtOre")))
-        return nx::twoDigitNumbers(0, 23);
-    return nx::twoDigitNumbers(0, 59);
-}
 
 // One test of Save on a date or time combo: empty, or shorter than two.
 struct PartCheck
@@ -157,23 +143,8 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     setWindowTitle(QStringLiteral(" Noltrix - Prenotazione Veicoli"));
 
     nx::createFieldComponents(this, kLayout);
-    for (const char *name : kDateCombos) {
-        QComboBox *c = combo(name);
-        c->addItems(comboEntries(QLatin1String(name)));
-        c->setCurrentIndex(-1);
-        // Only a pick from the list or an erasure: every typed character is
-        // swallowed, digits included.
-        connect(nx::FieldEvents::of(c), &nx::FieldEvents::keyDown, this, [](nx::KeyPress &k) {
-            if (!k.ch.isNull())
-                k.cancel();
-            else
-                nx::filterNumberKey(k, false);
-        });
-        connect(nx::FieldEvents::of(c), &nx::FieldEvents::left, this, [c] {
-            if (!comboEntries(c->objectName()).contains(nx::trim(c->currentText())))
-                nx::setFieldText(c, QString());
-        });
-    }
+    for (const char *name : kDateCombos)
+        nx::makePickOnlyCombo(combo(name), nx::datePartEntries(QLatin1String(name)));
     lblAnnoRit = findChild<QLabel *>(QStringLiteral("lblAnnoRit"));
     lblAnnoRic = findChild<QLabel *>(QStringLiteral("lblAnnoRic"));
     for (QLabel *year : {lblAnnoRit, lblAnnoRic}) {
@@ -284,30 +255,14 @@ bool TfrmPrenotazioni::checkDatesAndTimes()
     return true;
 }
 
-bool TfrmPrenotazioni::buildDate(const char *day, const char *month, QLabel *year, QLabel *date)
-{
-    const QString mm = nx::monthNumber(combo(month)->currentText());
-    if (mm.isEmpty()) {
-        nx::warning(this, QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") + kValidDate);
-        combo(month)->setFocus();
-        return false;
-    }
-    date->setText(text(day) + u'/' + mm + u'/' + nx::trim(year->text()));
-    if (!IsDate(date->text())) {
-        nx::plain(this, QStringLiteral("Attenzione: la data ") + nx::trim(date->text()) + QStringLiteral(" non esiste.")
-                            + QStringLiteral("\n\r\n\r") + kValidDate);
-        combo(day)->setFocus();
-        return false;
-    }
-    return true;
-}
-
 bool TfrmPrenotazioni::buildDates()
 {
     findChild<QLabel *>(QStringLiteral("lblOraRit"))->setText(text("txtOreRit") + u':' + text("txtMinutiRit"));
     findChild<QLabel *>(QStringLiteral("lblOraRic"))->setText(text("txtOreRic") + u':' + text("txtMinutiRic"));
-    return buildDate("txtGiornoRit", "txtMeseRit", lblAnnoRit, findChild<QLabel *>(QStringLiteral("lblDataRit")))
-        && buildDate("txtGiornoRic", "txtMeseRic", lblAnnoRic, findChild<QLabel *>(QStringLiteral("lblDataRic")));
+    return nx::buildPickedDate(this, combo("txtGiornoRit"), combo("txtMeseRit"), lblAnnoRit->text(),
+                               findChild<QLabel *>(QStringLiteral("lblDataRit")))
+        && nx::buildPickedDate(this, combo("txtGiornoRic"), combo("txtMeseRic"), lblAnnoRic->text(),
+                               findChild<QLabel *>(QStringLiteral("lblDataRic")));
 }
 
 void TfrmPrenotazioni::putNow(const char *day, const char *month, const char *hour, const char *minute)

@@ -47,7 +47,6 @@ private:
     // Steps of Save before and after the required fields.
     bool checkDatesAndTimes();
     bool buildDates();
-    bool buildDate(const char *day, const char *month, QLabel *year, QLabel *date);
     void putNow(const char *day, const char *month, const char *hour, const char *minute);
     QComboBox *combo(const char *name) const;
 };

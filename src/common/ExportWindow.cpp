@@ -75,6 +75,11 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
         const ExportColumn &c = m_setup.columns[size_t(i)];
         if (c.align == CellAlign::Right)
             grdRecords->texts().setColumnAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
+        grdRecords->texts().setColumnEditable(i + 1, c.editable);
+        // Typed text reaches only the spreadsheet.
+        if (c.editable)
+            grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                        | QAbstractItemView::AnyKeyPressed);
         header->resizeSection(i + 1, std::max(c.width * 3 / 5, fm.horizontalAdvance(c.gridTitle) + 24));
     }
     // Over the grid the bar is as over the background: empty.

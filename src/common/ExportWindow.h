@@ -32,6 +32,9 @@ struct ExportColumn
     Pieces value;
     CellAlign align = CellAlign::Left;
     CellKind kind = CellKind::Text;
+    // The operator may type into the column's cells; what is typed reaches
+    // only the spreadsheet.
+    bool editable = false;
 };
 
 // A column whose grid and file titles are the same, holding one field.

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <algorithm>
 #include <stdexcept>
 
 namespace nx {
@@ -69,7 +70,9 @@ RecordEditor::RecordEditor(QWidget *window, EditorConfig config)
         }();
         if (!ok)
             throw std::logic_error("editor component of the wrong kind: " + std::string(l.fields[i].component));
-        m_bindings.push_back({l.fields[i].kind, w});
+        const bool kept = std::find(m_config.kept.begin(), m_config.kept.end(), l.fields[i].component)
+                          != m_config.kept.end();
+        m_bindings.push_back({l.fields[i].kind, w, kept});
     }
     m_position = qobject_cast<QLabel *>(findComponent(window, "lblPosizione"));
     if (!m_position)
@@ -129,6 +132,8 @@ Record RecordEditor::store() const
 void RecordEditor::clearComponents()
 {
     for (const Binding &b : m_bindings) {
+        if (b.kept)
+            continue;
         switch (b.kind) {
         case FieldKind::Edit: static_cast<QLineEdit *>(b.widget)->clear(); break;
         case FieldKind::Combo: static_cast<QComboBox *>(b.widget)->setCurrentIndex(-1);
@@ -258,7 +263,7 @@ void RecordEditor::Save()
             text = e->text();
         else if (auto *c = qobject_cast<QComboBox *>(w))
             text = c->currentText();
-        if (f.accepts ? !f.accepts(text) : trim(text).isEmpty()) {
+        if (f.accepts ? !f.accepts(text) : trim(text).size() < f.minLength) {
             warning(m_window, f.warning);
             w->setFocus();
             return;
@@ -293,11 +298,13 @@ void RecordEditor::Duplicate()
         return;
     }
     for (const Binding &b : m_bindings)
-        if (b.kind == FieldKind::Label)
+        if (b.kind == FieldKind::Label && !b.kept)
             static_cast<QLabel *>(b.widget)->clear();
     m_position->clear();
     try {
         RecordArchive a(m_config.archivePath(), m_config.layout);
+        if (m_config.duplicateClears)
+            m_config.duplicateClears();
         focusField(m_config.firstField);
         a.close();
     } catch (const IoFailure &) {

@@ -25,7 +25,9 @@ struct RequiredField
 {
     std::string_view component;
     QString warning;
-    // A test of the field's text in place of "not empty" (a date that must
+    // Fails when the trimmed text is shorter (1: when it is empty).
+    int minLength = 1;
+    // A test of the field's text in place of the length (a date that must
     // exist); the warning and the focus are the same.
     std::function<bool(const QString &text)> accepts = {};
 };
@@ -61,6 +63,12 @@ struct EditorConfig
     // How New clears the card when not every component is emptied (the
     // booking keeps its year labels and sets its times to "00").
     std::function<void()> clearCard;
+    // Components New and Duplicate leave as they are (labels that carry the
+    // card's year, settings shown on the card).
+    std::vector<std::string_view> kept;
+    // What Duplicate empties besides the labels not kept, once the archive
+    // is open; the position is already empty.
+    std::function<void()> duplicateClears;
     // What New does besides clearing the card (numbered editors propose a
     // number); runs with the card already cleared.
     std::function<void()> afterNew;
@@ -94,8 +102,8 @@ public:
     const EditorConfig &config() const { return m_config; }
     QWidget *component(std::string_view name) const;
 
-    // Every component of the layout emptied: edits, combos with no entry
-    // marked, check boxes unticked, labels.
+    // Every component of the layout not kept emptied: edits, combos with no
+    // entry marked, check boxes unticked, labels.
     void clearComponents();
 
 private:
@@ -103,6 +111,7 @@ private:
     {
         FieldKind kind;
         QWidget *widget;
+        bool kept; // left as it is by New and Duplicate
     };
     void show(RecordArchive &archive, int n);
     void failed(MessageKind kind);

@@ -224,6 +224,16 @@ void Report::addPicture(const QString &name, const QRectF &mm, const QImage &ima
     add(std::move(o));
 }
 
+void Report::addDrawing(const QString &name, const QRectF &mm, Drawing drawing)
+{
+    Object o;
+    o.kind = Kind::Drawing;
+    o.name = name;
+    o.box = mm;
+    o.drawing = std::move(drawing);
+    add(std::move(o));
+}
+
 QList<Report::Object *> Report::find(const QString &name)
 {
     QList<Object *> found;
@@ -241,6 +251,11 @@ QList<Report::Object *> Report::find(const QString &name)
 const Report::Object &Report::first(const QString &name) const
 {
     return *const_cast<Report *>(this)->find(name).first();
+}
+
+QRectF Report::box(const QString &name) const
+{
+    return first(name).box;
 }
 
 bool Report::contains(const QString &name) const
@@ -302,27 +317,40 @@ void Report::drawText(QPainter &p, const Object &o) const
     }
 
     const QRectF inner = box.adjusted(kGapXMm * s.x, kGapYMm * s.y, -kGapXMm * s.x, -kGapYMm * s.y);
-    const QFont font = fontOf(st);
     const bool wrap = st.flow == TextFlow::Wrapped;
     const qreal pitch = st.lineHeightMm > 0 ? st.lineHeightMm * s.y : 0;
+    const std::vector<Paragraph> paragraphs = paragraphsOf(o.runs, st.flow);
 
     std::vector<std::unique_ptr<QTextLayout>> layouts;
     std::vector<QTextLine> lines;
     qreal total = 0;
-    for (const Paragraph &par : paragraphsOf(o.runs, st.flow)) {
-        auto layout = std::make_unique<QTextLayout>(par.text, font, p.device());
-        layout->setFormats(par.formats);
-        QTextOption option;
-        option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
-        layout->setTextOption(option);
-        layout->beginLayout();
-        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-            line.setLineWidth(wrap ? inner.width() : 1e9);
-            lines.push_back(line);
-            total += pitch > 0 ? pitch : line.height();
+    const auto layOut = [&](const QFont &font) {
+        layouts.clear();
+        lines.clear();
+        total = 0;
+        for (const Paragraph &par : paragraphs) {
+            auto layout = std::make_unique<QTextLayout>(par.text, font, p.device());
+            layout->setFormats(par.formats);
+            QTextOption option;
+            option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+            layout->setTextOption(option);
+            layout->beginLayout();
+            for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+                line.setLineWidth(wrap ? inner.width() : 1e9);
+                lines.push_back(line);
+                total += pitch > 0 ? pitch : line.height();
+            }
+            layout->endLayout();
+            layouts.push_back(std::move(layout));
         }
-        layout->endLayout();
-        layouts.push_back(std::move(layout));
+    };
+    QFont font = fontOf(st);
+    layOut(font);
+    if (wrap && st.shrinkToFit && pitch <= 0) {
+        while (total > inner.height() && font.pointSizeF() - 0.25 >= st.minPointSize) {
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+            layOut(font);
+        }
     }
 
     qreal y = inner.top();
@@ -390,6 +418,13 @@ void Report::renderPage(QPainter &p, int page) const
             p.drawImage(target, o.image);
             break;
         }
+        case Kind::Drawing:
+            if (o.drawing) {
+                p.save();
+                o.drawing(p, s.rect(o.box));
+                p.restore();
+            }
+            break;
         }
     }
     p.restore();

@@ -12,6 +12,7 @@
 #include <QPageLayout>
 #include <QRectF>
 #include <QString>
+#include <functional>
 
 class QPagedPaintDevice;
 class QPainter;
@@ -40,6 +41,10 @@ struct TextStyle
     bool centreVertically = false;
     TextFlow flow = TextFlow::OneLine;
     qreal lineHeightMm = 0; // 0: the font's own line spacing
+    // Wrapped text that would overflow its box is drawn smaller until it all
+    // fits, down to minPointSize: a value that must print whole.
+    bool shrinkToFit = false;
+    qreal minPointSize = 4;
 };
 
 // A stretch of text; bold is the program's own mark, never read from the text.
@@ -79,6 +84,9 @@ public:
     void addLine(const QString &name, const QLineF &mm, const QColor &colour = Qt::black,
                  qreal widthMm = 0.3);
     void addPicture(const QString &name, const QRectF &mm, const QImage &image = {});
+    // A fixed drawing of the design, painted into its box (in device units).
+    using Drawing = std::function<void(QPainter &painter, const QRectF &box)>;
+    void addDrawing(const QString &name, const QRectF &mm, Drawing drawing);
 
     // Filling by name; an object repeated on several pages gets the value on
     // each. A name the report lacks throws std::logic_error.
@@ -89,6 +97,8 @@ public:
     // The plain text of the first object of that name (throws as above).
     QString text(const QString &name) const;
     bool contains(const QString &name) const;
+    // The box of the first object of that name, in millimetres (throws as above).
+    QRectF box(const QString &name) const;
 
     // Draws one page with the painter's origin at the top-left corner of the
     // printable area, at the resolution of the painter's device.
@@ -108,7 +118,7 @@ public:
     void preview(QWidget *parent) const;
 
 private:
-    enum class Kind { Text, Rect, Line, Picture };
+    enum class Kind { Text, Rect, Line, Picture, Drawing };
     struct Object
     {
         Kind kind = Kind::Text;
@@ -121,6 +131,7 @@ private:
         QColor border;
         qreal penMm = 0;
         QImage image;
+        Drawing drawing;
     };
     using Page = QList<Object>;
 

@@ -10,6 +10,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLayout>
+#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QAudioOutput>
 #include <QMessageBox>
@@ -201,6 +202,8 @@ class MediaSound final : public SoundService
 public:
     void play(const QString &path) override
     {
+        if (!QFileInfo::exists(path))
+            return;
         if (!m_player) {
             m_player = std::make_unique<QMediaPlayer>();
             m_output = std::make_unique<QAudioOutput>();
@@ -208,6 +211,12 @@ public:
         }
         m_player->setSource(QUrl::fromLocalFile(path));
         m_player->play();
+    }
+
+    void stop() override
+    {
+        if (m_player)
+            m_player->stop();
     }
 
 private:

@@ -94,7 +94,11 @@ class SoundService
 {
 public:
     virtual ~SoundService() = default;
+    // Starts the file playing while the program goes on; a file that is
+    // missing or cannot be played gives no sound and no message.
     virtual void play(const QString &path) = 0;
+    // Stops what is playing, if anything.
+    virtual void stop() = 0;
 };
 
 class ModalService

@@ -157,6 +157,7 @@ GridTexts::GridTexts(const QStringList &titles, int rows, QObject *parent)
     : QAbstractTableModel(parent)
     , m_titles(titles)
     , m_alignment(size_t(titles.size()), Qt::AlignLeft | Qt::AlignVCenter)
+    , m_editable(size_t(titles.size()), false)
     , m_columns(int(titles.size()))
     , m_rows(size_t(std::max(0, rows)), nullptr)
 {
@@ -176,11 +177,24 @@ QVariant GridTexts::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
         return text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(m_alignment[size_t(index.column())]);
     return {};
+}
+
+bool GridTexts::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !m_editable[size_t(index.column())])
+        return false;
+    setText(index.row(), index.column(), value.toString());
+    return true;
+}
+
+void GridTexts::setColumnEditable(int column, bool editable)
+{
+    m_editable[size_t(column)] = editable;
 }
 
 QVariant GridTexts::headerData(int section, Qt::Orientation orientation, int role) const
@@ -196,7 +210,10 @@ QVariant GridTexts::headerData(int section, Qt::Orientation orientation, int rol
 
 Qt::ItemFlags GridTexts::flags(const QModelIndex &index) const
 {
-    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return m_editable[size_t(index.column())] ? f | Qt::ItemIsEditable : f;
 }
 
 QByteArrayView GridTexts::bytes(int row, int column) const

@@ -96,6 +96,7 @@ public:
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex &index) const override;
+    bool setData(const QModelIndex &index, const QVariant &value, int role = Qt::EditRole) override;
 
     int rows() const { return int(m_rows.size()); }
     int columns() const { return m_columns; }
@@ -115,10 +116,13 @@ public:
     void reorderRows(const std::vector<int> &order);
     // How the view aligns a column's texts (the file has its own alignment).
     void setColumnAlignment(int column, Qt::Alignment alignment);
+    // A column whose cells the operator may type into (none is by default).
+    void setColumnEditable(int column, bool editable);
 
 private:
     QStringList m_titles;
     std::vector<Qt::Alignment> m_alignment;
+    std::vector<bool> m_editable;
     int m_columns;
     TextArena m_arena;
     // Each row: its cells' ends (one per column), then its bytes; nullptr
@@ -126,7 +130,8 @@ private:
     std::vector<const char *> m_rows;
 };
 
-// The grid itself: its own GridTexts, no editing, whole rows selected.
+// The grid itself: its own GridTexts, no editing (unless its window opens
+// columns to typing), whole rows selected.
 class TextGrid : public QTableView
 {
     Q_OBJECT

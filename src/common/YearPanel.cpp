@@ -61,12 +61,16 @@ YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
     images->addSpacing(24);
     images->addWidget(imgEsci);
     images->addStretch();
+    m_above = new QVBoxLayout;
+    m_below = new QVBoxLayout;
     auto *column = new QVBoxLayout(this);
     column->addStretch(2);
+    column->addLayout(m_above);
     column->addWidget(lblApri);
     column->addSpacing(12);
     column->addLayout(entry);
     column->addSpacing(24);
+    column->addLayout(m_below);
     column->addLayout(images);
     column->addStretch(3);
 
@@ -82,6 +86,17 @@ YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
         imgEsci->hide();
     imgGuida->setClickable(true);
     imgEsci->setClickable(true);
+}
+
+void YearPanel::addAbove(QWidget *content)
+{
+    m_above->addWidget(content);
+}
+
+void YearPanel::addBelow(QWidget *content)
+{
+    m_below->addWidget(content);
+    m_below->addSpacing(24);
 }
 
 void YearPanel::start()

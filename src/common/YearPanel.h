@@ -13,6 +13,7 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QVBoxLayout;
 
 namespace nx {
 
@@ -47,6 +48,10 @@ public:
     void start();
     void btnApriClick();
     void txtAnnoKeyDown(KeyPress &k);
+    // An area's own part of the panel: above the year prompt or between the
+    // year entry and the help and exit images.
+    void addAbove(QWidget *content);
+    void addBelow(QWidget *content);
 
     QLineEdit *txtAnno;
     QPushButton *btnApri;
@@ -57,6 +62,8 @@ public:
 
 private:
     YearPanelSetup m_setup;
+    QVBoxLayout *m_above;
+    QVBoxLayout *m_below;
 };
 
 } // namespace nx

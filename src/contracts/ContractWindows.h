@@ -19,13 +19,11 @@ class TfrmDaSaldare;
 extern TfrmDaSaldare *frmDaSaldare;
 class TfrmExpContratti;
 extern TfrmExpContratti *frmExpContratti;
+class TfrmStampaContrattoNSC;
+extern TfrmStampaContrattoNSC *frmStampaContrattoNSC;
+class TfrmStampaLav;
+extern TfrmStampaLav *frmStampaLav;
 
-namespace nx {
-
-// The editor's two printed documents, each opened over the editor's fields:
-// the short contract with the vehicle check sheet (Print), and the extended
-// contract written as RTF (the "Word" command). Defined with those windows.
+// The contract editor's Print command: the short contract and check sheet
+// dialog, without a tag, over the editor whose fields it prints.
 void openContractPrint(QWidget *editor);
-void openContractDocument(QWidget *editor);
-
-} // namespace nx

@@ -20,6 +20,7 @@
 #include "contracts/DaSaldare.h"
 #include "contracts/ExpContratti.h"
 #include "contracts/ImpPrenotazioni.h"
+#include "contracts/StampaContrattoNSC.h"
 #include "contracts/TrovaContrattiNSC.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
@@ -197,6 +198,7 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
         {"txtData",
          QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
                         "indicare una data valida nel formato gg/mm/anno."),
+         1,
          [](const QString &text) { return IsDate(text); }},
         {"txtLuogo", kMissing + QStringLiteral("il luogo di stipula del contratto.")},
         {"txtCliente", kMissing + QStringLiteral("il nome del Cliente.")},
@@ -206,6 +208,8 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     c.failureOfFirst = nx::MessageKind::Warning;
     c.failureOfMoves = nx::MessageKind::Error;
     c.firstField = "txtCliente";
+    for (const Default &d : kDefaults)
+        c.kept.push_back(d.component);
     c.beforeNew = [this] { return readNumbering(); };
     c.clearCard = [this] { subNuovoRecord(); };
     c.afterNew = [this] { proposeNumber(); };
@@ -245,12 +249,7 @@ void TfrmContrattiNSC::FormClose()
 
 void TfrmContrattiNSC::subNuovoRecord()
 {
-    QStringList kept;
-    for (const Default &d : kDefaults)
-        kept << nx::lineEditOf(findChild<QWidget *>(QLatin1String(d.component)))->text();
     editor().clearComponents();
-    for (size_t i = 0; i < std::size(kDefaults); ++i)
-        nx::setFieldText(findChild<QWidget *>(QLatin1String(kDefaults[i].component)), kept.at(qsizetype(i)));
     for (const char *name : kAmounts)
         nx::setFieldText(findChild<QWidget *>(QLatin1String(name)), kNoAmount);
     editor().positionLabel()->clear();
@@ -346,8 +345,8 @@ void TfrmContrattiNSC::impVeicoloClick() { TfrmTrovaFlotta::pick(this, kTag); }
 void TfrmContrattiNSC::impTariffaClick() { TfrmTrovaTariffa::pick(this, kTag); }
 void TfrmContrattiNSC::cmdFileClick() { nx::openAttachments(this, kTag); }
 void TfrmContrattiNSC::btnLogoClick() { nx::showFresh<TfrmLogo>(this); }
-void TfrmContrattiNSC::cmdStampaClick() { nx::openContractPrint(this); }
-void TfrmContrattiNSC::cmdWordClick() { nx::openContractDocument(this); }
+void TfrmContrattiNSC::cmdStampaClick() { openContractPrint(this); }
+void TfrmContrattiNSC::cmdWordClick() { openContractRtf(this); }
 void TfrmContrattiNSC::cmdDaSaldareClick() { nx::showFresh<TfrmDaSaldare>(this); }
 void TfrmContrattiNSC::cmdEsportaClick() { nx::showFresh<TfrmExpContratti>(this); }
 

@@ -5,6 +5,7 @@
 #include "contracts/ContractWindows.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
+#include "maintenance/MaintenanceWindows.h"
 
 #include <QLabel>
 
@@ -49,6 +50,17 @@ std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
     using nx::FieldKind;
     // Plain edits on the booking card, where the fleet card has combos.
     return {editorMap(),
+            {QStringLiteral("scadenzario"),
+             &maintenanceEditorWindow,
+             {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
+              CopyValue::field("txtMarca", FieldKind::Edit, "make"),
+              CopyValue::field("txtModello", FieldKind::Edit, "model"),
+              CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+              CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
+              CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
+              CopyValue::field("txtConducente", FieldKind::Edit, "ownerName"),
+              CopyValue::field("txtCodFisc", FieldKind::Edit, "ownerTaxCode"),
+              CopyValue::field("txtRecapito", FieldKind::Edit, "ownerContact")}},
             {QStringLiteral("prenotazioni"),
              &bookingEditorWindow,
              {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),

@@ -4,6 +4,7 @@
 #include "contracts/ContractWindows.h"
 #include "customers/CustomerWindows.h"
 #include "fleet/FleetWindows.h"
+#include "maintenance/MaintenanceWindows.h"
 #include "ratecard/RateCardWindows.h"
 
 #include "shell/Artwork.h"
@@ -48,7 +49,7 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgMulte", "btnMulte", u"Multe", &A::imgMulte, &A::btnMulte, &A::imgMulteClick, nx::art::tileMulte,
      nullptr},
     {"imgScadenzario", "btnScadenzario", u"Scadenzario", &A::imgScadenzario, &A::btnScadenzario,
-     &A::imgScadenzarioClick, nx::art::tileScadenzario, nullptr},
+     &A::imgScadenzarioClick, nx::art::tileScadenzario, &maintenanceEditorWindow},
 }};
 
 nx::Picture *fixedPicture(QWidget *parent, const char *name, nx::PictureArt art, QSize size,

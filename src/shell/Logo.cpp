@@ -130,6 +130,10 @@ bool saveAsBitmap(const QImage &picture, const QString &path)
     return nx::commitFlushed(file);
 }
 
+} // namespace
+
+namespace nx {
+
 QImage loadPicture(const QString &path)
 {
     QFile file(path);
@@ -149,10 +153,6 @@ QImage loadPicture(const QString &path)
     reader.setAutoTransform(true);
     return reader.read();
 }
-
-} // namespace
-
-namespace nx {
 
 PictureBox::PictureBox(QWidget *parent)
     : QFrame(parent)
@@ -295,7 +295,7 @@ void TfrmLogo::showDefault()
 void TfrmLogo::FormShow()
 {
     centreOnOwner();
-    const QImage stored = loadPicture(nx::programFolder() + kLogoFile);
+    const QImage stored = nx::loadPicture(nx::programFolder() + kLogoFile);
     if (stored.isNull())
         showDefault();
     else
@@ -309,7 +309,7 @@ void TfrmLogo::btnSfogliaClick()
         QStringLiteral("Immagine JPEG (*.jpg *.jpeg);;Immagine Bitmap (*.bmp)"));
     if (choice.result != nx::FileChoice::Result::Chosen)
         return;
-    const QImage chosen = loadPicture(choice.path);
+    const QImage chosen = nx::loadPicture(choice.path);
     if (chosen.isNull())
         showDefault();
     else

@@ -30,6 +30,9 @@ private:
 // The logo the program has of its own, for a firm that has none.
 QImage defaultLogo();
 
+// A picture file read whole; a null image when it is missing or unreadable.
+QImage loadPicture(const QString &path);
+
 } // namespace nx
 
 // The issuing firm's logo, kept as "Logo.bmp" in the program folder for the

@@ -28,8 +28,9 @@ namespace {
 class RestOfWindows final : public QObject
 {
 public:
-    RestOfWindows(QWidget *login, std::function<void()> done)
+    RestOfWindows(QWidget *login, std::function<void()> before, std::function<void()> done)
         : m_login(login->windowHandle())
+        , m_before(std::move(before))
         , m_done(std::move(done))
         , m_input(this)
     {
@@ -57,6 +58,8 @@ public:
         m_created = true;
         qApp->removeEventFilter(&m_input);
         m_login->removeEventFilter(this);
+        if (m_before)
+            m_before();
         createStartupWindows();
         if (m_done)
             m_done();
@@ -87,6 +90,7 @@ private:
     };
 
     QWindow *m_login;
+    std::function<void()> m_before;
     std::function<void()> m_done;
     FirstInput m_input;
     bool m_queued = false;
@@ -95,9 +99,10 @@ private:
 
 } // namespace
 
-std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> done)
+std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> before,
+                                             std::function<void()> done)
 {
-    return std::make_unique<RestOfWindows>(login, std::move(done));
+    return std::make_unique<RestOfWindows>(login, std::move(before), std::move(done));
 }
 
 void keepFreedMemory()
@@ -133,17 +138,19 @@ int runProgram(int &argc, char **argv, const StartupWatch &watch)
     // program ends only by its own exit commands.
     QApplication::setQuitOnLastWindowClosed(false);
 
-    // Qt's own dialogs (file chooser, print dialog) speak Italian too.
-    QTranslator qtItalian;
-    if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtItalian);
-
     installQtServices();
     installShellHooks();
     createLoginWindow();
     frmPassword->show();
-    const std::unique_ptr<QObject> rest = createRestWhenShown(frmPassword, watch.allCreated);
+    // Qt's own dialogs (file chooser, print dialog) speak Italian too. The
+    // login shows none of them, so the catalogue is read once it is on screen,
+    // before the other windows are made.
+    QTranslator qtItalian;
+    const std::unique_ptr<QObject> rest = createRestWhenShown(frmPassword, [&qtItalian] {
+        if (qtItalian.load(QLocale(QLocale::Italian), QStringLiteral("qtbase"), QStringLiteral("_"),
+                           QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+            QApplication::installTranslator(&qtItalian);
+    }, watch.allCreated);
     if (watch.shown)
         watch.shown(frmPassword);
     const int rc = QApplication::exec();

@@ -29,8 +29,9 @@ void installShellHooks();
 
 // With the login window shown: creates the other windows of the table as soon
 // as it is on screen, or before the first key or click if that comes sooner,
-// then calls done. The watch ends with the returned object.
-std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> done = {});
+// then calls done; before runs first. The watch ends with the returned object.
+std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> before = {},
+                                             std::function<void()> done = {});
 
 // Creates the application and the login window and shows it; the other
 // windows are created, in the table's order, as soon as the login window is

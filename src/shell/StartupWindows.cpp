@@ -10,6 +10,8 @@
 #include "contracts/DaSaldare.h"
 #include "contracts/ExpContratti.h"
 #include "contracts/ImpPrenotazioni.h"
+#include "contracts/StampaContrattoNSC.h"
+#include "contracts/StampaLav.h"
 #include "contracts/TrovaContrattiNSC.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
@@ -19,6 +21,11 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
+#include "maintenance/Confermati.h"
+#include "maintenance/ExpScadenzario.h"
+#include "maintenance/Scadenzario.h"
+#include "maintenance/Scadenze.h"
+#include "maintenance/TrovaScadenzario.h"
 #include "ratecard/ExpTariffario.h"
 #include "ratecard/Listino.h"
 #include "ratecard/Tariffario.h"
@@ -62,15 +69,15 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmRicontatta, &frmRicontatta>("TfrmRicontatta"),
         windowEntry<TfrmTrovaClienti, &frmTrovaClienti>("TfrmTrovaClienti"),
         windowEntry<TfrmExpClienti, &frmExpClienti>("TfrmExpClienti"),
-        notBuiltYet("TfrmScadenzario"),
-        notBuiltYet("TfrmExpImminenti"),
-        notBuiltYet("TfrmExpGiornaliere"),
-        notBuiltYet("TfrmExpMensili"),
-        notBuiltYet("TfrmExpScadenzario"),
-        notBuiltYet("TfrmConfermati"),
-        notBuiltYet("TfrmNonConfermati"),
-        notBuiltYet("TfrmTrovaScadenzario"),
-        notBuiltYet("TfrmDaConfermare"),
+        windowEntry<TfrmScadenzario, &frmScadenzario>("TfrmScadenzario"),
+        windowEntry<TfrmExpImminenti, &frmExpImminenti>("TfrmExpImminenti"),
+        windowEntry<TfrmExpGiornaliere, &frmExpGiornaliere>("TfrmExpGiornaliere"),
+        windowEntry<TfrmExpMensili, &frmExpMensili>("TfrmExpMensili"),
+        windowEntry<TfrmExpScadenzario, &frmExpScadenzario>("TfrmExpScadenzario"),
+        windowEntry<TfrmConfermati, &frmConfermati>("TfrmConfermati"),
+        windowEntry<TfrmNonConfermati, &frmNonConfermati>("TfrmNonConfermati"),
+        windowEntry<TfrmTrovaScadenzario, &frmTrovaScadenzario>("TfrmTrovaScadenzario"),
+        windowEntry<TfrmDaConfermare, &frmDaConfermare>("TfrmDaConfermare"),
         windowEntry<TfrmPrenotazioni, &frmPrenotazioni>("TfrmPrenotazioni"),
         windowEntry<TfrmTrovaPrenotazioni, &frmTrovaPrenotazioni>("TfrmTrovaPrenotazioni"),
         windowEntry<TfrmExpPrenotazioni, &frmExpPrenotazioni>("TfrmExpPrenotazioni"),
@@ -132,9 +139,9 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmExpContratti, &frmExpContratti>("TfrmExpContratti"),
         windowEntry<TfrmDaSaldare, &frmDaSaldare>("TfrmDaSaldare"),
         windowEntry<TfrmTrovaContrattiNSC, &frmTrovaContrattiNSC>("TfrmTrovaContrattiNSC"),
-        notBuiltYet("TfrmStampaContrattoNSC"),
+        windowEntry<TfrmStampaContrattoNSC, &frmStampaContrattoNSC>("TfrmStampaContrattoNSC"),
         notBuiltYet("TfrmImpContrattiNSC"),
-        notBuiltYet("TfrmStampaLav"),
+        windowEntry<TfrmStampaLav, &frmStampaLav>("TfrmStampaLav"),
     });
     return table;
 }

@@ -2,6 +2,7 @@
 #include "common/FieldKit.h"
 #include "common/IniFile.h"
 #include "common/RecordEditor.h"
+#include "common/RtfWriter.h"
 #include "common/YearPanel.h"
 #include "contracts/ContractFixture.h"
 #include "contracts/ImpPrenotazioni.h"
@@ -625,7 +626,7 @@ private Q_SLOTS:
         QCOMPARE(shown("txtMarca"), QStringLiteral("Alfa Romeo Giulia"));
     }
 
-    void attachmentsAndNumberingDialogs()
+    void dialogsOpenOverTheEditor()
     {
         t->writeFile("2026.nsc", nxt::contractRecord());
         openYear("2026");
@@ -638,6 +639,8 @@ private Q_SLOTS:
                 a->btnApplicaClick();
             } else if (auto *n = qobject_cast<TfrmNumerazione *>(d)) {
                 seen << n->lblMemory->text() << n->windowTitle();
+            } else if (auto *r = qobject_cast<nx::RtfExportDialog *>(d)) {
+                seen << r->lblMemory->text();
             }
             return 0;
         };
@@ -645,9 +648,12 @@ private Q_SLOTS:
         QCOMPARE(shown("lblDesc01"), QStringLiteral("Patente nuova"));
         QCOMPARE(shown("lblFile01"), QStringLiteral("/home/ufficio/patente.pdf"));
         frmContrattiNSC->cmdNumerazioneClick();
+        frmContrattiNSC->cmdStampaClick();
+        frmContrattiNSC->cmdWordClick();
         QCOMPARE(seen, (QStringList{"contrattinsc", "/home/ufficio/foto 1.jpg", "Foto retro", "contrattinsc",
-                                    "Impostazione inizio numerazione contratti"}));
-        QCOMPARE(t->modal.shown, (QStringList{"TfrmAllegaCartella", "TfrmNumerazione"}));
+                                    "Impostazione inizio numerazione contratti", "contrattinsc"}));
+        QCOMPARE(t->modal.shown, (QStringList{"TfrmAllegaCartella", "TfrmNumerazione", "TfrmStampaLav",
+                                              "TfrmStampaContrattoNSC"}));
     }
 };
 

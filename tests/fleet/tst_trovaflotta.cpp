@@ -223,9 +223,10 @@ private Q_SLOTS:
     void copyMapsMatchTheirTargets()
     {
         const std::vector<nx::CopyMap> maps = TfrmTrovaFlotta::copyMaps();
-        QCOMPARE(maps.size(), size_t(3));
+        QCOMPARE(maps.size(), size_t(4));
         QCOMPARE(maps.front().tag, QStringLiteral("flotta"));
-        QCOMPARE(maps[1].tag, QStringLiteral("prenotazioni"));
+        QCOMPARE(maps[1].tag, QStringLiteral("scadenzario"));
+        QCOMPARE(maps[2].tag, QStringLiteral("prenotazioni"));
         QCOMPARE(maps.back().tag, QStringLiteral("contrattinsc"));
         // The fleet editor's own map; the other tags' maps are tested with
         // their windows.

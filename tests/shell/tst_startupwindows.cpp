@@ -39,11 +39,14 @@ const QStringList kBuilt = {
     "TfrmPassword", "TfrmAvvio", "TfrmCarta", "TfrmCodFisc", "TfrmGuida", "TfrmIban", "TfrmInfo",
     "TfrmPartitaIva", "TfrmSplash", "TfrmCambiaPassword", "TfrmFlotta", "TfrmAllegaCartella",
     "TfrmTrovaFlotta", "TfrmDisponibili", "TfrmExpFlotta", "TfrmClienti", "TfrmRicontatta",
-    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
+    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmScadenzario", "TfrmExpImminenti", "TfrmExpGiornaliere",
+    "TfrmExpMensili", "TfrmExpScadenzario", "TfrmConfermati", "TfrmNonConfermati", "TfrmTrovaScadenzario",
+    "TfrmDaConfermare", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
     "TfrmContrattiNSC", "TfrmImpPrenotazioni", "TfrmExpContratti", "TfrmDaSaldare", "TfrmTrovaContrattiNSC",
+    "TfrmStampaContrattoNSC", "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).
@@ -77,7 +80,7 @@ struct LoginShown
     {
         nx::createLoginWindow();
         frmPassword->show();
-        rest = nx::createRestWhenShown(frmPassword, [this] { ++done; });
+        rest = nx::createRestWhenShown(frmPassword, {}, [this] { ++done; });
     }
     ~LoginShown() { nx::destroyStartupWindows(); }
 

@@ -90,8 +90,11 @@ public:
 class FakeSound final : public nx::SoundService
 {
 public:
-    void play(const QString &path) override { played << path; }
+    void play(const QString &path) override { played << path; calls << QStringLiteral("play"); }
+    void stop() override { calls << QStringLiteral("stop"); }
     QStringList played;
+    // "play" and "stop" in the order they came.
+    QStringList calls;
 };
 
 class FakeModal final : public nx::ModalService

@@ -1,0 +1,36 @@
+#pragma once
+// The parts of a date and a time as the yearly editors pick them from
+// drop-down lists: days, months, hours and minutes.
+
+#include <QString>
+#include <QStringList>
+
+class QComboBox;
+class QLabel;
+class QWidget;
+
+namespace nx {
+
+// "Gennaio" to "Dicembre", as the month lists show them.
+QStringList monthNames();
+// The two-digit number of a month name in any letter case, blanks around
+// allowed ("marzo" -> "03"); empty for anything else.
+QString monthNumber(const QString &name);
+// "01" to "31" and the like.
+QStringList twoDigitNumbers(int first, int last);
+
+// A combo whose value comes from its list only: every typed character is
+// swallowed (digits too; Backspace, Delete, Left and Right pass), and a text
+// that is not exactly one of the entries is emptied when the focus leaves.
+void makePickOnlyCombo(QComboBox *combo, const QStringList &entries);
+
+// The list of a date or time combo, by its name: "txtGiorno..." the days,
+// "txtMese..." the months, "txtOre..." the hours, any other the minutes.
+QStringList datePartEntries(const QString &comboName);
+
+// Save's date of a yearly card: the month must be one of the list (else a
+// warning, focus on the month), then `date` := day/mm/year must exist (else
+// the plain box quoting it, focus on the day). False when a check failed.
+bool buildPickedDate(QWidget *window, QComboBox *day, QComboBox *month, const QString &year, QLabel *date);
+
+} // namespace nx
