@@ -101,18 +101,28 @@ inline double catMs(const QString &path)
     return ms;
 }
 
-// An archive of `cards` cards at `path`.
-inline void writeArchive(const QString &path, int cards)
+// An archive at `path` of `count` records of `size` bytes, record n (from 1)
+// made by `record(n)`, then read once so that it stands in the page cache.
+template <typename Make>
+void writeArchive(const QString &path, int count, int size, Make record)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot write the archive");
     QByteArray all;
-    all.reserve(qsizetype(cards) * nx::kCustomerLayout.size());
-    for (int n = 1; n <= cards; ++n)
-        all += card(n);
+    all.reserve(qsizetype(count) * size);
+    for (int n = 1; n <= count; ++n)
+        all += record(n);
     if (f.write(all) != all.size())
         qFatal("cannot write the archive");
+    f.close();
+    catMs(path);
+}
+
+// An archive of `cards` customer cards at `path`.
+inline void writeArchive(const QString &path, int cards)
+{
+    writeArchive(path, cards, nx::kCustomerLayout.size(), card);
 }
 
 // What a benchmark over the archive starts from, once the application is
@@ -128,7 +138,6 @@ struct ArchiveRun
     {
         nx::keepFreedMemory(); // as the program does
         writeArchive(archive, cards);
-        catMs(archive);
     }
 
     const int cards;

@@ -83,16 +83,7 @@ int main(int argc, char **argv)
 
     nxt::TestServices services;
     const QString archive = services.path(QStringLiteral("2026.car"));
-    {
-        QFile f(archive);
-        QByteArray all;
-        all.reserve(qsizetype(bookings) * nx::kBookingLayout.size());
-        for (int n = 1; n <= bookings; ++n)
-            all += bookingCard(n);
-        if (!f.open(QIODevice::WriteOnly) || f.write(all) != all.size())
-            qFatal("cannot write the archive");
-    }
-    bench::catMs(archive); // warm-up: the archive in the page cache
+    bench::writeArchive(archive, bookings, nx::kBookingLayout.size(), bookingCard);
 
     // The editor on 2026 for the annual list, the menu on March with a plate
     // part for the summary.

@@ -1,5 +1,6 @@
 #include "bookings/BookingRecord.h"
 
+#include "bookings/BookingFilters.h"
 #include "common/Text.h"
 
 namespace nx {
@@ -21,6 +22,22 @@ std::vector<LinePart> bookingLine()
             whole("returnDate"),
             literal(u"  Ore: "),
             pad("returnTime", 5)};
+}
+
+std::vector<SearchFilter> bookingFilters()
+{
+    return {
+        {"Data ritiro veicolo (gg/mm/aaaa):", "txtDataRit", "pickupDate"},
+        {"Data riconsegna veicolo (gg/mm/aaaa):", "txtDataRic", "returnDate"},
+        {"Tipo veicolo:", "txtVeicolo", "vehicleType"},
+        {"Marca:", "txtMarca", "make"},
+        {"Modello:", "txtModello", "model"},
+        {"Targa:", "txtTarga", "plate"},
+        {"Cognome e nome Cliente:", "txtCliente", "customerName"},
+        {"Codice fiscale:", "txtCodFisc", "taxCode"},
+        {"Tel. cellulare:", "txtTelCel", "mobilePhone"},
+        {"Conducente supplementare:", "txtConducente", "additionalDriver"},
+    };
 }
 
 } // namespace nx

@@ -189,26 +189,14 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     for (const char *name : {"txtCodFisc", "txtTarga"})
         nx::tidyAsTyped(field(name), nx::TextRule::TrimUpper);
 
-    nx::YearPanelSetup year;
-    year.extension = QString::fromUtf16(nx::kBookingExtension);
-    year.captionPrefix = QStringLiteral(" Noltrix - Prenotazione Veicoli anno ");
-    year.prompt = QStringLiteral("Indicare l'anno solare e premere Apri.");
-    year.help = [this] { cmdGuidaClick(); };
-    year.exit = [this] { closeWindow(); };
-    year.accepted = [this](const QString &y) {
-        lblAnnoRit->setText(y);
-        lblAnnoRic->setText(y);
-        panContainer->show();
-        editor().New();
-    };
-    panAvvio = new nx::YearPanel(this, std::move(year));
+    panAvvio = placeYearPanel(QString::fromUtf16(nx::kBookingExtension),
+                              QStringLiteral(" Noltrix - Prenotazione Veicoli anno "), panContainer,
+                              [this](const QString &y) {
+                                  lblAnnoRit->setText(y);
+                                  lblAnnoRic->setText(y);
+                                  editor().New();
+                              });
     lblFile = panAvvio->lblFile;
-
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(panAvvio);
-    root->addWidget(panContainer);
-    panContainer->hide();
 
     nx::EditorConfig c;
     c.layout = kLayout;

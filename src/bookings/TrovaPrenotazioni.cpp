@@ -31,18 +31,7 @@ std::vector<nx::CopyMap> TfrmTrovaPrenotazioni::copyMaps()
 
 TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
     : nx::SearchWindow(owner, QStringLiteral(" Trova Prenotazioni Veicoli in archivio"), bookingSearch(),
-                       {
-                           {"Data ritiro veicolo (gg/mm/aaaa):", "txtDataRit", "pickupDate"},
-                           {"Data riconsegna veicolo (gg/mm/aaaa):", "txtDataRic", "returnDate"},
-                           {"Tipo veicolo:", "txtVeicolo", "vehicleType"},
-                           {"Marca:", "txtMarca", "make"},
-                           {"Modello:", "txtModello", "model"},
-                           {"Targa:", "txtTarga", "plate"},
-                           {"Cognome e nome Cliente:", "txtCliente", "customerName"},
-                           {"Codice fiscale:", "txtCodFisc", "taxCode"},
-                           {"Tel. cellulare:", "txtTelCel", "mobilePhone"},
-                           {"Conducente supplementare:", "txtConducente", "additionalDriver"},
-                       })
+                       nx::bookingFilters())
 {
     setObjectName(QStringLiteral("frmTrovaPrenotazioni"));
     bindFilterEdits({&txtDataRit, &txtDataRic, &txtVeicolo, &txtMarca, &txtModello, &txtTarga, &txtCliente,

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "bookings/BookingWindows.h"
-#include "common/SearchWindow.h"
+#include "bookings/BookingFilters.h"
 
 // The booking search over the editor's open year: it loads the chosen
 // booking into the editor (caller tag "prenotazioni").
-class TfrmTrovaPrenotazioni : public nx::SearchWindow
+class TfrmTrovaPrenotazioni : public nx::SearchWindow, public nx::BookingFilterEdits
 {
     Q_OBJECT
 public:
@@ -15,15 +15,4 @@ public:
     // when it closes.
     static void pick(QWidget *caller, const QString &tag);
     static std::vector<nx::CopyMap> copyMaps();
-
-    QLineEdit *txtDataRit;
-    QLineEdit *txtDataRic;
-    QLineEdit *txtVeicolo;
-    QLineEdit *txtMarca;
-    QLineEdit *txtModello;
-    QLineEdit *txtTarga;
-    QLineEdit *txtCliente;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtTelCel;
-    QLineEdit *txtConducente;
 };

@@ -2,6 +2,7 @@
 
 #include "common/CommandBar.h"
 #include "common/EditorFields.h"
+#include "common/YearPanel.h"
 
 #include <QHBoxLayout>
 #include <QScrollArea>
@@ -31,6 +32,12 @@ QHBoxLayout *CardEditorWindow::commandBar(const std::vector<BarCommand> &own)
     return editorCommandBar(this, panInfo, all);
 }
 
+void CardEditorWindow::setCommandHints(std::initializer_list<std::pair<const char *, QString>> hints)
+{
+    for (const auto &[name, hint] : hints)
+        panInfo->attach(findChild<Picture *>(QLatin1String(name)), hint);
+}
+
 void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups,
                                  QWidget *page)
 {
@@ -53,6 +60,28 @@ void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, con
 
     if (auto *check = findChild<Picture *>(QStringLiteral("btnCodFisc")))
         onClick(check, this, &CardEditorWindow::btnCodFiscClick);
+}
+
+YearPanel *CardEditorWindow::placeYearPanel(const QString &extension, const QString &captionPrefix, QWidget *work,
+                                            std::function<void(const QString &year)> accepted)
+{
+    YearPanelSetup year;
+    year.extension = extension;
+    year.captionPrefix = captionPrefix;
+    year.prompt = QStringLiteral("Indicare l'anno solare e premere Apri.");
+    year.help = [this] { cmdGuidaClick(); };
+    year.exit = [this] { closeWindow(); };
+    year.accepted = [work, accepted = std::move(accepted)](const QString &y) {
+        work->show();
+        accepted(y);
+    };
+    auto *panel = new YearPanel(this, std::move(year));
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(panel);
+    root->addWidget(work);
+    work->hide();
+    return panel;
 }
 
 void CardEditorWindow::FormShow()

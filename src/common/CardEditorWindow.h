@@ -10,11 +10,14 @@
 #include "common/CommandBar.h"
 #include "common/EditorWindow.h"
 
+#include <functional>
 #include <vector>
 
 class QHBoxLayout;
 
 namespace nx {
+
+class YearPanel;
 
 class CardEditorWindow : public EditorWindow
 {
@@ -45,12 +48,20 @@ protected:
     // The command bar: New, Save, Find, the record arrows, then `own` (the
     // editor's other commands, in order), then Help and Exit.
     QHBoxLayout *commandBar(const std::vector<BarCommand> &own);
+    // Hints of the editor's own for commands of the bar (by name).
+    void setCommandHints(std::initializer_list<std::pair<const char *, QString>> hints);
     // The bar, the card made of the groups, and panInfo, top to bottom, on
     // `page` (the window itself when none: a yearly area puts them on its
     // work panel); the tax-code button of the card, where there is one, is
     // wired here.
     void placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups,
                    QWidget *page = nullptr);
+    // A yearly area: the year panel over the work panel, the window's whole
+    // content, with the work panel hidden until a year is accepted. The
+    // panel's prompt, help and exit are the editor's; once the year is
+    // accepted the work panel is shown and then `accepted` runs.
+    YearPanel *placeYearPanel(const QString &extension, const QString &captionPrefix, QWidget *work,
+                              std::function<void(const QString &year)> accepted);
 };
 
 } // namespace nx

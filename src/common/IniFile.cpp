@@ -1,5 +1,7 @@
 #include "common/IniFile.h"
 
+#include "common/Services.h"
+
 #include "common/DiskFlush.h"
 #include "common/Text.h"
 
@@ -7,6 +9,12 @@
 #include <QSaveFile>
 
 namespace nx {
+
+QString settingsPath()
+{
+    return programFolder() + QStringLiteral("Noltrix.ini");
+}
+
 
 IniFile::IniFile(const QString &path)
     : m_path(path)

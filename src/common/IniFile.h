@@ -17,6 +17,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The settings file "Noltrix.ini" of the program folder.
+QString settingsPath();
+
 class IniFile
 {
 public:

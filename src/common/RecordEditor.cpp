@@ -160,7 +160,8 @@ void RecordEditor::New()
 {
     if (m_config.beforeNew) {
         try {
-            m_config.beforeNew();
+            if (!m_config.beforeNew())
+                return;
         } catch (const IoFailure &) {
             failed(m_config.failureOfNew);
             return;
@@ -274,7 +275,7 @@ void RecordEditor::Save()
             text = e->text();
         else if (auto *c = qobject_cast<QComboBox *>(w))
             text = c->currentText();
-        if (trim(text).size() < f.minLength) {
+        if (f.accepts ? !f.accepts(text) : trim(text).size() < f.minLength) {
             warning(m_window, f.warning);
             w->setFocus();
             return;

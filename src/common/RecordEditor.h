@@ -27,6 +27,9 @@ struct RequiredField
     QString warning;
     // Fails when the trimmed text is shorter (1: when it is empty).
     int minLength = 1;
+    // A test of the field's text in place of the length (a date that must
+    // exist); the warning and the focus are the same.
+    std::function<bool(const QString &text)> accepts = {};
 };
 
 struct EditorConfig
@@ -50,6 +53,11 @@ struct EditorConfig
     MessageKind failureOfDuplicate = MessageKind::Error;
     QString insertedText = QStringLiteral("La scheda corrente è stata inserita in archivio.");
     QString savedText = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+    // What New does before it clears the card (a numbered editor reads its
+    // settings and counts the archive): false, or an archive failure,
+    // abandons New with the card as it was; false means the hook has told
+    // the operator why.
+    std::function<bool()> beforeNew;
     // The field New, Duplicate and a failed required check put the focus on.
     std::string_view firstField;
     // How New clears the card when not every component is emptied (the
@@ -62,9 +70,6 @@ struct EditorConfig
     // What Duplicate empties besides the labels not kept, once the archive
     // is open; the position is already empty.
     std::function<void()> duplicateClears;
-    // What New reads before it clears anything (a numbered document counts
-    // its archive): an IoFailure leaves the card as it was.
-    std::function<void()> beforeNew;
     // Showing a record sets a combo's text and leaves the entry marked in
     // its list as it was (the documents' provinces).
     bool fillKeepsListChoice = false;

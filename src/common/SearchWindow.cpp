@@ -5,6 +5,7 @@
 #include "common/RecordEditor.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "common/YearPanel.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -76,7 +77,8 @@ bool FilterMatch::operator()(const char *record) const
     return true;
 }
 
-SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup setup, std::vector<SearchFilter> filters)
+SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup setup, std::vector<SearchFilter> filters,
+                           std::optional<SearchYear> year)
     : ListWindow(owner, caption, std::move(setup))
     , m_filters(std::move(filters))
 {
@@ -141,9 +143,62 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup set
     body()->insertWidget(0, panAvvio, 1);
     panContainer->hide();
 
+    if (year)
+        makeYearPanel(*year);
+
     connect(btnCerca, &QPushButton::pressed, this, &SearchWindow::btnCercaMouseDown);
     onClick(btnCerca, this, &SearchWindow::btnCercaClick);
     onClick(btnAnnulla, this, &SearchWindow::btnAnnullaClick);
+}
+
+void SearchWindow::makeYearPanel(const SearchYear &year)
+{
+    panAnno = make<QWidget>(this, "panAnno");
+    auto *title = makeLabel(panAnno, year.title, "lblTitolo");
+    setBold(title, 14);
+    auto *note1 = makeLabel(panAnno, year.note1, "lblInfo01");
+    auto *note2 = makeLabel(panAnno, year.note2, "lblInfo02");
+    note1->setWordWrap(true);
+    note2->setWordWrap(true);
+
+    YearPanelSetup setup;
+    setup.extension = year.extension;
+    setup.prompt = QStringLiteral("Indicare l'anno solare e premere Apri.");
+    setup.accepted = [this](const QString &) {
+        panAnno->hide();
+        panContainer->hide();
+        panAvvio->show();
+        if (!m_edits.empty())
+            m_edits.front()->setFocus();
+    };
+    yearPanel = new YearPanel(panAnno, std::move(setup));
+    yearPanel->setObjectName(QStringLiteral("panAnnoVoce"));
+    yearPanel->lblApri->setObjectName(QStringLiteral("lblInfoAnno"));
+    txtAnno = yearPanel->txtAnno;
+    btnApri = yearPanel->btnApri;
+    lblFile = yearPanel->lblFile;
+
+    btnNoCerca = makeButton(panAnno, "btnNoCerca", QStringLiteral("Cerca"));
+    btnNoCerca->setEnabled(false);
+    btnClose = makeButton(panAnno, "btnClose", QStringLiteral("Chiudi"));
+    auto *commands = new QHBoxLayout;
+    commands->addStretch();
+    commands->addWidget(btnNoCerca);
+    commands->addWidget(btnClose);
+
+    auto *column = new QVBoxLayout(panAnno);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(6);
+    column->addWidget(title);
+    column->addSpacing(8);
+    column->addWidget(note1);
+    column->addWidget(note2);
+    column->addWidget(yearPanel, 1);
+    column->addLayout(commands);
+
+    body()->insertWidget(0, panAnno, 1);
+    panAvvio->hide();
+    onClick(btnClose, this, &SearchWindow::btnAnnullaClick);
 }
 
 void SearchWindow::bindFilterEdits(std::initializer_list<QLineEdit **> members)
@@ -158,6 +213,13 @@ void SearchWindow::bindFilterEdits(std::initializer_list<QLineEdit **> members)
 void SearchWindow::FormShow()
 {
     ListWindow::FormShow();
+    if (panAnno) {
+        panAvvio->hide();
+        panContainer->hide();
+        panAnno->show();
+        yearPanel->start();
+        return;
+    }
     if (!m_edits.empty())
         m_edits.front()->setFocus();
 }

@@ -6,6 +6,7 @@
 #include "common/ListWindow.h"
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace nx {
@@ -42,11 +43,25 @@ private:
     int m_inUse = 0;
 };
 
+class YearPanel;
+
+// A search over a yearly archive of another area (the contracts' booking
+// import, the fines' contract picker): the year panel panAnno comes first,
+// and its year names the archive that the search reads.
+struct SearchYear
+{
+    QString extension; // ".car"
+    QString title;     // lblTitolo
+    QString note1;     // lblInfo01
+    QString note2;     // lblInfo02
+};
+
 class SearchWindow : public ListWindow
 {
     Q_OBJECT
 public:
-    SearchWindow(QWidget *owner, const QString &caption, ListSetup setup, std::vector<SearchFilter> filters);
+    SearchWindow(QWidget *owner, const QString &caption, ListSetup setup, std::vector<SearchFilter> filters,
+                 std::optional<SearchYear> year = std::nullopt);
 
     void FormShow() override;
     void FormClose() override;
@@ -66,11 +81,23 @@ public:
     QLabel *lblAttendere;
     QLabel *lblConta;
 
+    // Only with a year panel (nullptr otherwise). lblFile holds the archive
+    // of the year accepted.
+    QWidget *panAnno = nullptr;
+    YearPanel *yearPanel = nullptr;
+    QLineEdit *txtAnno = nullptr;
+    QPushButton *btnApri = nullptr;
+    QPushButton *btnClose = nullptr;
+    QPushButton *btnNoCerca = nullptr;
+    QLabel *lblFile = nullptr;
+
 protected:
     // The window's named members for its filter edits, in filter order.
     void bindFilterEdits(std::initializer_list<QLineEdit **> members);
 
 private:
+    void makeYearPanel(const SearchYear &year);
+
     std::vector<SearchFilter> m_filters;
     std::vector<QLineEdit *> m_edits;
 };

@@ -23,4 +23,12 @@ const QStringList &fuelTypes()
     return list;
 }
 
+const QStringList &rateTypes()
+{
+    static const QStringList list{QStringLiteral("Oraria"),      QStringLiteral("Giornaliera"),
+                                  QStringLiteral("Weekend"),     QStringLiteral("Settimanale"),
+                                  QStringLiteral("Mensile"),     QStringLiteral("Chilometrica")};
+    return list;
+}
+
 } // namespace nx

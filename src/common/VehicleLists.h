@@ -7,4 +7,5 @@ namespace nx {
 // offer in their lists; free text stays allowed.
 const QStringList &vehicleTypes(); // the 19 kinds of vehicle
 const QStringList &fuelTypes();    // the 6 kinds of fuel
+const QStringList &rateTypes();    // the 6 kinds of rate
 } // namespace nx

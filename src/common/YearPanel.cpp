@@ -78,8 +78,12 @@ YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
     onClick(btnApri, this, &YearPanel::btnApriClick);
     if (m_setup.help)
         connect(imgGuida, &Picture::clicked, this, [this] { m_setup.help(); });
+    else
+        imgGuida->hide();
     if (m_setup.exit)
         connect(imgEsci, &Picture::clicked, this, [this] { m_setup.exit(); });
+    else
+        imgEsci->hide();
     imgGuida->setClickable(true);
     imgEsci->setClickable(true);
 }
@@ -123,7 +127,8 @@ void YearPanel::btnApriClick()
     const QString year = trim(txtAnno->text());
     lblFile->setText(programFolder() + year + m_setup.extension);
     if (!m_setup.menuEntry) {
-        window()->setWindowTitle(m_setup.captionPrefix + year);
+        if (!m_setup.captionPrefix.isEmpty())
+            window()->setWindowTitle(m_setup.captionPrefix + year);
         hide();
     }
     if (m_setup.accepted)

@@ -28,8 +28,9 @@ bool isYearText(const QString &text);
 struct YearPanelSetup
 {
     QString extension;     // ".car"
-    QString captionPrefix; // the window's caption once a year is open, before the year
+    QString captionPrefix; // the window's caption once a year is open, before the year; empty: kept
     QString prompt;        // lblApri
+    // The help and exit images; without a handler the image is not shown.
     std::function<void()> help;
     std::function<void()> exit;
     // The year is accepted: lblFile and the caption are set, the panel is

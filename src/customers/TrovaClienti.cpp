@@ -2,6 +2,7 @@
 
 #include "bookings/BookingWindows.h"
 #include "common/Services.h"
+#include "contracts/ContractWindows.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 #include "documents/invoices/InvoiceWindows.h"
@@ -74,7 +75,27 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
               CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
               CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
               CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
-            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow)};
+            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
+            {QStringLiteral("contrattinsc"),
+             &contractEditorWindow,
+             {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+              CopyValue::field("txtSesso", FieldKind::Edit, "sex"),
+              CopyValue::field("txtIndirizzoRes", FieldKind::Edit, "residenceAddress"),
+              CopyValue::field("txtComuneRes", FieldKind::Edit, "residenceTown"),
+              CopyValue::field("txtProvRes", FieldKind::Combo, "residenceProvince"),
+              CopyValue::field("txtCapRes", FieldKind::Edit, "residencePostcode"),
+              CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
+              CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
+              CopyValue::field("txtDataNasc", FieldKind::Edit, "birthDate"),
+              CopyValue::field("txtComuneNasc", FieldKind::Edit, "birthTown"),
+              CopyValue::field("txtProvNasc", FieldKind::Combo, "birthProvince"),
+              CopyValue::field("txtTipoPat", FieldKind::Edit, "licenceType"),
+              CopyValue::field("txtNumPat", FieldKind::Edit, "licenceNumber"),
+              CopyValue::field("txtEnteRil", FieldKind::Edit, "licenceIssuer"),
+              CopyValue::field("txtDataRil", FieldKind::Edit, "licenceIssueDate"),
+              CopyValue::field("txtDataSca", FieldKind::Edit, "licenceExpiryDate"),
+              CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver"),
+              CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}}};
 }
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)

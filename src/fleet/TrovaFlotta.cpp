@@ -2,6 +2,7 @@
 
 #include "bookings/BookingWindows.h"
 #include "common/Services.h"
+#include "contracts/ContractWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
@@ -85,7 +86,16 @@ std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
               CopyValue::field("txtColore", FieldKind::Edit, "colour"),
               CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
               CopyValue::field("txtTarga", FieldKind::Edit, "plate")}},
-            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow)};
+            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
+            {QStringLiteral("contrattinsc"),
+             &contractEditorWindow,
+             {CopyValue::field("txtVeicolo", FieldKind::Combo, "vehicleType"),
+              {QStringLiteral("txtMarca"), FieldKind::Edit, nx::makeAndModel(), false},
+              CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+              CopyValue::field("txtAlimentazione", FieldKind::Combo, "fuel"),
+              CopyValue::field("txtImpianti", FieldKind::Edit, "equipment"),
+              CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
+              CopyValue::field("txtPosti", FieldKind::Edit, "seats")}}};
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)

@@ -69,8 +69,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     const auto offer = [this](const char *combo, const QStringList &items) {
         findChild<QComboBox *>(QLatin1String(combo))->addItems(items);
     };
-    offer("txtTariffa", {QStringLiteral("Oraria"), QStringLiteral("Giornaliera"), QStringLiteral("Weekend"),
-                         QStringLiteral("Settimanale"), QStringLiteral("Mensile"), QStringLiteral("Chilometrica")});
+    offer("txtTariffa", nx::rateTypes());
     offer("txtVeicolo", nx::vehicleTypes());
     offer("txtClasse", {QStringLiteral("Compatta"), QStringLiteral("Economica"), QStringLiteral("Grande"),
                         QStringLiteral("Intermedia"), QStringLiteral("Lusso"), QStringLiteral("Mini"),

@@ -1,6 +1,7 @@
 #include "ratecard/TrovaTariffa.h"
 
 #include "common/Services.h"
+#include "contracts/ContractWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
@@ -64,9 +65,16 @@ std::vector<nx::CopyMap> TfrmTrovaTariffa::copyMaps(const std::vector<nx::RateRo
     for (const nx::RateRowTarget &target : rows)
         for (int row = 1; row <= kRows; ++row)
             maps.push_back(rowMap(target, row));
-    // The contract editor adds its entry last as it is built:
-    //   "contrattinsc"  frmContrattiNSC (txtTariffa, txtConteggio, txtEccedenza, txtImporto, txtCauzione,
-    //                                    txtAssicurazioni)
+    using nx::CopyValue;
+    using nx::FieldKind;
+    maps.push_back({QStringLiteral("contrattinsc"),
+                    &contractEditorWindow,
+                    {CopyValue::field("txtTariffa", FieldKind::Combo, "rateType"),
+                     CopyValue::field("txtConteggio", FieldKind::Edit, "countingRule"),
+                     CopyValue::field("txtEccedenza", FieldKind::Edit, "excessRule"),
+                     CopyValue::field("txtImporto", FieldKind::Edit, "unitAmount"),
+                     CopyValue::field("txtCauzione", FieldKind::Edit, "deposit"),
+                     CopyValue::field("txtAssicurazioni", FieldKind::Edit, "insurance")}});
     return maps;
 }
 

@@ -1,5 +1,6 @@
 #include "shell/AllegaCartella.h"
 
+#include "contracts/ContractWindows.h"
 #include "customers/CustomerWindows.h"
 #include "fleet/FleetWindows.h"
 #include "ratecard/RateCardWindows.h"
@@ -33,7 +34,7 @@ const std::vector<AttachmentTarget> &attachmentTargets()
         {"clienti", &customerEditorWindow},
         {"tariffario", &rateCardEditorWindow},
         {"multe", nullptr},        // frmMulte
-        {"contrattinsc", nullptr}, // frmContrattiNSC
+        {"contrattinsc", &contractEditorWindow},
     };
     return table;
 }

@@ -1,6 +1,7 @@
 #include "shell/Avvio.h"
 
 #include "bookings/BookingWindows.h"
+#include "contracts/ContractWindows.h"
 #include "customers/CustomerWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "fleet/FleetWindows.h"
@@ -41,7 +42,7 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgDisponibilita", "btnDisponibilita", u"Disponibilità", &A::imgDisponibilita, &A::btnDisponibilita,
      &A::imgDisponibilitaClick, nx::art::tileDisponibilita, &availabilityMenuWindow},
     {"imgContratti", "btnContratti", u"Contratti NSC", &A::imgContratti, &A::btnContratti,
-     &A::imgContrattiClick, nx::art::tileContratti, nullptr},
+     &A::imgContrattiClick, nx::art::tileContratti, &contractEditorWindow},
     {"imgPreventivi", "btnPreventivi", u"Preventivi, DDT e Note di credito", &A::imgPreventivi,
      &A::btnPreventivi, &A::imgPreventiviClick, nx::art::tilePreventivi, nullptr},
     {"imgFatture", "btnFatture", u"Fatture", &A::imgFatture, &A::btnFatture, &A::imgFattureClick,

@@ -37,7 +37,6 @@ QString numberingSection(const QString &tag)
 } // namespace nx
 
 namespace {
-const QString kSettingsFile = QStringLiteral("Noltrix.ini");
 const QString kKeyStart = QStringLiteral("Inizio");
 const QString kKeyYear = QStringLiteral("Indicazione Anno Solare");
 const QString kYes = QStringLiteral("Sì");
@@ -115,7 +114,7 @@ void TfrmNumerazione::FormShow()
 {
     centreOnOwner();
     nx::guarded(this, [this] {
-        nx::IniFile ini(nx::programFolder() + kSettingsFile);
+        nx::IniFile ini(nx::settingsPath());
         const QString section = nx::numberingSection(nx::trim(lblMemory->text()));
         if (!section.isEmpty()) {
             txtInizio->setText(ini.readString(section, kKeyStart));
@@ -143,7 +142,7 @@ void TfrmNumerazione::btnApplicaClick()
 {
     // A settings failure leaves the dialog open, with what the operator typed.
     nx::guarded(this, [this] {
-        nx::IniFile ini(nx::programFolder() + kSettingsFile);
+        nx::IniFile ini(nx::settingsPath());
         const QString section = nx::numberingSection(nx::trim(lblMemory->text()));
         if (!section.isEmpty()) {
             ini.writeString(section, kKeyStart, nx::trim(txtInizio->text()));

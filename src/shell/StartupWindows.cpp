@@ -6,8 +6,13 @@
 #include "bookings/RiepPrenotazioni.h"
 #include "bookings/Riepilogo.h"
 #include "bookings/TrovaPrenotazioni.h"
+#include "contracts/ContrattiNSC.h"
+#include "contracts/DaSaldare.h"
+#include "contracts/ExpContratti.h"
+#include "contracts/ImpPrenotazioni.h"
 #include "contracts/StampaContrattoNSC.h"
 #include "contracts/StampaLav.h"
+#include "contracts/TrovaContrattiNSC.h"
 #include "customers/Clienti.h"
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
@@ -132,11 +137,11 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmStampaFat"),
         notBuiltYet("TfrmAnteprimaFat"),
         notBuiltYet("TfrmCrea_PDF_Fat"),
-        notBuiltYet("TfrmContrattiNSC"),
-        notBuiltYet("TfrmImpPrenotazioni"),
-        notBuiltYet("TfrmExpContratti"),
-        notBuiltYet("TfrmDaSaldare"),
-        notBuiltYet("TfrmTrovaContrattiNSC"),
+        windowEntry<TfrmContrattiNSC, &frmContrattiNSC>("TfrmContrattiNSC"),
+        windowEntry<TfrmImpPrenotazioni, &frmImpPrenotazioni>("TfrmImpPrenotazioni"),
+        windowEntry<TfrmExpContratti, &frmExpContratti>("TfrmExpContratti"),
+        windowEntry<TfrmDaSaldare, &frmDaSaldare>("TfrmDaSaldare"),
+        windowEntry<TfrmTrovaContrattiNSC, &frmTrovaContrattiNSC>("TfrmTrovaContrattiNSC"),
         windowEntry<TfrmStampaContrattoNSC, &frmStampaContrattoNSC>("TfrmStampaContrattoNSC"),
         notBuiltYet("TfrmImpContrattiNSC"),
         windowEntry<TfrmStampaLav, &frmStampaLav>("TfrmStampaLav"),

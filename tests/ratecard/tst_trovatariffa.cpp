@@ -299,11 +299,13 @@ private Q_SLOTS:
         QStringList tags;
         for (const nx::CopyMap &m : maps)
             tags << m.tag;
-        QCOMPARE(tags.size(), 1 + 4 * 30);
+        QCOMPARE(tags.size(), 1 + 4 * 30 + 1);
         QCOMPARE(tags.mid(0, 3), (QStringList{"tariffario", "pre_art_01", "pre_art_02"}));
         QCOMPARE(tags.at(30), QStringLiteral("pre_art_30"));
         QCOMPARE(tags.at(31), QStringLiteral("ndc_art_01"));
-        QCOMPARE(tags.last(), QStringLiteral("fat_art_30"));
+        QCOMPARE(tags.at(120), QStringLiteral("fat_art_30"));
+        // The contract editor's tag comes last of all.
+        QCOMPARE(tags.last(), QStringLiteral("contrattinsc"));
         QCOMPARE(tags.removeDuplicates(), 0);
 
         // The editor's map writes every component of the card, then the position.
@@ -312,7 +314,7 @@ private Q_SLOTS:
         QCOMPARE(maps.front().values.size(), size_t(32));
         QCOMPARE(maps.front().values.back().component, QStringLiteral("lblPosizione"));
         RowsWindow rows;
-        for (size_t i = 1; i < maps.size(); ++i)
+        for (size_t i = 1; i + 1 < maps.size(); ++i)
             QCOMPARE(nx::copyMapProblems(maps[i], &rows), QStringList{});
     }
 

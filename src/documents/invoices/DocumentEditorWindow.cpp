@@ -485,6 +485,7 @@ void DocumentEditorWindow::configureEditor()
         RecordArchive archive(trim(lblFile->text()), m_kind.layout);
         m_records = archive.count();
         archive.close();
+        return true;
     };
     c.afterNew = [this] {
         const std::optional<ProposedNumber> p =

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "common/CardEditorWindow.h"
+#include "contracts/ContractWindows.h"
+
+class QLabel;
+
+namespace nx {
+class YearPanel;
+}
+
+// The rental contracts of one year, "<year>.nsc": the year panel first, then
+// the contract.
+class TfrmContrattiNSC : public nx::CardEditorWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmContrattiNSC(QWidget *owner = nullptr);
+
+    // The six defaults read, the year panel in front, a blank contract.
+    void FormShow() override;
+    // The six defaults written back, the main menu shown.
+    void FormClose() override;
+
+    void cmdTrovaClick() override;
+    void cmdCalcolaClick();
+    void cmdImportaClick();
+    void impClienteClick();
+    void impVeicoloClick();
+    void impTariffaClick();
+    void cmdFileClick();
+    void cmdNumerazioneClick();
+    void btnLogoClick();
+    void cmdStampaClick();
+    void cmdWordClick();
+    void cmdDaSaldareClick();
+    void cmdEsportaClick();
+    void cmdGuidaClick() override;
+    // A blank contract: the six defaults kept, the amounts "0,00".
+    void subNuovoRecord();
+
+    // Never printed: Print opens the short contract instead.
+    nx::CardReport card() const override;
+
+    nx::YearPanel *panAvvio;
+    QWidget *panContainer;
+    QLabel *lblFile;   // the open year's archive (on the year panel)
+    QLabel *lblInizio; // New reads the numbering settings into these two
+    QLabel *lblSolare;
+
+private:
+    bool readNumbering();
+    void proposeNumber();
+    void readDefaults();
+    int m_records = 0; // counted by New before it clears the card
+};

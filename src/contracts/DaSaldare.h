@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/ListWindow.h"
+#include "contracts/ContractWindows.h"
+
+// The contracts of the editor's open year still to be paid, in archive
+// order; a double click loads one into the editor.
+class TfrmDaSaldare : public nx::ListWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmDaSaldare(QWidget *owner = nullptr);
+};

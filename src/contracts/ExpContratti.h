@@ -1,0 +1,13 @@
+#pragma once
+
+#include "common/ExportWindow.h"
+#include "contracts/ContractWindows.h"
+
+// The contracts of the editor's open year in a grid, exported to
+// "Contratti_NSC.xls".
+class TfrmExpContratti : public nx::ExportWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmExpContratti(QWidget *owner = nullptr);
+};

@@ -1,0 +1,65 @@
+#include "contracts/TrovaContrattiNSC.h"
+
+#include "common/Text.h"
+#include "contracts/ContractRecord.h"
+#include "contracts/ContrattiNSC.h"
+
+#include <QLabel>
+
+TfrmTrovaContrattiNSC *frmTrovaContrattiNSC = nullptr;
+
+namespace nx {
+
+ListSetup contractList(const QString &tag)
+{
+    ListSetup s;
+    s.layout = kContractLayout.view();
+    s.archivePath = [] { return frmContrattiNSC ? trim(frmContrattiNSC->lblFile->text()) : QString(); };
+    s.line = contractLine();
+    s.maps = {editorCopyMap(tag, &contractEditorWindow, kContractLayout.view())};
+    return s;
+}
+
+} // namespace nx
+
+namespace {
+
+nx::ListSetup contractSearch()
+{
+    nx::ListSetup s = nx::contractList(QStringLiteral("contrattinsc"));
+    s.countPrefix = QStringLiteral("Il presente riepilogo contiene ");
+    s.printTitle = QStringLiteral("Riepilogo Contratti N.S.C.");
+    return s;
+}
+
+} // namespace
+
+std::vector<nx::CopyMap> TfrmTrovaContrattiNSC::copyMaps()
+{
+    return contractSearch().maps;
+}
+
+TfrmTrovaContrattiNSC::TfrmTrovaContrattiNSC(QWidget *owner)
+    : nx::SearchWindow(owner, QStringLiteral(" Trova contratti N.S.C. in archivio"), contractSearch(),
+                       {
+                           {"Contratto n.", "txtNumContratto", "contractNumber"},
+                           {"Data stipula:", "txtData", "contractDate"},
+                           {"Cognome e nome Cliente:", "txtCliente", "customerName"},
+                           {"Codice fiscale:", "txtCodFisc", "taxCode"},
+                           {"Conducente supplementare:", "txtConducente", "additionalDriver"},
+                           {"Tipologia tariffa:", "txtTariffa", "rateType"},
+                           {"Marca e modello veicolo:", "txtMarca", "makeAndModel"},
+                           {"Targa:", "txtTarga", "plate"},
+                           {"Difetti veicolo al rientro:", "txtDifetti", "returnDefects"},
+                           {"Note:", "txtNote", "notes"},
+                       })
+{
+    setObjectName(QStringLiteral("frmTrovaContrattiNSC"));
+    bindFilterEdits({&txtNumContratto, &txtData, &txtCliente, &txtCodFisc, &txtConducente, &txtTariffa, &txtMarca,
+                     &txtTarga, &txtDifetti, &txtNote});
+}
+
+void TfrmTrovaContrattiNSC::pick(QWidget *caller, const QString &tag)
+{
+    nx::showFresh<TfrmTrovaContrattiNSC>(caller, [&tag](TfrmTrovaContrattiNSC &w) { w.lblMemory->setText(tag); });
+}

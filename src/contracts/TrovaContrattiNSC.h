@@ -1,0 +1,36 @@
+#pragma once
+
+#include "common/SearchWindow.h"
+#include "contracts/ContractWindows.h"
+
+// The contract search over the editor's open year: it loads the chosen
+// contract into the editor (caller tag "contrattinsc").
+class TfrmTrovaContrattiNSC : public nx::SearchWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmTrovaContrattiNSC(QWidget *owner = nullptr);
+
+    static void pick(QWidget *caller, const QString &tag);
+    static std::vector<nx::CopyMap> copyMaps();
+
+    QLineEdit *txtNumContratto;
+    QLineEdit *txtData;
+    QLineEdit *txtCliente;
+    QLineEdit *txtCodFisc;
+    QLineEdit *txtConducente;
+    QLineEdit *txtTariffa;
+    QLineEdit *txtMarca;
+    QLineEdit *txtTarga;
+    QLineEdit *txtDifetti;
+    QLineEdit *txtNote;
+};
+
+namespace nx {
+
+// What the contract search and the unpaid list share: the editor's open
+// archive, the contract line, and the copy of a whole contract into the
+// editor under `tag`.
+ListSetup contractList(const QString &tag);
+
+} // namespace nx
