@@ -31,7 +31,7 @@ std::optional<int> noticeDays(const char *record)
         return std::nullopt;
     int v = 0;
     for (; i < t.size(); ++i) {
-        if (!isDigit(t[i]))
+        if (t[i] < '0' || t[i] > '9')
             return std::nullopt;
         v = v * 10 + (t[i] - '0');
     }
