@@ -28,9 +28,31 @@ bool isYearText(const QString &text)
     return true;
 }
 
-YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
+QLabel *startLabel(QWidget *parent, const char *name, const QString &text)
+{
+    QLabel *l = makeLabel(parent, text, name);
+    l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+    return l;
+}
+
+QWidget *startBox(QWidget *parent, const char *captionName, const QString &caption, QLayout *content)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("box") + QLatin1String(captionName));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#box%1 { background: #46608a; border-radius: 8px; }")
+                           .arg(QLatin1String(captionName)));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 10, 14, 12);
+    column->addWidget(startLabel(box, captionName, caption), 0, Qt::AlignHCenter);
+    column->addLayout(content);
+    return box;
+}
+
+YearPanel::YearPanel(QWidget *window, QWidget *workPage, YearPanelSetup setup)
     : QWidget(window)
     , m_setup(std::move(setup))
+    , m_workPage(workPage)
 {
     setObjectName(QStringLiteral("panAvvio"));
 
@@ -61,14 +83,25 @@ YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
     images->addSpacing(24);
     images->addWidget(imgEsci);
     images->addStretch();
-    m_above = new QVBoxLayout;
     m_below = new QVBoxLayout;
     auto *column = new QVBoxLayout(this);
     column->addStretch(2);
-    column->addLayout(m_above);
-    column->addWidget(lblApri);
-    column->addSpacing(12);
-    column->addLayout(entry);
+    if (m_setup.boxCaption.isEmpty()) {
+        column->addWidget(lblApri);
+        column->addSpacing(12);
+        column->addLayout(entry);
+    } else {
+        lblApri->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+        auto *yearBox = new QVBoxLayout;
+        yearBox->addWidget(lblApri);
+        yearBox->addSpacing(6);
+        yearBox->addLayout(entry);
+        auto *centred = new QHBoxLayout;
+        centred->addStretch();
+        centred->addWidget(startBox(this, "lblInfo05", m_setup.boxCaption, yearBox));
+        centred->addStretch();
+        column->addLayout(centred);
+    }
     column->addSpacing(24);
     column->addLayout(m_below);
     column->addLayout(images);
@@ -82,11 +115,12 @@ YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
         connect(imgEsci, &Picture::clicked, this, [this] { m_setup.exit(); });
     imgGuida->setClickable(true);
     imgEsci->setClickable(true);
-}
 
-void YearPanel::addAbove(QWidget *content)
-{
-    m_above->addWidget(content);
+    auto *root = new QVBoxLayout(window);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(this);
+    root->addWidget(m_workPage);
+    m_workPage->hide();
 }
 
 void YearPanel::addBelow(QWidget *content)
@@ -95,12 +129,24 @@ void YearPanel::addBelow(QWidget *content)
     m_below->addSpacing(24);
 }
 
-void YearPanel::start()
+void YearPanel::toFront()
 {
-    txtAnno->setText(today().toString(QStringLiteral("yyyy")));
+    m_workPage->hide();
     show();
     raise();
+}
+
+void YearPanel::start()
+{
+    window()->setWindowTitle(m_setup.caption);
+    toFront();
+    txtAnno->setText(today().toString(QStringLiteral("yyyy")));
     txtAnno->setFocus();
+}
+
+QString YearPanel::archivePath() const
+{
+    return trim(lblFile->text());
 }
 
 void YearPanel::txtAnnoKeyDown(KeyPress &k)
@@ -122,8 +168,9 @@ void YearPanel::btnApriClick()
     }
     const QString year = trim(txtAnno->text());
     lblFile->setText(programFolder() + year + m_setup.extension);
-    window()->setWindowTitle(m_setup.captionPrefix + year);
+    window()->setWindowTitle(m_setup.caption + QStringLiteral(" anno ") + year);
     hide();
+    m_workPage->show();
     if (m_setup.accepted)
         m_setup.accepted(year);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The start panel of a yearly area: the operator types a year of four digits
+// The start page of a yearly area: the operator types a year of four digits
 // and presses "Apri"; the area's archive is then the program folder + the year
-// + the area's extension. The panel is shown each time the area is shown and
-// hides itself once a year is accepted.
+// + the area's extension. The window holds two pages, this one and the work
+// page behind it; the start page is in front each time the area is shown and
+// gives way to the work page once a year is accepted.
 
 #include "common/FieldKit.h"
 
@@ -11,6 +12,7 @@
 #include <functional>
 
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QVBoxLayout;
@@ -27,30 +29,48 @@ bool isYearText(const QString &text);
 
 struct YearPanelSetup
 {
-    QString extension;     // ".car"
-    QString captionPrefix; // the window's caption once a year is open, before the year
-    QString prompt;        // lblApri
+    QString extension; // ".car"
+    // The window's caption on the start page; once a year is open, " anno "
+    // and the year follow it.
+    QString caption;
+    QString prompt = QStringLiteral("Indicare l'anno solare e premere Apri."); // lblApri
+    // When set, the prompt and the year entry stand in a titled box, under
+    // this white caption.
+    QString boxCaption;
     std::function<void()> help;
     std::function<void()> exit;
-    // The year is accepted: lblFile and the caption are set, the panel is
-    // hidden; the area shows its work panel.
+    // The year is accepted: lblFile and the caption are set and the work page
+    // is in front.
     std::function<void(const QString &year)> accepted;
 };
+
+// A titled box of a start page: a white caption `captionName` over the
+// content, on a slate-blue band.
+QWidget *startBox(QWidget *parent, const char *captionName, const QString &caption, QLayout *content);
+// A white bold label of a start page's box.
+QLabel *startLabel(QWidget *parent, const char *name, const QString &text);
 
 class YearPanel : public QWidget
 {
     Q_OBJECT
 public:
-    YearPanel(QWidget *window, YearPanelSetup setup);
+    // Lays out both pages on `window`, which has no layout yet; the work page
+    // starts hidden.
+    YearPanel(QWidget *window, QWidget *workPage, YearPanelSetup setup);
 
-    // The panel in front with this year in txtAnno and the focus on it.
+    // The start page in front, with this year in txtAnno and the focus on it,
+    // and the window's caption without a year.
     void start();
+    // The start page in front and the work page hidden, as the next showing
+    // finds them.
+    void toFront();
     void btnApriClick();
     void txtAnnoKeyDown(KeyPress &k);
-    // An area's own part of the panel: above the year prompt or between the
-    // year entry and the help and exit images.
-    void addAbove(QWidget *content);
+    // An area's own part of the page, between the year entry and the help
+    // and exit images.
     void addBelow(QWidget *content);
+    // The open year's archive: lblFile trimmed.
+    QString archivePath() const;
 
     QLineEdit *txtAnno;
     QPushButton *btnApri;
@@ -61,7 +81,7 @@ public:
 
 private:
     YearPanelSetup m_setup;
-    QVBoxLayout *m_above;
+    QWidget *m_workPage;
     QVBoxLayout *m_below;
 };
 
