@@ -12,6 +12,7 @@
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -101,33 +102,46 @@ inline double catMs(const QString &path)
     return ms;
 }
 
-// An archive of `cards` cards at `path`.
-inline void writeArchive(const QString &path, int cards)
+// An archive of `cards` cards at `path`, card(1) to card(cards), each of
+// `size` bytes.
+inline void writeArchive(const QString &path, int cards, qsizetype size, const std::function<QByteArray(int)> &card)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         qFatal("cannot write the archive");
     QByteArray all;
-    all.reserve(qsizetype(cards) * nx::kCustomerLayout.size());
+    all.reserve(qsizetype(cards) * size);
     for (int n = 1; n <= cards; ++n)
         all += card(n);
     if (f.write(all) != all.size())
         qFatal("cannot write the archive");
 }
 
-// What a benchmark over the archive starts from, once the application is
-// made: the cards and runs of its command line (defaults 100000 and 5), the
-// test doubles of the services, and the archive written in their program
-// folder and read once, so that it stands in the page cache.
+inline void writeArchive(const QString &path, int cards)
+{
+    writeArchive(path, cards, nx::kCustomerLayout.size(), bench::card);
+}
+
+// What a benchmark over an archive starts from, once the application is
+// made: the cards and runs of its command line (defaults: the customer
+// archive's 100000, and 5), the test doubles of the services, and the archive
+// written in their program folder and read once, so that it stands in the
+// page cache.
 struct ArchiveRun
 {
     ArchiveRun(int argc, char **argv)
-        : cards(argc > 1 ? std::atoi(argv[1]) : 100000)
+        : ArchiveRun(argc, argv, QString::fromUtf16(nx::kCustomerFile), 100000, nx::kCustomerLayout.size(),
+                     bench::card)
+    {
+    }
+    ArchiveRun(int argc, char **argv, const QString &fileName, int defaultCards, qsizetype size,
+               const std::function<QByteArray(int)> &card)
+        : cards(argc > 1 ? std::atoi(argv[1]) : defaultCards)
         , runs(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5)
-        , archive(services.path(QString::fromUtf16(nx::kCustomerFile)))
+        , archive(services.path(fileName))
     {
         nx::keepFreedMemory(); // as the program does
-        writeArchive(archive, cards);
+        writeArchive(archive, cards, size, card);
         catMs(archive);
     }
 

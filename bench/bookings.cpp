@@ -77,22 +77,9 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    nx::keepFreedMemory(); // as the program does
-    const int bookings = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-
-    nxt::TestServices services;
-    const QString archive = services.path(QStringLiteral("2026.car"));
-    {
-        QFile f(archive);
-        QByteArray all;
-        all.reserve(qsizetype(bookings) * nx::kBookingLayout.size());
-        for (int n = 1; n <= bookings; ++n)
-            all += bookingCard(n);
-        if (!f.open(QIODevice::WriteOnly) || f.write(all) != all.size())
-            qFatal("cannot write the archive");
-    }
-    bench::catMs(archive); // warm-up: the archive in the page cache
+    bench::ArchiveRun setup(argc, argv, QStringLiteral("2026.car"), 100000, nx::kBookingLayout.size(), bookingCard);
+    const int bookings = setup.cards, runs = setup.runs;
+    const QString &archive = setup.archive;
 
     // The editor on 2026 for the annual list, the menu on March with a plate
     // part for the summary.
