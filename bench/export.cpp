@@ -9,7 +9,6 @@
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
@@ -21,9 +20,6 @@ using bench::median;
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     bench::ArchiveRun setup(argc, argv);
     const int cards = setup.cards, runs = setup.runs;
     nxt::TestServices &services = setup.services;
