@@ -45,7 +45,8 @@ const QStringList kBuilt = {
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
-    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmStampaContrattoNSC", "TfrmStampaLav",
+    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmSospese", "TfrmExpFatture", "TfrmRiepAnnuale",
+    "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmStampaContrattoNSC", "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).
