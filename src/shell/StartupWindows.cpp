@@ -18,8 +18,12 @@
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
 #include "documents/invoices/DatiVeicolo.h"
+#include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/MenuFatture.h"
+#include "documents/invoices/RiepFatture.h"
+#include "documents/invoices/Sospese.h"
+#include "documents/invoices/TrovaFatture.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
@@ -128,12 +132,12 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmFatture, &frmFatture>("TfrmFatture"),
         notBuiltYet("TfrmStatistiche"),
         notBuiltYet("TfrmImportaPreventivi"),
-        notBuiltYet("TfrmSospese"),
-        notBuiltYet("TfrmExpFatture"),
-        notBuiltYet("TfrmRiepAnnuale"),
-        notBuiltYet("TfrmRiepMensile"),
-        notBuiltYet("TfrmRiepTrimestrale"),
-        notBuiltYet("TfrmTrovaFatture"),
+        windowEntry<TfrmSospese, &frmSospese>("TfrmSospese"),
+        windowEntry<TfrmExpFatture, &frmExpFatture>("TfrmExpFatture"),
+        windowEntry<TfrmRiepAnnuale, &frmRiepAnnuale>("TfrmRiepAnnuale"),
+        windowEntry<TfrmRiepMensile, &frmRiepMensile>("TfrmRiepMensile"),
+        windowEntry<TfrmRiepTrimestrale, &frmRiepTrimestrale>("TfrmRiepTrimestrale"),
+        windowEntry<TfrmTrovaFatture, &frmTrovaFatture>("TfrmTrovaFatture"),
         notBuiltYet("TfrmStampaFat"),
         notBuiltYet("TfrmAnteprimaFat"),
         notBuiltYet("TfrmCrea_PDF_Fat"),

@@ -45,7 +45,8 @@ const QStringList kBuilt = {
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
-    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmContrattiNSC", "TfrmImpPrenotazioni",
+    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmSospese", "TfrmExpFatture", "TfrmRiepAnnuale",
+    "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmContrattiNSC", "TfrmImpPrenotazioni",
     "TfrmExpContratti", "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmStampaLav",
 };
 

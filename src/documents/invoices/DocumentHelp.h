@@ -9,5 +9,9 @@ namespace nx::help {
 Topic documenti();
 // The invoices menu.
 Topic menuFatture();
+// The export of a kind's archive, under the kind's title.
+Topic expDocumenti(const QString &title);
+// The monthly, quarterly and yearly invoice summaries.
+Topic riepFatture();
 
 } // namespace nx::help

@@ -58,6 +58,21 @@ struct DocumentKind
     bool invoiceCommands = false;
     LowerBlock lowerBlock = LowerBlock::Vehicle;
 
+    // The search, pending list and export of the kind.
+    std::function<QWidget *()> editorWindow; // whose lblFile names the archive and that a pick writes into
+    QString searchCaption;      // " Trova fatture in archivio"
+    QString numberFilter;       // the search's first filter: "FATTURA N."
+    QString linePrefix;         // of every list line: "Fatt. n. "
+    QString searchPrintTitle;   // "Riepilogo fatture emesse"
+    QString pendingCaption;     // the pending list's caption and print title
+    QString exportCaption;      // " Esporta archivio fatture in Microsoft Excel"
+    QString exportFile;         // "Fatture.xls"
+    QString exportSheet;        // "Riepilogo annuale fatture"
+    QString exportNumberTitle;  // column 1: "Fattura n."
+    QString exportTotalTitle;   // column 23: "TOTALE FATTURA"
+    QString exportStatusTitle;  // column 25: "Saldata"
+    QString exportHelpTitle;    // "Esportazione archivio fatture in Microsoft Excel."
+
     // The windows the commands open.
     KindCommand find, pending, exportArchive, print, preview, pdf, import, monthly, quarterly, yearly;
     KindCommand lowerDialog; // the transport dialog; the vehicle-data dialog is the family's

@@ -11,6 +11,18 @@ class TfrmFatture;
 extern TfrmFatture *frmFatture;
 class TfrmDatiVeicolo;
 extern TfrmDatiVeicolo *frmDatiVeicolo;
+class TfrmTrovaFatture;
+extern TfrmTrovaFatture *frmTrovaFatture;
+class TfrmSospese;
+extern TfrmSospese *frmSospese;
+class TfrmExpFatture;
+extern TfrmExpFatture *frmExpFatture;
+class TfrmRiepAnnuale;
+extern TfrmRiepAnnuale *frmRiepAnnuale;
+class TfrmRiepMensile;
+extern TfrmRiepMensile *frmRiepMensile;
+class TfrmRiepTrimestrale;
+extern TfrmRiepTrimestrale *frmRiepTrimestrale;
 
 // The invoice editor and the invoices menu as plain windows (nullptr while
 // they are not built): the pickers that write into the editor, the main
