@@ -15,6 +15,8 @@
 #include "documents/invoices/DatiVeicolo.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/MenuFatture.h"
+#include "documents/invoices/StampaFat.h"
+#include "documents/invoices/Statistiche.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
@@ -121,7 +123,7 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmCrea_PDF_DDT"),
         windowEntry<TfrmMenuFatture, &frmMenuFatture>("TfrmMenuFatture"),
         windowEntry<TfrmFatture, &frmFatture>("TfrmFatture"),
-        notBuiltYet("TfrmStatistiche"),
+        windowEntry<TfrmStatistiche, &frmStatistiche>("TfrmStatistiche"),
         notBuiltYet("TfrmImportaPreventivi"),
         notBuiltYet("TfrmSospese"),
         notBuiltYet("TfrmExpFatture"),
@@ -129,9 +131,9 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmRiepMensile"),
         notBuiltYet("TfrmRiepTrimestrale"),
         notBuiltYet("TfrmTrovaFatture"),
-        notBuiltYet("TfrmStampaFat"),
-        notBuiltYet("TfrmAnteprimaFat"),
-        notBuiltYet("TfrmCrea_PDF_Fat"),
+        windowEntry<TfrmStampaFat, &frmStampaFat>("TfrmStampaFat"),
+        windowEntry<TfrmAnteprimaFat, &frmAnteprimaFat>("TfrmAnteprimaFat"),
+        windowEntry<TfrmCrea_PDF_Fat, &frmCrea_PDF_Fat>("TfrmCrea_PDF_Fat"),
         notBuiltYet("TfrmContrattiNSC"),
         notBuiltYet("TfrmImpPrenotazioni"),
         notBuiltYet("TfrmExpContratti"),

@@ -45,7 +45,9 @@ const QStringList kBuilt = {
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
-    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmStampaContrattoNSC", "TfrmStampaLav",
+    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture",
+    "TfrmStatistiche", "TfrmStampaFat", "TfrmAnteprimaFat", "TfrmCrea_PDF_Fat",
+    "TfrmStampaContrattoNSC", "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).

@@ -9,5 +9,7 @@ namespace nx::help {
 Topic documenti();
 // The invoices menu.
 Topic menuFatture();
+// The takings chart.
+Topic statistiche();
 
 } // namespace nx::help

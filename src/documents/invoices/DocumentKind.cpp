@@ -1,6 +1,8 @@
 #include "documents/invoices/DocumentKind.h"
 
 #include "documents/invoices/DocumentRecord.h"
+#include "documents/invoices/DocumentReport.h"
+#include "documents/invoices/InvoiceWindows.h"
 
 #include <cstring>
 
@@ -55,6 +57,23 @@ const DocumentKind &invoiceKind()
         k.printCalculates = true;
         k.invoiceCommands = true;
         k.lowerBlock = LowerBlock::Vehicle;
+        k.output = familyOutput();
+        k.output.reportName = QStringLiteral("Fattura");
+        k.output.numberTitle = QStringLiteral("Fattura n. ");
+        k.output.totalTitle = QStringLiteral("TOT. FATTURA");
+        k.output.pdfFile = QStringLiteral("Fattura.pdf");
+        k.output.print = {QStringLiteral("Stampa fattura"),
+                          QStringLiteral("Stampa fattura"),
+                          QStringLiteral("Stampa fattura"),
+                          {QStringLiteral("Questa operazione provvederà a"),
+                           QStringLiteral("stampare su carta il documento con"),
+                           QStringLiteral("i dati immessi nei campi di testo.")},
+                          {QStringLiteral("Premere il pulsante Stampa fattura"),
+                           QStringLiteral("per dare avvio alla stampa su carta"),
+                           QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")}};
+        k.print = &openInvoicePrint;
+        k.preview = &openInvoicePreview;
+        k.pdf = &openInvoicePdf;
         return k;
     }();
     return kind;
