@@ -77,7 +77,7 @@ int issueMonth(const QString &date, const QString &year)
     const QString d = trim(date);
     const QString padded = d + QString(10, u' ');
     QString month = trim(padded.mid(3, 2));
-    if (isMonthNumber(month) && trim(padded.mid(6, 4)) == year)
+    if (padded[2] == u'/' && padded[5] == u'/' && isMonthNumber(month) && trim(padded.mid(6, 4)) == year)
         return month.toInt();
     // A one-digit day or month, as Save accepts it.
     const QStringList parts = d.split(u'/');
@@ -257,8 +257,10 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
 void TfrmStatistiche::FormShow()
 {
     m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
+    for (QAbstractAxis *axis : m_chart->axes()) {
         m_chart->removeAxis(axis);
+        delete axis;
+    }
     panContainer->hide();
     panAvvio->start();
 }
@@ -297,8 +299,10 @@ void TfrmStatistiche::openYear(const QString &year)
 void TfrmStatistiche::showSeries()
 {
     m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes())
+    for (QAbstractAxis *axis : m_chart->axes()) {
         m_chart->removeAxis(axis);
+        delete axis;
+    }
     if (m_pie) {
         auto *pie = new QPieSeries;
         pie->setObjectName(QStringLiteral("Series1"));
