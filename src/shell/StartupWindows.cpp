@@ -23,6 +23,8 @@
 #include "documents/invoices/MenuFatture.h"
 #include "documents/invoices/RiepFatture.h"
 #include "documents/invoices/Sospese.h"
+#include "documents/invoices/StampaFat.h"
+#include "documents/invoices/Statistiche.h"
 #include "documents/invoices/TrovaFatture.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
@@ -130,7 +132,7 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmCrea_PDF_DDT"),
         windowEntry<TfrmMenuFatture, &frmMenuFatture>("TfrmMenuFatture"),
         windowEntry<TfrmFatture, &frmFatture>("TfrmFatture"),
-        notBuiltYet("TfrmStatistiche"),
+        windowEntry<TfrmStatistiche, &frmStatistiche>("TfrmStatistiche"),
         notBuiltYet("TfrmImportaPreventivi"),
         windowEntry<TfrmSospese, &frmSospese>("TfrmSospese"),
         windowEntry<TfrmExpFatture, &frmExpFatture>("TfrmExpFatture"),
@@ -138,9 +140,9 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmRiepMensile, &frmRiepMensile>("TfrmRiepMensile"),
         windowEntry<TfrmRiepTrimestrale, &frmRiepTrimestrale>("TfrmRiepTrimestrale"),
         windowEntry<TfrmTrovaFatture, &frmTrovaFatture>("TfrmTrovaFatture"),
-        notBuiltYet("TfrmStampaFat"),
-        notBuiltYet("TfrmAnteprimaFat"),
-        notBuiltYet("TfrmCrea_PDF_Fat"),
+        windowEntry<TfrmStampaFat, &frmStampaFat>("TfrmStampaFat"),
+        windowEntry<TfrmAnteprimaFat, &frmAnteprimaFat>("TfrmAnteprimaFat"),
+        windowEntry<TfrmCrea_PDF_Fat, &frmCrea_PDF_Fat>("TfrmCrea_PDF_Fat"),
         windowEntry<TfrmContrattiNSC, &frmContrattiNSC>("TfrmContrattiNSC"),
         windowEntry<TfrmImpPrenotazioni, &frmImpPrenotazioni>("TfrmImpPrenotazioni"),
         windowEntry<TfrmExpContratti, &frmExpContratti>("TfrmExpContratti"),

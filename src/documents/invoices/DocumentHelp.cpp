@@ -46,6 +46,23 @@ Topic documenti()
     };
 }
 
+Topic statistiche()
+{
+    return {
+        QStringLiteral("Grafici statistici incassi mensili."),
+        {
+            QStringLiteral("Il grafico mostra, mese per mese, gli incassi di un anno al lordo dell'IVA: per ogni mese "
+                           "la somma dei totali delle fatture emesse in quel mese, saldate o no, arrotondata all'euro."),
+            QStringLiteral("Indicare l'anno con quattro cifre e premere Apri. I pulsanti in calce mostrano il grafico "
+                           "a barre o a torta; ogni mese ha lo stesso colore nei due grafici e la legenda sotto il "
+                           "grafico ne riporta i nomi."),
+            QStringLiteral("Stampa grafico, dopo la conferma, chiede il numero di copie e mostra la finestra di stampa: "
+                           "il grafico viene stampato su una pagina orizzontale per ciascuna copia. Per vedere un altro "
+                           "anno uscire con Esci e riaprire il grafico dal menu delle fatture."),
+        },
+    };
+}
+
 Topic menuFatture()
 {
     Topic t = documenti();

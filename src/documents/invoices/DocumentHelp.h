@@ -13,5 +13,7 @@ Topic menuFatture();
 Topic expDocumenti(const QString &title);
 // The monthly, quarterly and yearly invoice summaries.
 Topic riepFatture();
+// The takings chart.
+Topic statistiche();
 
 } // namespace nx::help

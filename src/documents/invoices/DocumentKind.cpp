@@ -4,11 +4,13 @@
 #include "common/Window.h"
 #include "documents/invoices/DocumentEditorWindow.h"
 #include "documents/invoices/DocumentRecord.h"
+#include "documents/invoices/DocumentReport.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "documents/invoices/RiepFatture.h"
 #include "documents/invoices/Sospese.h"
 #include "documents/invoices/TrovaFatture.h"
+#include <QLabel>
 
 #include <QLabel>
 
@@ -100,6 +102,23 @@ const DocumentKind &invoiceKind()
         k.yearly = [](QWidget *editor) { showFresh<TfrmRiepAnnuale>(editor); };
         k.monthly = &openSummary<TfrmRiepMensile>;
         k.quarterly = &openSummary<TfrmRiepTrimestrale>;
+        k.output = familyOutput();
+        k.output.reportName = QStringLiteral("Fattura");
+        k.output.numberTitle = QStringLiteral("Fattura n. ");
+        k.output.totalTitle = QStringLiteral("TOT. FATTURA");
+        k.output.pdfFile = QStringLiteral("Fattura.pdf");
+        k.output.print = {QStringLiteral("Stampa fattura"),
+                          QStringLiteral("Stampa fattura"),
+                          QStringLiteral("Stampa fattura"),
+                          {QStringLiteral("Questa operazione provvederà a"),
+                           QStringLiteral("stampare su carta il documento con"),
+                           QStringLiteral("i dati immessi nei campi di testo.")},
+                          {QStringLiteral("Premere il pulsante Stampa fattura"),
+                           QStringLiteral("per dare avvio alla stampa su carta"),
+                           QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")}};
+        k.print = &openInvoicePrint;
+        k.preview = &openInvoicePreview;
+        k.pdf = &openInvoicePdf;
         return k;
     }();
     return kind;

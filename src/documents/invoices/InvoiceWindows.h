@@ -23,9 +23,24 @@ class TfrmRiepMensile;
 extern TfrmRiepMensile *frmRiepMensile;
 class TfrmRiepTrimestrale;
 extern TfrmRiepTrimestrale *frmRiepTrimestrale;
+class TfrmStampaFat;
+extern TfrmStampaFat *frmStampaFat;
+class TfrmAnteprimaFat;
+extern TfrmAnteprimaFat *frmAnteprimaFat;
+class TfrmCrea_PDF_Fat;
+extern TfrmCrea_PDF_Fat *frmCrea_PDF_Fat;
+class TfrmStatistiche;
+extern TfrmStatistiche *frmStatistiche;
 
 // The invoice editor and the invoices menu as plain windows (nullptr while
 // they are not built): the pickers that write into the editor, the main
 // menu's tile.
 QWidget *invoiceEditorWindow();
 QWidget *invoiceMenuWindow();
+
+// The invoice editor's Print, Preview and PDF: a fresh output window over it.
+void openInvoicePrint(QWidget *editor);
+void openInvoicePreview(QWidget *editor);
+void openInvoicePdf(QWidget *editor);
+// The takings chart (nullptr while it is not built): the invoices menu's route.
+QWidget *statisticsWindow();
