@@ -96,6 +96,8 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     m_delegate = new LineDelegate(lstRecords);
     lstRecords->setItemDelegate(m_delegate);
     lstRecords->viewport()->installEventFilter(this);
+    if (!m_setup.picks)
+        lblRigo03->hide();
 
     if (!m_setup.countPrefix.isEmpty()) {
         lblTrovate = makeLabel(panContainer, m_setup.countPrefix + QStringLiteral("0 schede."), "lblTrovate");
@@ -142,7 +144,8 @@ bool ListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click anywhere on the list picks the selected line.
     if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        lstRecordsDblClick();
+        if (m_setup.picks)
+            lstRecordsDblClick();
         return true;
     }
     return Window::eventFilter(watched, event);
@@ -223,7 +226,7 @@ void ListWindow::btnTrovaClick()
     try {
         const int count = lstRecords->count();
         if (count == 0) {
-            plain(this, kEmptyList);
+            message(this, m_setup.emptyFind, kEmptyList);
             return;
         }
         if (selectedRow() < 0)

@@ -45,8 +45,10 @@ const QStringList kBuilt = {
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
-    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmContrattiNSC", "TfrmImpPrenotazioni",
-    "TfrmExpContratti", "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmStampaLav",
+    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmStatistiche", "TfrmSospese", "TfrmExpFatture",
+    "TfrmRiepAnnuale", "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmStampaFat",
+    "TfrmAnteprimaFat", "TfrmCrea_PDF_Fat", "TfrmContrattiNSC", "TfrmImpPrenotazioni", "TfrmExpContratti",
+    "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).
