@@ -17,6 +17,13 @@
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
+#include "documents/creditnotes/AnteprimaNDC.h"
+#include "documents/creditnotes/Crea_PDF_NDC.h"
+#include "documents/creditnotes/ExpNDC.h"
+#include "documents/creditnotes/NDC.h"
+#include "documents/creditnotes/SospesiNDC.h"
+#include "documents/creditnotes/StampaNDC.h"
+#include "documents/creditnotes/TrovaNDC.h"
 #include "documents/invoices/DatiVeicolo.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
@@ -115,13 +122,13 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmStampaPrev"),
         notBuiltYet("TfrmAnteprimaPrev"),
         notBuiltYet("TfrmCrea_PDF_Prev"),
-        notBuiltYet("TfrmNDC"),
-        notBuiltYet("TfrmTrovaNDC"),
-        notBuiltYet("TfrmSospesiNDC"),
-        notBuiltYet("TfrmExpNDC"),
-        notBuiltYet("TfrmStampaNDC"),
-        notBuiltYet("TfrmAnteprimaNDC"),
-        notBuiltYet("TfrmCrea_PDF_NDC"),
+        windowEntry<TfrmNDC, &frmNDC>("TfrmNDC"),
+        windowEntry<TfrmTrovaNDC, &frmTrovaNDC>("TfrmTrovaNDC"),
+        windowEntry<TfrmSospesiNDC, &frmSospesiNDC>("TfrmSospesiNDC"),
+        windowEntry<TfrmExpNDC, &frmExpNDC>("TfrmExpNDC"),
+        windowEntry<TfrmStampaNDC, &frmStampaNDC>("TfrmStampaNDC"),
+        windowEntry<TfrmAnteprimaNDC, &frmAnteprimaNDC>("TfrmAnteprimaNDC"),
+        windowEntry<TfrmCrea_PDF_NDC, &frmCrea_PDF_NDC>("TfrmCrea_PDF_NDC"),
         notBuiltYet("TfrmDDT"),
         notBuiltYet("TfrmDatiTrasporto"),
         notBuiltYet("TfrmSospesiDDT"),

@@ -4,6 +4,7 @@
 #include "common/EditorFields.h"
 #include "common/FieldKit.h"
 #include "common/Text.h"
+#include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 #include <QGridLayout>
@@ -31,7 +32,7 @@ const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
     // The quote and credit-note editors fill in their getters as they land.
     static const std::vector<VehicleDialogTarget> table = {
         {QStringLiteral("preventivi"), nullptr}, // frmPreventivi
-        {QStringLiteral("ndc"), nullptr},        // frmNDC
+        {QStringLiteral("ndc"), &creditNoteEditorWindow},
         {QStringLiteral("fatture"), &invoiceEditorWindow},
     };
     return table;

@@ -499,6 +499,13 @@ void DocumentEditorWindow::configureEditor()
     makeEditor(std::move(c));
 }
 
+void DocumentEditorWindow::openYear(const QString &archive, const QString &year)
+{
+    lblFile->setText(archive);
+    lblAnno->setText(year);
+    setWindowTitle(m_kind.yearCaption + year);
+}
+
 void DocumentEditorWindow::subNuovoRecord()
 {
     editor().clear();

@@ -24,6 +24,10 @@ public:
 
     const DocumentKind &kind() const { return m_kind; }
 
+    // A menu points the editor at a year's archive: lblFile, lblAnno and the
+    // caption with the year.
+    void openYear(const QString &archive, const QString &year);
+
     // Each showing reads the issuer and starts an empty document.
     void FormShow() override;
     // Writes the issuer, then shows the main menu.

@@ -32,6 +32,9 @@ ExportSetup documentExport(const DocumentKind &kind, const QString &objectName)
     s.fileName = kind.exportFile;
     s.sheetName = kind.exportSheet;
     s.columns = documentColumns(kind);
+    if (kind.exportTyping)
+        for (size_t c = 19; c < s.columns.size(); ++c) // grid columns 20 to 25
+            s.columns[c].editable = true;
     s.archivePath = [&kind] { return documentArchive(kind); };
     s.layout = kind.layout;
     const help::Topic topic = help::expDocumenti(kind.exportHelpTitle);
