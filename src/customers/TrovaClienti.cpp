@@ -6,6 +6,7 @@
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 
 #include <QLabel>
 
@@ -75,6 +76,7 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
               CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
               CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
               CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
+            documentMap(QStringLiteral("preventivi"), &quoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),
              &contractEditorWindow,

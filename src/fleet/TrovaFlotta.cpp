@@ -4,6 +4,7 @@
 #include "common/Services.h"
 #include "contracts/ContractWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
 #include "maintenance/MaintenanceWindows.h"
@@ -86,6 +87,7 @@ std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
               CopyValue::field("txtColore", FieldKind::Edit, "colour"),
               CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
               CopyValue::field("txtTarga", FieldKind::Edit, "plate")}},
+            documentMap(QStringLiteral("preventivi"), &quoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),
              &contractEditorWindow,

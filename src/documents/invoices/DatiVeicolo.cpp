@@ -5,6 +5,7 @@
 #include "common/FieldKit.h"
 #include "common/Text.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -30,7 +31,7 @@ const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
 {
     // The quote and credit-note editors fill in their getters as they land.
     static const std::vector<VehicleDialogTarget> table = {
-        {QStringLiteral("preventivi"), nullptr}, // frmPreventivi
+        {QStringLiteral("preventivi"), &quoteEditorWindow},
         {QStringLiteral("ndc"), nullptr},        // frmNDC
         {QStringLiteral("fatture"), &invoiceEditorWindow},
     };
