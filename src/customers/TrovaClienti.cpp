@@ -7,6 +7,7 @@
 #include "customers/CustomerRecord.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 
 #include <QLabel>
 
@@ -76,6 +77,7 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
               CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
               CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
               CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
+            documentMap(QStringLiteral("preventivi"), &quoteEditorWindow),
             documentMap(QStringLiteral("ndc"), &creditNoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),

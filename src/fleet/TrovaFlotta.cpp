@@ -5,6 +5,7 @@
 #include "contracts/ContractWindows.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
 #include "maintenance/MaintenanceWindows.h"
@@ -87,6 +88,7 @@ std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
               CopyValue::field("txtColore", FieldKind::Edit, "colour"),
               CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
               CopyValue::field("txtTarga", FieldKind::Edit, "plate")}},
+            documentMap(QStringLiteral("preventivi"), &quoteEditorWindow),
             documentMap(QStringLiteral("ndc"), &creditNoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),

@@ -4,6 +4,7 @@
 #include "contracts/ContractWindows.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
 
@@ -17,7 +18,7 @@ const std::vector<RateRowTarget> &rateRowTargets()
 {
     // Each document editor fills in its own getter as it lands.
     static const std::vector<RateRowTarget> table = {
-        {QStringLiteral("pre_art"), nullptr}, // frmPreventivi
+        {QStringLiteral("pre_art"), &quoteEditorWindow},
         {QStringLiteral("ndc_art"), &creditNoteEditorWindow},
         {QStringLiteral("ddt_art"), nullptr}, // frmDDT
         {QStringLiteral("fat_art"), &invoiceEditorWindow},

@@ -4,6 +4,7 @@
 #include "contracts/ContractWindows.h"
 #include "customers/CustomerWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 #include "fleet/FleetWindows.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "ratecard/RateCardWindows.h"
@@ -44,7 +45,7 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgContratti", "btnContratti", u"Contratti NSC", &A::imgContratti, &A::btnContratti,
      &A::imgContrattiClick, nx::art::tileContratti, &contractEditorWindow},
     {"imgPreventivi", "btnPreventivi", u"Preventivi, DDT e Note di credito", &A::imgPreventivi,
-     &A::btnPreventivi, &A::imgPreventiviClick, nx::art::tilePreventivi, nullptr},
+     &A::btnPreventivi, &A::imgPreventiviClick, nx::art::tilePreventivi, &documentsMenuWindow},
     {"imgFatture", "btnFatture", u"Fatture", &A::imgFatture, &A::btnFatture, &A::imgFattureClick,
      nx::art::tileFatture, &invoiceMenuWindow},
     {"imgMulte", "btnMulte", u"Multe", &A::imgMulte, &A::btnMulte, &A::imgMulteClick, nx::art::tileMulte,

@@ -33,6 +33,15 @@
 #include "documents/invoices/StampaFat.h"
 #include "documents/invoices/Statistiche.h"
 #include "documents/invoices/TrovaFatture.h"
+#include "documents/quotes/AnteprimaPrev.h"
+#include "documents/quotes/Crea_PDF_Prev.h"
+#include "documents/quotes/ExpPreventivi.h"
+#include "documents/quotes/ImportaPreventivi.h"
+#include "documents/quotes/MenuPreventivi.h"
+#include "documents/quotes/Preventivi.h"
+#include "documents/quotes/Sospesi.h"
+#include "documents/quotes/StampaPrev.h"
+#include "documents/quotes/TrovaPreventivi.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
@@ -111,17 +120,17 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmSospeso"),
         notBuiltYet("TfrmTrovaMulte"),
         notBuiltYet("TfrmStampaRicorso"),
-        notBuiltYet("TfrmMenuPreventivi"),
-        notBuiltYet("TfrmPreventivi"),
+        windowEntry<TfrmMenuPreventivi, &frmMenuPreventivi>("TfrmMenuPreventivi"),
+        windowEntry<TfrmPreventivi, &frmPreventivi>("TfrmPreventivi"),
         windowEntry<TfrmLogo, &frmLogo>("TfrmLogo"),
         windowEntry<TfrmNumerazione, &frmNumerazione>("TfrmNumerazione"),
         windowEntry<TfrmDatiVeicolo, &frmDatiVeicolo>("TfrmDatiVeicolo"),
-        notBuiltYet("TfrmExpPreventivi"),
-        notBuiltYet("TfrmTrovaPreventivi"),
-        notBuiltYet("TfrmSospesi"),
-        notBuiltYet("TfrmStampaPrev"),
-        notBuiltYet("TfrmAnteprimaPrev"),
-        notBuiltYet("TfrmCrea_PDF_Prev"),
+        windowEntry<TfrmExpPreventivi, &frmExpPreventivi>("TfrmExpPreventivi"),
+        windowEntry<TfrmTrovaPreventivi, &frmTrovaPreventivi>("TfrmTrovaPreventivi"),
+        windowEntry<TfrmSospesi, &frmSospesi>("TfrmSospesi"),
+        windowEntry<TfrmStampaPrev, &frmStampaPrev>("TfrmStampaPrev"),
+        windowEntry<TfrmAnteprimaPrev, &frmAnteprimaPrev>("TfrmAnteprimaPrev"),
+        windowEntry<TfrmCrea_PDF_Prev, &frmCrea_PDF_Prev>("TfrmCrea_PDF_Prev"),
         windowEntry<TfrmNDC, &frmNDC>("TfrmNDC"),
         windowEntry<TfrmTrovaNDC, &frmTrovaNDC>("TfrmTrovaNDC"),
         windowEntry<TfrmSospesiNDC, &frmSospesiNDC>("TfrmSospesiNDC"),
@@ -140,7 +149,7 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmMenuFatture, &frmMenuFatture>("TfrmMenuFatture"),
         windowEntry<TfrmFatture, &frmFatture>("TfrmFatture"),
         windowEntry<TfrmStatistiche, &frmStatistiche>("TfrmStatistiche"),
-        notBuiltYet("TfrmImportaPreventivi"),
+        windowEntry<TfrmImportaPreventivi, &frmImportaPreventivi>("TfrmImportaPreventivi"),
         windowEntry<TfrmSospese, &frmSospese>("TfrmSospese"),
         windowEntry<TfrmExpFatture, &frmExpFatture>("TfrmExpFatture"),
         windowEntry<TfrmRiepAnnuale, &frmRiepAnnuale>("TfrmRiepAnnuale"),

@@ -223,12 +223,13 @@ private Q_SLOTS:
     void copyMapsMatchTheirTargets()
     {
         const std::vector<nx::CopyMap> maps = TfrmTrovaFlotta::copyMaps();
-        QCOMPARE(maps.size(), size_t(6));
+        QCOMPARE(maps.size(), size_t(7));
         QCOMPARE(maps.front().tag, QStringLiteral("flotta"));
         QCOMPARE(maps[1].tag, QStringLiteral("scadenzario"));
         QCOMPARE(maps[2].tag, QStringLiteral("prenotazioni"));
-        QCOMPARE(maps[3].tag, QStringLiteral("ndc"));
-        QCOMPARE(maps[4].tag, QStringLiteral("fatture"));
+        QCOMPARE(maps[3].tag, QStringLiteral("preventivi"));
+        QCOMPARE(maps[4].tag, QStringLiteral("ndc"));
+        QCOMPARE(maps[5].tag, QStringLiteral("fatture"));
         QCOMPARE(maps.back().tag, QStringLiteral("contrattinsc"));
         // The fleet editor's own map; the other tags' maps are tested with
         // their windows.

@@ -6,6 +6,7 @@
 #include "common/Text.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
+#include "documents/quotes/QuoteWindows.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -31,7 +32,7 @@ const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
 {
     // The quote and credit-note editors fill in their getters as they land.
     static const std::vector<VehicleDialogTarget> table = {
-        {QStringLiteral("preventivi"), nullptr}, // frmPreventivi
+        {QStringLiteral("preventivi"), &quoteEditorWindow},
         {QStringLiteral("ndc"), &creditNoteEditorWindow},
         {QStringLiteral("fatture"), &invoiceEditorWindow},
     };

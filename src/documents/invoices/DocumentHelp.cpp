@@ -63,14 +63,32 @@ Topic statistiche()
     };
 }
 
-Topic menuFatture()
+namespace {
+
+// A menu's help: how to use it, then the editors' text.
+Topic menuTopic(const QString &intro)
 {
     Topic t = documenti();
-    t.paragraphs.prepend(QStringLiteral(
+    t.paragraphs.prepend(intro);
+    return t;
+}
+
+} // namespace
+
+Topic menuFatture()
+{
+    return menuTopic(QStringLiteral(
         "Indicare l'anno dell'archivio delle fatture con quattro cifre e premere Apri per emettere o consultare le "
         "fatture di quell'anno; il secondo pulsante Apri mostra i grafici statistici degli incassi mensili, per "
         "l'anno che vi si sceglie."));
-    return t;
+}
+
+Topic menuDocumenti()
+{
+    return menuTopic(QStringLiteral(
+        "Indicare con quattro cifre l'anno dell'archivio dei preventivi, delle note di credito o dei documenti di "
+        "trasporto e premere il pulsante Apri che lo accompagna per emettere o consultare i documenti di quell'anno. "
+        "Uscendo dall'archivio si torna al menu principale."));
 }
 
 Topic expDocumenti(const QString &title)

@@ -9,6 +9,8 @@ namespace nx::help {
 Topic documenti();
 // The invoices menu.
 Topic menuFatture();
+// The documents menu (quotes, credit notes, delivery notes).
+Topic menuDocumenti();
 // The export of a kind's archive, under the kind's title.
 Topic expDocumenti(const QString &title);
 // The monthly, quarterly and yearly invoice summaries.

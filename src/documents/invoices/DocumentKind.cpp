@@ -10,7 +10,7 @@
 #include "documents/invoices/RiepFatture.h"
 #include "documents/invoices/Sospese.h"
 #include "documents/invoices/TrovaFatture.h"
-#include <QLabel>
+#include "documents/quotes/QuoteWindows.h"
 
 #include <QLabel>
 
@@ -100,6 +100,7 @@ const DocumentKind &invoiceKind()
         k.pending = [](QWidget *editor) { showFresh<TfrmSospese>(editor); };
         k.exportArchive = [](QWidget *editor) { showFresh<TfrmExpFatture>(editor); };
         k.yearly = [](QWidget *editor) { showFresh<TfrmRiepAnnuale>(editor); };
+        k.import = &openQuoteImport;
         k.monthly = &openSummary<TfrmRiepMensile>;
         k.quarterly = &openSummary<TfrmRiepTrimestrale>;
         k.output = familyOutput();

@@ -32,6 +32,18 @@ CopyMap documentCopyMap(const DocumentKind &kind, const QString &tag)
     return editorCopyMap(tag, kind.editorWindow, kind.layout);
 }
 
+CopyMap documentImportMap(const DocumentKind &into, const QString &tag)
+{
+    CopyMap map = editorCopyMap(tag, into.editorWindow, into.layout);
+    const auto component = [&into](const char *field) {
+        const std::string_view c = into.layout.fields[into.layout.index(field)].component;
+        return QString::fromLatin1(c.data(), qsizetype(c.size()));
+    };
+    const QStringList kept = {component("documentNumber"), component("issueDate"), component("statusFlag")};
+    std::erase_if(map.values, [&kept](const CopyValue &v) { return v.position || kept.contains(v.component); });
+    return map;
+}
+
 namespace {
 
 ListSetup documentList(const DocumentKind &kind)
@@ -52,6 +64,15 @@ ListSetup searchSetup(const DocumentKind &kind)
     return s;
 }
 
+// The import reads the archive of the year its own panel took.
+ListSetup importSetup(const DocumentKind &kind, const DocumentImport &import, SearchWindow *window)
+{
+    ListSetup s = searchSetup(kind);
+    s.archivePath = [window] { return trim(window->lblFile->text()); };
+    s.maps = {import.map};
+    return s;
+}
+
 ListSetup pendingSetup(const DocumentKind &kind)
 {
     ListSetup s = documentList(kind);
@@ -66,7 +87,18 @@ ListSetup pendingSetup(const DocumentKind &kind)
 } // namespace
 
 DocumentSearchWindow::DocumentSearchWindow(const DocumentKind &kind, QWidget *owner)
-    : SearchWindow(owner, kind.searchCaption, searchSetup(kind),
+    : DocumentSearchWindow(kind, owner, kind.searchCaption, searchSetup(kind), std::nullopt)
+{
+}
+
+DocumentSearchWindow::DocumentSearchWindow(const DocumentKind &kind, const DocumentImport &import, QWidget *owner)
+    : DocumentSearchWindow(kind, owner, import.caption, importSetup(kind, import, this), import.year)
+{
+}
+
+DocumentSearchWindow::DocumentSearchWindow(const DocumentKind &kind, QWidget *owner, const QString &caption,
+                                           ListSetup setup, std::optional<SearchYear> year)
+    : SearchWindow(owner, caption, std::move(setup),
                    {
                        {"", "txtNumFatt", "documentNumber"},
                        {"Data emissione (GG/MM/AAAA):", "txtData", "issueDate"},
@@ -78,7 +110,8 @@ DocumentSearchWindow::DocumentSearchWindow(const DocumentKind &kind, QWidget *ow
                        {"Codice fiscale:", "txtCodFiscCliente", "taxCode"},
                        {"Riferimenti:", "txtRiferimenti", "reference"},
                        {"Note:", "txtNote", "notes"},
-                   })
+                   },
+                   std::move(year))
 {
     bindFilterEdits({&txtNumFatt, &txtData, &txtCliente, &txtViaCliente, &txtCittaCliente, &txtPagamento,
                      &txtIvaCliente, &txtCodFiscCliente, &txtRiferimenti, &txtNote});

@@ -16,12 +16,26 @@ std::vector<LinePart> documentLine(const DocumentKind &kind);
 QString documentArchive(const DocumentKind &kind);
 // Every field into the editor's component, then lblPosizione.
 CopyMap documentCopyMap(const DocumentKind &kind, const QString &tag);
+// A document of another kind into the kind's editor: every field but the
+// number, the date and the status, which the shown document keeps with its
+// position.
+CopyMap documentImportMap(const DocumentKind &into, const QString &tag);
+
+// The search of a kind run as another editor's import: its own caption and
+// year panel, the archive of the year chosen there, one copy map.
+struct DocumentImport
+{
+    QString caption;
+    SearchYear year;
+    CopyMap map;
+};
 
 class DocumentSearchWindow : public SearchWindow
 {
     Q_OBJECT
 public:
     DocumentSearchWindow(const DocumentKind &kind, QWidget *owner = nullptr);
+    DocumentSearchWindow(const DocumentKind &kind, const DocumentImport &import, QWidget *owner = nullptr);
 
     QLineEdit *txtNumFatt;
     QLineEdit *txtData;
@@ -33,6 +47,10 @@ public:
     QLineEdit *txtCodFiscCliente;
     QLineEdit *txtRiferimenti;
     QLineEdit *txtNote;
+
+private:
+    DocumentSearchWindow(const DocumentKind &kind, QWidget *owner, const QString &caption, ListSetup setup,
+                         std::optional<SearchYear> year);
 };
 
 // The documents whose trimmed status flag is the kind's pending value, in

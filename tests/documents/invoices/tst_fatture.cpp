@@ -18,6 +18,7 @@
 #include "ratecard/TrovaTariffa.h"
 #include "shell/Avvio.h"
 #include "shell/StartupWindows.h"
+#include "support/DocumentMaps.h"
 #include "support/Fixtures.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
@@ -760,27 +761,7 @@ private Q_SLOTS:
     // components there, of the kind it expects.
     void copyMapsFindTheirTargets()
     {
-        std::vector<nx::CopyMap> maps = TfrmTrovaClienti::copyMaps();
-        for (nx::CopyMap &m : TfrmTrovaFlotta::copyMaps())
-            maps.push_back(std::move(m));
-        for (nx::CopyMap &m : TfrmTrovaTariffa::copyMaps(nx::rateRowTargets()))
-            maps.push_back(std::move(m));
-        QStringList tags;
-        int written = 0;
-        for (const nx::CopyMap &m : maps) {
-            if (m.tag != "fatture" && !m.tag.startsWith("fat_art_"))
-                continue;
-            tags << m.tag;
-            QVERIFY(m.window);
-            QCOMPARE(m.window(), static_cast<QWidget *>(frmFatture));
-            QCOMPARE(nx::copyMapProblems(m, frmFatture), QStringList());
-            written += int(m.values.size());
-        }
-        QStringList expected{"fatture", "fatture"};
-        for (int row = 1; row <= 30; ++row)
-            expected << QStringLiteral("fat_art_%1").arg(row, 2, 10, QLatin1Char('0'));
-        QCOMPARE(tags, expected);
-        QCOMPARE(written, 8 + 6 + 30 * 3);
+        QCOMPARE(nxt::documentPickerProblems(frmFatture, "fatture", "fat_art"), QStringList());
     }
 
     void pickersAreTagged()

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/quotes/QuoteWindows.h"
+
+// The quote's preview, opened by the quote editor over itself.
+class TfrmAnteprimaPrev : public nx::DocumentOutputWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmAnteprimaPrev(QWidget *owner = nullptr);
+};
