@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace nx {
 
@@ -87,6 +88,11 @@ YearPanel *CardEditorWindow::placeYearPanel(const QString &extension, const QStr
 void CardEditorWindow::FormShow()
 {
     editor().New();
+}
+
+CardReport CardEditorWindow::card() const
+{
+    throw std::logic_error("this editor has no card report");
 }
 
 void CardEditorWindow::cmdDuplicaClick() { editor().Duplicate(); }

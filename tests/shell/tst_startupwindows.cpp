@@ -44,9 +44,11 @@ const QStringList kBuilt = {
     "TfrmDaConfermare", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
-    "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmLogo", "TfrmNumerazione",
+    "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmMulte", "TfrmExpMulte",
+    "TfrmSospeso", "TfrmTrovaMulte", "TfrmStampaRicorso", "TfrmLogo", "TfrmNumerazione",
     "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmContrattiNSC", "TfrmImpPrenotazioni",
-    "TfrmExpContratti", "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmStampaLav",
+    "TfrmExpContratti", "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmImpContrattiNSC",
+    "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).
