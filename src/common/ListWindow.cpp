@@ -49,9 +49,11 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     bindCopyMaps(m_setup.maps, m_setup.layout);
     setWindowTitle(caption);
     // Opens at its own size, but can grow, up to maximised, until a whole
-    // list line shows.
+    // list line shows. Centring fits a window to its contents: the size is
+    // also the least it takes.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
+    setMinimumSize(862, 560);
     resize(862, 560);
 
     if (m_setup.tagged)
