@@ -1,0 +1,139 @@
+// Fines benchmark: a "Multe.pro" of 100,000 cards in a temporary folder; a
+// one-filter search, the pending list and the export to the spreadsheet
+// file, each against reading the same archive with cat in the same run.
+// Prints each run, the medians and the ratios; the aims are the search and
+// the pending list within 3 times the cat, the export within 5.
+//   noltrix_finebench [cards] [runs]     (defaults 100000 and 5)
+
+#include "CustomerArchive.h"
+#include "common/TextGrid.h"
+#include "fines/ExpMulte.h"
+#include "fines/FineRecord.h"
+#include "fines/Multe.h"
+#include "fines/Sospeso.h"
+#include "fines/TrovaMulte.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <cstdio>
+
+namespace {
+
+const char *const kCustomers[] = {"Rossi Mario", "Bianchi Giulia", "Esposito Luca", "Colombo Chiara",
+                                  "Niccolò Greco", "Rossi & C. srl", "Conti Sara", "Marino Paolo"};
+const char *const kOffences[] = {"Eccesso di velocità", "Sosta vietata", "Accesso ZTL", "Semaforo rosso",
+                                 "Cintura non allacciata"};
+
+// A fine as the editor saves it: most fields filled, one in five pending.
+QByteArray fine(int n)
+{
+    nx::Record r(nx::kFineLayout.view());
+    const QString day = QStringLiteral("%1/%2/2026").arg(1 + n % 28, 2, 10, QChar(u'0')).arg(1 + n % 12, 2, 10, QChar(u'0'));
+    r.setText("rentalCompany", QStringLiteral("Autonoleggio Rossi & C. s.r.l."));
+    r.setText("contactName", QStringLiteral("Mario Rossi"));
+    r.setText("contactPhone", QStringLiteral("06 1234567"));
+    r.setText("reportNumber", QStringLiteral("V/%1").arg(n));
+    r.setText("reportDate", day);
+    r.setText("issuingAuthority", QStringLiteral("Polizia Municipale"));
+    r.setText("authorityTown", QStringLiteral("Forlì"));
+    r.setText("officer", QStringLiteral("Ag. %1").arg(n % 300));
+    r.setText("notificationDate", day);
+    r.setText("fineAmount", QStringLiteral("%1,00").arg(41 + n % 500));
+    r.setText("vehicleOwner", QStringLiteral("Autonoleggio Rossi & C. s.r.l."));
+    r.setText("customerName", QString::fromUtf8(kCustomers[n % std::size(kCustomers)]));
+    r.setText("residenceAddress", QStringLiteral("Via Garibaldi %1").arg(n % 200));
+    r.setText("residenceTown", QStringLiteral("Milano"));
+    r.setText("residenceProvince", QStringLiteral("MI"));
+    r.setText("taxCode", QStringLiteral("RSSMRA70A01H501%1").arg(QChar(u'A' + n % 26)));
+    r.setText("preferredContact", QStringLiteral("333 %1").arg(1000000 + n * 37 % 9000000));
+    r.setText("contractNumber", QStringLiteral("%1/2026").arg(n));
+    r.setText("contractDate", day);
+    r.setText("startDate", day);
+    r.setText("startTime", QStringLiteral("09:30"));
+    r.setText("endDate", day);
+    r.setText("endTime", QStringLiteral("18:00"));
+    r.setText("vehicleType", QStringLiteral("Autovettura"));
+    r.setText("make", QStringLiteral("Fiat"));
+    r.setText("model", QStringLiteral("Panda"));
+    r.setText("plate", QStringLiteral("G%1X%2").arg(QChar(u'A' + n % 26)).arg(100 + n % 1000));
+    r.setText("offence", QString::fromUtf8(kOffences[n % std::size(kOffences)]));
+    r.setText("violatedArticle", QString::number(100 + n % 100));
+    r.setText("offenceDate", day);
+    r.setText("offenceTime", QStringLiteral("15:45"));
+    r.setText("appealOutcome", n % 5 == 0 ? QStringLiteral("In attesa") : QStringLiteral("Accolto"));
+    r.setText("appealPlace", QStringLiteral("Roma"));
+    r.setText("appealDate", day);
+    r.setText("signatory", QStringLiteral("Mario Rossi"));
+    r.setText("pendingFlag", n % 5 == 0 ? QStringLiteral("Sì") : QStringLiteral("No"));
+    return r.bytes();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    nx::keepFreedMemory(); // as the program does
+    const int cards = argc > 1 ? std::atoi(argv[1]) : 100000;
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
+
+    nxt::TestServices services;
+    const QString archive = services.path(QStringLiteral("Multe.pro"));
+    bench::writeArchive(archive, cards, nx::kFineLayout.size(), fine);
+    frmMulte = new TfrmMulte();
+
+    std::vector<double> cat, search, pending, exported;
+    int found = 0, listed = 0;
+    for (int i = 0; i < runs; ++i) {
+        cat.push_back(bench::catMs(archive));
+        {
+            TfrmTrovaMulte w(frmMulte);
+            w.txtCliente->setText(QStringLiteral("rossi"));
+            QElapsedTimer t;
+            t.start();
+            w.btnCercaClick();
+            search.push_back(double(t.nsecsElapsed()) / 1e6);
+            found = w.lstRecords->count();
+        }
+        {
+            TfrmSospeso w(frmMulte);
+            QElapsedTimer t;
+            t.start();
+            w.FormShow();
+            pending.push_back(double(t.nsecsElapsed()) / 1e6);
+            listed = w.lstRecords->count();
+        }
+        {
+            services.messages.answers = {nx::Answer::Yes, nx::Answer::No};
+            TfrmExpMulte w(frmMulte);
+            QElapsedTimer t;
+            t.start();
+            w.FormShow();
+            w.cmdEsportaClick();
+            exported.push_back(double(t.nsecsElapsed()) / 1e6);
+            if (w.grdRecords->texts().rows() != cards || !QFileInfo::exists(w.exportPath()))
+                qFatal("the export did not run through");
+        }
+        std::printf("  run %d: cat %6.1f ms   search %6.1f ms (%5.2fx)   pending %6.1f ms (%5.2fx)   export %7.1f ms "
+                    "(%5.2fx)\n",
+                    i + 1, cat.back(), search.back(), search.back() / cat.back(), pending.back(),
+                    pending.back() / cat.back(), exported.back(), exported.back() / cat.back());
+    }
+
+    const double c = bench::median(cat), s = bench::median(search), p = bench::median(pending),
+                 e = bench::median(exported);
+    std::printf("\nFines over %d cards, median of %d runs\n\n", cards, runs);
+    std::printf("  archive Multe.pro                %8.1f MiB\n", double(QFileInfo(archive).size()) / 1048576.0);
+    std::printf("  cat archive > /dev/null          %8.1f ms\n", c);
+    std::printf("  search, customer \"rossi\"         %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", s,
+                s / c, found);
+    std::printf("  pending list                     %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", p,
+                p / c, listed);
+    std::printf("  export to Multe.xls              %8.1f ms   ratio %6.2fx   (aim: within 5x)\n", e, e / c);
+    delete frmMulte;
+    frmMulte = nullptr;
+    return 0;
+}
