@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <cstdio>
 
 namespace {
 
@@ -85,54 +84,15 @@ int main(int argc, char **argv)
     bench::writeArchive(archive, cards, nx::kFineLayout.size(), fine);
     frmMulte = new TfrmMulte();
 
-    std::vector<double> cat, search, pending, exported;
-    int found = 0, listed = 0;
-    for (int i = 0; i < runs; ++i) {
-        cat.push_back(bench::catMs(archive));
-        {
-            TfrmTrovaMulte w(frmMulte);
-            w.txtCliente->setText(QStringLiteral("rossi"));
-            QElapsedTimer t;
-            t.start();
-            w.btnCercaClick();
-            search.push_back(double(t.nsecsElapsed()) / 1e6);
-            found = w.lstRecords->count();
-        }
-        {
-            TfrmSospeso w(frmMulte);
-            QElapsedTimer t;
-            t.start();
-            w.FormShow();
-            pending.push_back(double(t.nsecsElapsed()) / 1e6);
-            listed = w.lstRecords->count();
-        }
-        {
-            services.messages.answers = {nx::Answer::Yes, nx::Answer::No};
-            TfrmExpMulte w(frmMulte);
-            QElapsedTimer t;
-            t.start();
-            w.FormShow();
-            w.cmdEsportaClick();
-            exported.push_back(double(t.nsecsElapsed()) / 1e6);
-            if (w.grdRecords->texts().rows() != cards || !QFileInfo::exists(w.exportPath()))
-                qFatal("the export did not run through");
-        }
-        std::printf("  run %d: cat %6.1f ms   search %6.1f ms (%5.2fx)   pending %6.1f ms (%5.2fx)   export %7.1f ms "
-                    "(%5.2fx)\n",
-                    i + 1, cat.back(), search.back(), search.back() / cat.back(), pending.back(),
-                    pending.back() / cat.back(), exported.back(), exported.back() / cat.back());
-    }
-
-    const double c = bench::median(cat), s = bench::median(search), p = bench::median(pending),
-                 e = bench::median(exported);
-    std::printf("\nFines over %d cards, median of %d runs\n\n", cards, runs);
-    std::printf("  archive Multe.pro                %8.1f MiB\n", double(QFileInfo(archive).size()) / 1048576.0);
-    std::printf("  cat archive > /dev/null          %8.1f ms\n", c);
-    std::printf("  search, customer \"rossi\"         %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", s,
-                s / c, found);
-    std::printf("  pending list                     %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", p,
-                p / c, listed);
-    std::printf("  export to Multe.xls              %8.1f ms   ratio %6.2fx   (aim: within 5x)\n", e, e / c);
+    const bench::AreaSteps steps{
+        "search, customer \"rossi\"",
+        bench::searchStep<TfrmTrovaMulte>(frmMulte, &TfrmTrovaMulte::txtCliente, QStringLiteral("rossi")),
+        "pending list",
+        bench::listStep<TfrmSospeso>(frmMulte),
+        "export to Multe.xls",
+        bench::exportStep<TfrmExpMulte>(frmMulte, services, cards),
+    };
+    bench::compareWithCat(archive, runs, qPrintable(QStringLiteral("Fines over %1 cards").arg(cards)), steps);
     delete frmMulte;
     frmMulte = nullptr;
     return 0;
