@@ -3,12 +3,14 @@
 #include "fines/ExpMulte.h"
 #include "fines/Sospeso.h"
 #include "fines/TrovaMulte.h"
+#include "shell/Guida.h"
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -185,6 +187,28 @@ private Q_SLOTS:
         QVERIFY(file.contains(">99,50 pagati</td>"));
         QVERIFY(!file.contains(">168,00</td>"));
         QCOMPARE(t->readFile("Multe.pro"), nxt::fineRecord());
+    }
+
+    void exportHelp()
+    {
+        TfrmExpMulte w;
+        const auto [title, text] = nxt::helpShown(*t, [&] { w.cmdGuidaClick(); });
+        QCOMPARE(title, QStringLiteral("Esportazione archivio Ricorsi Multe in Microsoft Excel."));
+        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 3);
+    }
+
+    void editorCommandsOpenTheirWindows()
+    {
+        QStringList owners;
+        t->modal.onShow = [&](QDialog *d) {
+            owners << d->parentWidget()->objectName();
+            return 0;
+        };
+        frmMulte->cmdTrovaClick();
+        frmMulte->cmdSospesoClick();
+        frmMulte->cmdEsportaClick();
+        QCOMPARE(t->modal.shown, (QStringList{"TfrmTrovaMulte", "TfrmSospeso", "TfrmExpMulte"}));
+        QCOMPARE(owners, (QStringList{"frmMulte", "frmMulte", "frmMulte"}));
     }
 };
 

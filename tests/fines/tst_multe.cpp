@@ -5,6 +5,7 @@
 #include "common/RecordEditor.h"
 #include "shell/Avvio.h"
 #include "shell/CodFisc.h"
+#include "shell/Guida.h"
 #include "shell/PartitaIva.h"
 #include "shell/StartupWindows.h"
 #include "support/TestServices.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QTest>
 
 namespace {
@@ -361,6 +363,14 @@ private Q_SLOTS:
         frmMulte->cmdSalvaClick();
         QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
         QCOMPARE(t->readFile("Multe.pro"), nxt::fineRecord());
+    }
+
+    void helpHasSevenParagraphs()
+    {
+        const auto [title, text] = nxt::helpShown(*t, [&] { frmMulte->cmdGuidaClick(); });
+        QCOMPARE(title, QStringLiteral("Gestione ricorsi contro multe."));
+        QCOMPARE(text.split(QStringLiteral("\n\n")).size(), 7);
+        QVERIFY(text.contains(QStringLiteral("In sospeso")));
     }
 };
 
