@@ -2,14 +2,16 @@
 // folder, the export window's grid fill and file write against reading the
 // same archive with cat. Prints each run, the medians and their ratio; the
 // aim is an export within five times the cat.
-//   noltrix_exportbench [cards] [runs]     (defaults 100000 and 5)
+// Then the same for the invoice export over a year of 50,000 invoices.
+//   noltrix_exportbench [cards] [runs] [invoices]     (defaults 100000, 5 and 50000)
 
 #include "CustomerArchive.h"
+#include "DocumentArchive.h"
 #include "common/TextGrid.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
+#include "documents/invoices/ExpFatture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
@@ -19,11 +21,41 @@
 using bench::catMs;
 using bench::median;
 
+namespace {
+
+void invoiceExport(nxt::TestServices &services, int count, int runs)
+{
+    const bench::InvoiceYear year(services.folder.folder, count);
+    catMs(year.path);
+    std::vector<double> cat, total;
+    const QString output = services.path(QStringLiteral("Fatture.xls"));
+    for (int i = 0; i < runs; ++i) {
+        QFile::remove(output);
+        ::sync();
+        cat.push_back(catMs(year.path));
+        services.messages.answers = {nx::Answer::Yes, nx::Answer::No};
+        TfrmExpFatture w;
+        QElapsedTimer t;
+        t.start();
+        w.FormShow();
+        w.cmdEsportaClick();
+        total.push_back(double(t.nsecsElapsed()) / 1e6);
+        if (w.grdRecords->texts().rows() != count || !QFileInfo::exists(output))
+            qFatal("the invoice export did not run through");
+    }
+    const double c = median(cat), e = median(total);
+    std::printf("\nInvoice export of %d invoices, median of %d runs\n\n", count, runs);
+    std::printf("  archive 2014.fat           %8.1f MiB\n", double(QFileInfo(year.path).size()) / 1048576.0);
+    std::printf("  export Fatture.xls         %8.1f MiB\n", double(QFileInfo(output).size()) / 1048576.0);
+    std::printf("  cat archive > /dev/null    %8.1f ms\n", c);
+    std::printf("  export, fill + write       %8.1f ms\n", e);
+    std::printf("  ratio export / cat         %8.2fx   (aim: within 5x)\n", e / c);
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     bench::ArchiveRun setup(argc, argv);
     const int cards = setup.cards, runs = setup.runs;
     nxt::TestServices &services = setup.services;
@@ -71,5 +103,6 @@ int main(int argc, char **argv)
     // The first run of a process also pays for memory it touches for the
     // first time; the later ones show the export's own cost.
     std::printf("  first run alone           %8.2fx\n", total.front() / cat.front());
+    invoiceExport(services, argc > 3 ? std::atoi(argv[3]) : 50000, runs);
     return 0;
 }

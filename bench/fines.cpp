@@ -13,7 +13,6 @@
 #include "fines/Sospeso.h"
 #include "fines/TrovaMulte.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -72,16 +71,10 @@ QByteArray fine(int n)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    nx::keepFreedMemory(); // as the program does
-    const int cards = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-
-    nxt::TestServices services;
-    const QString archive = services.path(QStringLiteral("Multe.pro"));
-    bench::writeArchive(archive, cards, nx::kFineLayout.size(), fine);
+    bench::ArchiveRun setup(argc, argv, QString::fromUtf16(nx::kFineFile), 100000, nx::kFineLayout.size(), fine);
+    const int cards = setup.cards, runs = setup.runs;
+    nxt::TestServices &services = setup.services;
+    const QString &archive = setup.archive;
     frmMulte = new TfrmMulte();
 
     const bench::AreaSteps steps{

@@ -1,16 +1,23 @@
 // Search benchmark: a customer search over an archive of 100,000 cards,
-// beside the time the system takes just to read the same file.
-//   noltrix_searchbench [records]      (QT_QPA_PLATFORM=offscreen is set when unset)
+// beside the time the system takes just to read the same file; then, over a
+// year of 50,000 invoices, a one-filter search, the unpaid list and the
+// yearly summary against cat of that file.
+//   noltrix_searchbench [records] [invoices]  (QT_QPA_PLATFORM=offscreen is set when unset)
 // Prints the median of RUNS runs (default 5) of: `cat file > /dev/null` after
 // one warm-up read, a one-filter search that lists most cards, a selective
 // one, and the ratios to the read. Each search is a new window, as the
 // operator gets; the second round keeps freed memory as the program does
 // (nx::keepFreedMemory), so a search does not fault in its pages again.
 
+#include "DocumentArchive.h"
+#include "common/LineList.h"
 #include "common/Record.h"
 #include "common/Services.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"
+#include "documents/invoices/RiepFatture.h"
+#include "documents/invoices/Sospese.h"
+#include "documents/invoices/TrovaFatture.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
@@ -97,6 +104,50 @@ SearchTime searchMs(const char *edit, const QString &text)
     return {ms, w.lstRecords->count()};
 }
 
+// One window's list over the invoices: its time and its lines.
+template <typename W, typename Run>
+SearchTime invoiceListMs(Run &&run)
+{
+    W w;
+    QElapsedTimer t;
+    t.start();
+    run(w);
+    return {double(t.nsecsElapsed()) / 1e6, w.lstRecords->count()};
+}
+
+void invoiceLists(const QString &folder, int count, int runs)
+{
+    const bench::InvoiceYear year(folder, count);
+    catMs(year.path);
+    std::vector<double> cat, search, unpaid, summary;
+    int searchLines = 0, unpaidLines = 0, summaryLines = 0;
+    for (int i = 0; i < runs; ++i) {
+        cat.push_back(catMs(year.path));
+        const SearchTime s = invoiceListMs<TfrmTrovaFatture>([](TfrmTrovaFatture &w) {
+            w.txtCliente->setText(QStringLiteral("rossi"));
+            w.btnCercaClick();
+        });
+        const SearchTime u = invoiceListMs<TfrmSospese>([](TfrmSospese &w) { w.FormShow(); });
+        const SearchTime y = invoiceListMs<TfrmRiepAnnuale>([](TfrmRiepAnnuale &w) { w.FormShow(); });
+        search.push_back(s.ms);
+        unpaid.push_back(u.ms);
+        summary.push_back(y.ms);
+        searchLines = s.lines;
+        unpaidLines = u.lines;
+        summaryLines = y.lines;
+    }
+    const double c = median(cat);
+    std::printf("invoices: %d in 2014.fat, %.1f MiB; median of %d runs (aim: within 3x)\n", count,
+                double(QFile(year.path).size()) / (1024.0 * 1024.0), runs);
+    std::printf("  cat 2014.fat > /dev/null          %8.1f ms\n", c);
+    std::printf("  search customer \"rossi\" (%6d lines) %8.1f ms  ratio %.2f\n", searchLines, median(search),
+                median(search) / c);
+    std::printf("  unpaid list         (%6d lines) %8.1f ms  ratio %.2f\n", unpaidLines, median(unpaid),
+                median(unpaid) / c);
+    std::printf("  yearly summary      (%6d lines) %8.1f ms  ratio %.2f\n", summaryLines, median(summary),
+                median(summary) / c);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -143,5 +194,6 @@ int main(int argc, char **argv)
         std::printf("  search name \"a\"    (%6d lines) %8.1f ms  ratio %.2f\n", broadLines, b, b / c);
         std::printf("  search town \"roma\" (%6d lines) %8.1f ms  ratio %.2f\n", narrowLines, n, n / c);
     }
+    invoiceLists(folder, argc > 2 ? std::atoi(argv[2]) : 50000, runs);
     return 0;
 }

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -96,12 +97,31 @@ void relayout(QTextDocument &doc)
     doc.documentLayout()->documentSize(); // runs the layout to the end
 }
 
-void breakBefore(QTextDocument &doc, const QTextBlock &block)
+void setBreakBefore(const QTextBlock &block, bool on)
 {
     QTextCursor cursor(block);
     QTextBlockFormat format = block.blockFormat();
-    format.setPageBreakPolicy(format.pageBreakPolicy() | QTextFormat::PageBreak_AlwaysBefore);
+    QTextFormat::PageBreakFlags policy = format.pageBreakPolicy();
+    policy.setFlag(QTextFormat::PageBreak_AlwaysBefore, on);
+    format.setPageBreakPolicy(policy);
     cursor.setBlockFormat(format);
+}
+
+// Breaks the page before a block. The breaks this tool added are remembered,
+// by block number: a heading that follows its text onto the next page takes
+// that text's break back, or the heading would stand alone on a page.
+void breakBefore(QTextDocument &doc, const QTextBlock &block, QSet<int> &added)
+{
+    setBreakBefore(block, true);
+    added.insert(block.blockNumber());
+    if (block.blockFormat().headingLevel() != 0) {
+        QTextBlock text = block.next();
+        while (text.isValid() && text.blockFormat().headingLevel() != 0)
+            text = text.next();
+        for (QTextBlock b = block.next(); b.isValid() && b.blockNumber() <= text.blockNumber(); b = b.next())
+            if (added.remove(b.blockNumber()))
+                setBreakBefore(b, false);
+    }
     relayout(doc);
 }
 
@@ -157,9 +177,10 @@ QTextTable *splitGroup(const QTextDocument &doc)
 // Mends one break at a time, top down, since each moves every later page.
 void keepTogether(QTextDocument &doc)
 {
+    QSet<int> added;
     for (int round = 0; round < 200; ++round) {
         if (const QTextBlock b = badBreak(doc); b.isValid()) {
-            breakBefore(doc, b);
+            breakBefore(doc, b, added);
         } else if (QTextTable *group = splitGroup(doc)) {
             QTextTableFormat format = group->format();
             format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);

@@ -160,22 +160,26 @@ void CardReport::preview(QWidget *parent) const
     prepared().preview(parent);
 }
 
-bool CardReport::exportPdf(QWidget *parent) const
+std::optional<bool> exportPdfAndOffer(QWidget *parent, const Report &report, const QString &path)
 {
-    const QString path = pdfPath();
-    const Report r = prepared();
     try {
-        r.exportPdf(path);
+        report.exportPdf(path);
     } catch (const IoFailure &) {
         reportUnhandled(parent);
-        return false;
+        return std::nullopt;
     }
     const Answer open = message(parent, MessageKind::Confirmation,
                                 QStringLiteral("L'esportazione della scheda in PDF è terminata con successo."
                                                "\r\n\r\nSi vuole aprire il file?"));
-    if (open != Answer::No)
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    if (open == Answer::No)
+        return false;
+    TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
     return true;
+}
+
+bool CardReport::exportPdf(QWidget *parent) const
+{
+    return exportPdfAndOffer(parent, prepared(), pdfPath()).has_value();
 }
 
 } // namespace nx

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -37,6 +38,11 @@ struct CardConfig
 Report cardTemplate(int rows = 24, const std::function<qreal(Report &, qreal)> &fixedTexts = {});
 // The folder symbol at the card's top left.
 QImage folderSymbol(int size = 256);
+
+// Writes the report's PDF to path, then asks whether to open it and opens it
+// unless the answer is No. A failed write gets the default report and no
+// question. Whether the file was opened; std::nullopt when not written.
+std::optional<bool> exportPdfAndOffer(QWidget *parent, const Report &report, const QString &path);
 
 class CardReport
 {

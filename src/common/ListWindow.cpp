@@ -49,12 +49,11 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     bindCopyMaps(m_setup.maps, m_setup.layout);
     setWindowTitle(caption);
     // Opens at its own size, but can grow, up to maximised, until a whole
-    // list line shows. Centring fits a window to its contents: the size is
-    // also the least it takes.
+    // list line shows.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
+    // Centring sizes a window to its contents, which would cut the lines.
     setMinimumSize(862, 560);
-    resize(862, 560);
 
     if (m_setup.tagged)
         lblMemory = makeStateLabel(this, "lblMemory");
@@ -97,6 +96,8 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     m_delegate = new LineDelegate(lstRecords);
     lstRecords->setItemDelegate(m_delegate);
     lstRecords->viewport()->installEventFilter(this);
+    if (!m_setup.picks)
+        lblRigo03->hide();
 
     if (!m_setup.countPrefix.isEmpty()) {
         lblTrovate = makeLabel(panContainer, m_setup.countPrefix + QStringLiteral("0 schede."), "lblTrovate");
@@ -143,7 +144,8 @@ bool ListWindow::eventFilter(QObject *watched, QEvent *event)
 {
     // A double click anywhere on the list picks the selected line.
     if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-        lstRecordsDblClick();
+        if (m_setup.picks)
+            lstRecordsDblClick();
         return true;
     }
     return Window::eventFilter(watched, event);
@@ -224,7 +226,7 @@ void ListWindow::btnTrovaClick()
     try {
         const int count = lstRecords->count();
         if (count == 0) {
-            plain(this, kEmptyList);
+            message(this, m_setup.emptyFind, kEmptyList);
             return;
         }
         if (selectedRow() < 0)

@@ -9,6 +9,7 @@
 #include "common/CopyMap.h"
 #include "common/LineList.h"
 #include "common/ListLine.h"
+#include "common/Services.h"
 #include "common/Window.h"
 
 #include <QString>
@@ -45,6 +46,10 @@ struct ListSetup
     std::vector<CopyMap> maps;
     // Lists that fill themselves when shown: the records they list.
     std::function<bool(const char *record)> listedOnShow;
+    // A view whose lines only go to the print: a double click does nothing.
+    bool picks = true;
+    // How "Trova" over an empty list says so.
+    MessageKind emptyFind = MessageKind::Plain;
 };
 
 // Records whose trimmed field equals the value exactly (a yes/no mark).

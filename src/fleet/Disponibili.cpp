@@ -1,6 +1,7 @@
 #include "fleet/Disponibili.h"
 
 #include "common/FieldKit.h"
+#include "common/PrintCopies.h"
 #include "common/Report.h"
 #include "common/Services.h"
 #include "common/Text.h"
@@ -38,19 +39,6 @@ void printAvailable(PrintCanvas &canvas, const QStringList &lines, const QString
     canvas.setFont({mono, 12, true, true});
     draw(y + t, footer);
     canvas.endDoc();
-}
-
-std::optional<int> copiesAnswer(const QString &answer)
-{
-    // The answer as typed: a blank anywhere is not a digit.
-    if (trim(answer).isEmpty() || !IsStrANumber(answer))
-        return 1;
-    QString digits = answer;
-    while (digits.size() > 1 && digits.front() == u'0')
-        digits.remove(0, 1);
-    if (digits.size() > 3 || digits.toInt() > kMostCopies)
-        return std::nullopt;
-    return digits.toInt();
 }
 
 } // namespace nx
@@ -92,34 +80,12 @@ void TfrmDisponibili::btnStampaClick()
         nx::plain(this, QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));
         return;
     }
-    if (!nx::confirm(this, QStringLiteral("Si vuole stampare il presente elenco?")))
-        return;
-    const std::optional<QString> answer =
-        nx::services().prompt->ask(this, QStringLiteral("Numero copie da stampare"), QStringLiteral("Copie:"),
-                                   QStringLiteral("1"));
-    if (!answer)
-        return;
-    const std::optional<int> copies = nx::copiesAnswer(*answer);
-    if (!copies) {
-        nx::plain(this, QStringLiteral("Attenzione: il numero di copie da stampare non può superare %1.")
-                            .arg(nx::kMostCopies));
-        return;
-    }
-    if (*copies == 0)
-        return;
-    nx::guarded(this, [&] {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setDocName(QStringLiteral("Riepilogo veicoli disponibili"));
-        printer.setCopyCount(*copies);
-        if (!nx::services().print->choosePrinter(this, printer))
-            return;
-        const int runs = std::min(printer.copyCount(), nx::kMostCopies);
-        printer.setResolution(1200);
-        // Each copy is a print run of its own, so the printer makes one of each.
-        printer.setCopyCount(1);
-        const QStringList list = lines();
-        const QString footer = nx::printedAtText();
-        for (int i = 0; i < runs; ++i)
-            nx::printAvailable(*canvasFor(printer), list, footer);
-    });
+    const QStringList list = lines();
+    const QString footer = nx::printedAtText();
+    nx::printCopies(this, {QStringLiteral("Si vuole stampare il presente elenco?"),
+                           QStringLiteral("Riepilogo veicoli disponibili"), QPageLayout::Portrait,
+                           [&](QPrinter &printer) {
+                               printer.setResolution(1200);
+                               nx::printAvailable(*canvasFor(printer), list, footer);
+                           }});
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/ListWindow.h"
+#include "common/PrintCopies.h"
 #include "common/PrintCanvas.h"
 #include "fleet/FleetWindows.h"
 
@@ -17,11 +18,6 @@ namespace nx {
 // title on the first page, the lines flowing over the pages, the footer
 // after the last line.
 void printAvailable(PrintCanvas &canvas, const QStringList &lines, const QString &footer);
-
-// The answer to the copies prompt: blank or not all digits counts as one;
-// std::nullopt when it is more than the program prints at once.
-std::optional<int> copiesAnswer(const QString &answer);
-inline constexpr int kMostCopies = 999;
 
 } // namespace nx
 

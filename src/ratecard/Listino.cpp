@@ -11,7 +11,6 @@
 #include "ratecard/RateRecord.h"
 #include "shell/HelpTopics.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +34,7 @@ nx::ListSetup priceListView()
               nx::literal(u"  Prezzo: € "),     nx::whole("listPrice")};
     // The view picks nothing: its lines only go to the print.
     s.tagged = false;
+    s.picks = false;
     return s;
 }
 
@@ -91,7 +91,6 @@ TfrmListino::TfrmListino(QWidget *owner)
     QFont mono = lstRecords->font();
     mono.setPointSize(12);
     lstRecords->setFont(mono);
-    lblRigo03->hide(); // a double click picks nothing here
 
     titTipologia = nx::makeLabel(panContainer, kAllLists, "titTipologia");
     nx::setBold(titTipologia, 14);
@@ -126,14 +125,6 @@ TfrmListino::TfrmListino(QWidget *owner)
     nx::onClick(btnElimina, this, &TfrmListino::btnEliminaClick);
     nx::onClick(imgEsci, this, &TfrmListino::imgEsciClick);
     nx::onClick(imgGuida, this, &TfrmListino::imgGuidaClick);
-}
-
-bool TfrmListino::eventFilter(QObject *watched, QEvent *event)
-{
-    // A double click on a line picks nothing and keeps the window open.
-    if (watched == lstRecords->viewport() && event->type() == QEvent::MouseButtonDblClick)
-        return true;
-    return nx::ListWindow::eventFilter(watched, event);
 }
 
 void TfrmListino::open(QWidget *caller, const QString &priceList)

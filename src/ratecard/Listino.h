@@ -42,7 +42,4 @@ public:
     QPushButton *btnEsci;
     nx::Picture *imgEsci;
     nx::Picture *imgGuida;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
 };

@@ -18,8 +18,14 @@
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
 #include "documents/invoices/DatiVeicolo.h"
+#include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/MenuFatture.h"
+#include "documents/invoices/RiepFatture.h"
+#include "documents/invoices/Sospese.h"
+#include "documents/invoices/StampaFat.h"
+#include "documents/invoices/Statistiche.h"
+#include "documents/invoices/TrovaFatture.h"
 #include "fleet/Disponibili.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
@@ -132,17 +138,17 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmCrea_PDF_DDT"),
         windowEntry<TfrmMenuFatture, &frmMenuFatture>("TfrmMenuFatture"),
         windowEntry<TfrmFatture, &frmFatture>("TfrmFatture"),
-        notBuiltYet("TfrmStatistiche"),
+        windowEntry<TfrmStatistiche, &frmStatistiche>("TfrmStatistiche"),
         notBuiltYet("TfrmImportaPreventivi"),
-        notBuiltYet("TfrmSospese"),
-        notBuiltYet("TfrmExpFatture"),
-        notBuiltYet("TfrmRiepAnnuale"),
-        notBuiltYet("TfrmRiepMensile"),
-        notBuiltYet("TfrmRiepTrimestrale"),
-        notBuiltYet("TfrmTrovaFatture"),
-        notBuiltYet("TfrmStampaFat"),
-        notBuiltYet("TfrmAnteprimaFat"),
-        notBuiltYet("TfrmCrea_PDF_Fat"),
+        windowEntry<TfrmSospese, &frmSospese>("TfrmSospese"),
+        windowEntry<TfrmExpFatture, &frmExpFatture>("TfrmExpFatture"),
+        windowEntry<TfrmRiepAnnuale, &frmRiepAnnuale>("TfrmRiepAnnuale"),
+        windowEntry<TfrmRiepMensile, &frmRiepMensile>("TfrmRiepMensile"),
+        windowEntry<TfrmRiepTrimestrale, &frmRiepTrimestrale>("TfrmRiepTrimestrale"),
+        windowEntry<TfrmTrovaFatture, &frmTrovaFatture>("TfrmTrovaFatture"),
+        windowEntry<TfrmStampaFat, &frmStampaFat>("TfrmStampaFat"),
+        windowEntry<TfrmAnteprimaFat, &frmAnteprimaFat>("TfrmAnteprimaFat"),
+        windowEntry<TfrmCrea_PDF_Fat, &frmCrea_PDF_Fat>("TfrmCrea_PDF_Fat"),
         windowEntry<TfrmContrattiNSC, &frmContrattiNSC>("TfrmContrattiNSC"),
         windowEntry<TfrmImpPrenotazioni, &frmImpPrenotazioni>("TfrmImpPrenotazioni"),
         windowEntry<TfrmExpContratti, &frmExpContratti>("TfrmExpContratti"),

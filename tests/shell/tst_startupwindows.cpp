@@ -46,9 +46,10 @@ const QStringList kBuilt = {
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
     "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmMulte", "TfrmExpMulte",
     "TfrmSospeso", "TfrmTrovaMulte", "TfrmStampaRicorso", "TfrmLogo", "TfrmNumerazione",
-    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmContrattiNSC", "TfrmImpPrenotazioni",
-    "TfrmExpContratti", "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmImpContrattiNSC",
-    "TfrmStampaLav",
+    "TfrmDatiVeicolo", "TfrmMenuFatture", "TfrmFatture", "TfrmStatistiche", "TfrmSospese", "TfrmExpFatture",
+    "TfrmRiepAnnuale", "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmStampaFat",
+    "TfrmAnteprimaFat", "TfrmCrea_PDF_Fat", "TfrmContrattiNSC", "TfrmImpPrenotazioni", "TfrmExpContratti",
+    "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmImpContrattiNSC", "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).

@@ -46,6 +46,23 @@ Topic documenti()
     };
 }
 
+Topic statistiche()
+{
+    return {
+        QStringLiteral("Grafici statistici incassi mensili."),
+        {
+            QStringLiteral("Il grafico mostra, mese per mese, gli incassi di un anno al lordo dell'IVA: per ogni mese "
+                           "la somma dei totali delle fatture emesse in quel mese, saldate o no, arrotondata all'euro."),
+            QStringLiteral("Indicare l'anno con quattro cifre e premere Apri. I pulsanti in calce mostrano il grafico "
+                           "a barre o a torta; ogni mese ha lo stesso colore nei due grafici e la legenda sotto il "
+                           "grafico ne riporta i nomi."),
+            QStringLiteral("Stampa grafico, dopo la conferma, chiede il numero di copie e mostra la finestra di stampa: "
+                           "il grafico viene stampato su una pagina orizzontale per ciascuna copia. Per vedere un altro "
+                           "anno uscire con Esci e riaprire il grafico dal menu delle fatture."),
+        },
+    };
+}
+
 Topic menuFatture()
 {
     Topic t = documenti();
@@ -54,6 +71,38 @@ Topic menuFatture()
         "fatture di quell'anno; il secondo pulsante Apri mostra i grafici statistici degli incassi mensili, per "
         "l'anno che vi si sceglie."));
     return t;
+}
+
+Topic expDocumenti(const QString &title)
+{
+    return {
+        title,
+        {
+            QStringLiteral("Il pulsante Esporta trasferisce in un file di Microsoft Excel tutti i documenti "
+                           "archiviati nell'anno aperto, uno per riga, con il numero, la data, i dati della Ditta "
+                           "emittente e del Cliente, il pagamento, i totali, le note e lo stato del documento."),
+            QStringLiteral("Il file viene creato nella cartella del programma, sostituendo quello di un'esportazione "
+                           "precedente; al termine il programma chiede se aprirlo subito con il foglio di calcolo. "
+                           "Se il file è già aperto in Excel l'esportazione non può avvenire: chiuderlo e riprovare."),
+            QStringLiteral("Dal foglio di calcolo il file può poi essere salvato con un nome qualsiasi e in qualsiasi "
+                           "cartella, così da conservare l'esportazione di ogni anno."),
+        },
+    };
+}
+
+Topic riepFatture()
+{
+    return {
+        QStringLiteral("Riepilogo fatture emesse."),
+        {
+            QStringLiteral("I riepiloghi mensile, trimestrale e annuale elencano le fatture emesse nel periodo "
+                           "scelto dell'anno aperto, in ordine di archiviazione, con i totali dell'imponibile, "
+                           "dell'imposta, degli importi esenti e delle fatture."),
+            QStringLiteral("Per il riepilogo mensile o trimestrale scegliere il mese o il trimestre e premere "
+                           "Visualizza; il riepilogo annuale si apre già compilato. Con Trova si cerca una voce "
+                           "nell'elenco e con Stampa riepilogo si stampa l'elenco con i suoi totali."),
+        },
+    };
 }
 
 } // namespace nx::help

@@ -9,5 +9,11 @@ namespace nx::help {
 Topic documenti();
 // The invoices menu.
 Topic menuFatture();
+// The export of a kind's archive, under the kind's title.
+Topic expDocumenti(const QString &title);
+// The monthly, quarterly and yearly invoice summaries.
+Topic riepFatture();
+// The takings chart.
+Topic statistiche();
 
 } // namespace nx::help

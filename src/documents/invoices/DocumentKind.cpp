@@ -1,10 +1,35 @@
 #include "documents/invoices/DocumentKind.h"
 
+#include "common/Text.h"
+#include "common/Window.h"
+#include "documents/invoices/DocumentEditorWindow.h"
 #include "documents/invoices/DocumentRecord.h"
+#include "documents/invoices/DocumentReport.h"
+#include "documents/invoices/ExpFatture.h"
+#include "documents/invoices/InvoiceWindows.h"
+#include "documents/invoices/RiepFatture.h"
+#include "documents/invoices/Sospese.h"
+#include "documents/invoices/TrovaFatture.h"
+#include <QLabel>
+
+#include <QLabel>
 
 #include <cstring>
 
 namespace nx {
+
+namespace {
+
+// A summary of one period, over the editor's year.
+template <typename W>
+void openSummary(QWidget *editor)
+{
+    showFresh<W>(editor, [editor](W &w) {
+        w.lblAnno->setText(trim(static_cast<DocumentEditorWindow *>(editor)->lblAnno->text()));
+    });
+}
+
+} // namespace
 
 QString kindText(const std::vector<KindHint> &texts, const char *component)
 {
@@ -55,6 +80,45 @@ const DocumentKind &invoiceKind()
         k.printCalculates = true;
         k.invoiceCommands = true;
         k.lowerBlock = LowerBlock::Vehicle;
+
+        k.editorWindow = &invoiceEditorWindow;
+        k.searchCaption = QStringLiteral(" Trova fatture in archivio");
+        k.numberFilter = QStringLiteral("FATTURA N.");
+        k.linePrefix = QStringLiteral("Fatt. n. ");
+        k.searchPrintTitle = QStringLiteral("Riepilogo fatture emesse");
+        k.pendingCaption = QStringLiteral("Riepilogo fatture non saldate");
+        k.exportCaption = QStringLiteral(" Esporta archivio fatture in Microsoft Excel");
+        k.exportFile = QStringLiteral("Fatture.xls");
+        k.exportSheet = QStringLiteral("Riepilogo annuale fatture");
+        k.exportNumberTitle = QStringLiteral("Fattura n.");
+        k.exportTotalTitle = QStringLiteral("TOTALE FATTURA");
+        k.exportStatusTitle = QStringLiteral("Saldata");
+        k.exportHelpTitle = QStringLiteral("Esportazione archivio fatture in Microsoft Excel.");
+        k.find = [tag = k.tag](QWidget *editor) {
+            showFresh<TfrmTrovaFatture>(editor, [&tag](TfrmTrovaFatture &w) { w.lblMemory->setText(tag); });
+        };
+        k.pending = [](QWidget *editor) { showFresh<TfrmSospese>(editor); };
+        k.exportArchive = [](QWidget *editor) { showFresh<TfrmExpFatture>(editor); };
+        k.yearly = [](QWidget *editor) { showFresh<TfrmRiepAnnuale>(editor); };
+        k.monthly = &openSummary<TfrmRiepMensile>;
+        k.quarterly = &openSummary<TfrmRiepTrimestrale>;
+        k.output = familyOutput();
+        k.output.reportName = QStringLiteral("Fattura");
+        k.output.numberTitle = QStringLiteral("Fattura n. ");
+        k.output.totalTitle = QStringLiteral("TOT. FATTURA");
+        k.output.pdfFile = QStringLiteral("Fattura.pdf");
+        k.output.print = {QStringLiteral("Stampa fattura"),
+                          QStringLiteral("Stampa fattura"),
+                          QStringLiteral("Stampa fattura"),
+                          {QStringLiteral("Questa operazione provvederà a"),
+                           QStringLiteral("stampare su carta il documento con"),
+                           QStringLiteral("i dati immessi nei campi di testo.")},
+                          {QStringLiteral("Premere il pulsante Stampa fattura"),
+                           QStringLiteral("per dare avvio alla stampa su carta"),
+                           QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")}};
+        k.print = &openInvoicePrint;
+        k.preview = &openInvoicePreview;
+        k.pdf = &openInvoicePdf;
         return k;
     }();
     return kind;

@@ -5,7 +5,9 @@
 
 #include "common/RecordLayout.h"
 
+#include <QRectF>
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 
@@ -27,6 +29,44 @@ struct KindHint
 // A command of the editor that opens another window of the kind; an empty
 // one does nothing (its window comes later).
 using KindCommand = std::function<void(QWidget *editor)>;
+
+// The texts of one output window (print, preview or PDF).
+struct OutputTexts
+{
+    QString caption;
+    QString title; // lblTitolo
+    QString button; // btnStampa
+    QStringList explanation; // lblInfo01 to lblInfo03
+    QStringList instruction; // Label1 to Label5
+};
+
+// An object of the printed document's lower block, in millimetres from the
+// top-left corner of the printable area: a frame, a rule (from the box's
+// top-left to its bottom-right corner) or a one-line text. A text is fixed,
+// or filled with its prefix and the trimmed text of an editor component.
+struct ReportPiece
+{
+    enum class Kind { Box, Rule, Text };
+    Kind kind = Kind::Text;
+    QString name;
+    QRectF mm;
+    qreal pointSize = 8;
+    QString text;   // the fixed text, or the prefix of the filled one
+    QString source; // the editor component filling it; empty: fixed
+};
+
+// What the print, preview and PDF windows of a kind output.
+struct DocumentOutput
+{
+    QString reportName;  // the report, the PDF's title and subject: "Fattura"
+    QString numberTitle; // before the number: "Fattura n. "
+    QString totalTitle;  // titTotFattura: "TOT. FATTURA"
+    QString pdfFile;     // in the program folder: "Fattura.pdf"
+    qreal numberWidthMm = 96; // txtNumFatt and txtData
+    // From the vehicle or transport box down to the foot of the page.
+    std::vector<ReportPiece> lowerBlock;
+    OutputTexts print, preview, pdf;
+};
 
 struct DocumentKind
 {
@@ -58,9 +98,26 @@ struct DocumentKind
     bool invoiceCommands = false;
     LowerBlock lowerBlock = LowerBlock::Vehicle;
 
+    // The search, pending list and export of the kind.
+    std::function<QWidget *()> editorWindow; // whose lblFile names the archive and that a pick writes into
+    QString searchCaption;      // " Trova fatture in archivio"
+    QString numberFilter;       // the search's first filter: "FATTURA N."
+    QString linePrefix;         // of every list line: "Fatt. n. "
+    QString searchPrintTitle;   // "Riepilogo fatture emesse"
+    QString pendingCaption;     // the pending list's caption and print title
+    QString exportCaption;      // " Esporta archivio fatture in Microsoft Excel"
+    QString exportFile;         // "Fatture.xls"
+    QString exportSheet;        // "Riepilogo annuale fatture"
+    QString exportNumberTitle;  // column 1: "Fattura n."
+    QString exportTotalTitle;   // column 23: "TOTALE FATTURA"
+    QString exportStatusTitle;  // column 25: "Saldata"
+    QString exportHelpTitle;    // "Esportazione archivio fatture in Microsoft Excel."
+
     // The windows the commands open.
     KindCommand find, pending, exportArchive, print, preview, pdf, import, monthly, quarterly, yearly;
     KindCommand lowerDialog; // the transport dialog; the vehicle-data dialog is the family's
+
+    DocumentOutput output;
 };
 
 // The invoices.

@@ -11,9 +11,36 @@ class TfrmFatture;
 extern TfrmFatture *frmFatture;
 class TfrmDatiVeicolo;
 extern TfrmDatiVeicolo *frmDatiVeicolo;
+class TfrmTrovaFatture;
+extern TfrmTrovaFatture *frmTrovaFatture;
+class TfrmSospese;
+extern TfrmSospese *frmSospese;
+class TfrmExpFatture;
+extern TfrmExpFatture *frmExpFatture;
+class TfrmRiepAnnuale;
+extern TfrmRiepAnnuale *frmRiepAnnuale;
+class TfrmRiepMensile;
+extern TfrmRiepMensile *frmRiepMensile;
+class TfrmRiepTrimestrale;
+extern TfrmRiepTrimestrale *frmRiepTrimestrale;
+class TfrmStampaFat;
+extern TfrmStampaFat *frmStampaFat;
+class TfrmAnteprimaFat;
+extern TfrmAnteprimaFat *frmAnteprimaFat;
+class TfrmCrea_PDF_Fat;
+extern TfrmCrea_PDF_Fat *frmCrea_PDF_Fat;
+class TfrmStatistiche;
+extern TfrmStatistiche *frmStatistiche;
 
 // The invoice editor and the invoices menu as plain windows (nullptr while
 // they are not built): the pickers that write into the editor, the main
 // menu's tile.
 QWidget *invoiceEditorWindow();
 QWidget *invoiceMenuWindow();
+
+// The invoice editor's Print, Preview and PDF: a fresh output window over it.
+void openInvoicePrint(QWidget *editor);
+void openInvoicePreview(QWidget *editor);
+void openInvoicePdf(QWidget *editor);
+// The takings chart (nullptr while it is not built): the invoices menu's route.
+QWidget *statisticsWindow();

@@ -27,7 +27,7 @@ const std::vector<MenuRoute> &invoiceMenuRoutes()
     static const std::vector<MenuRoute> routes = {
         {QStringLiteral("avvio"), nullptr},
         {QStringLiteral("fatture"), &invoiceEditorWindow},
-        {QStringLiteral("statistiche_fat"), nullptr}, // frmStatistiche, with the takings chart
+        {QStringLiteral("statistiche_fat"), &statisticsWindow},
     };
     return routes;
 }
@@ -62,7 +62,6 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *owner, const std::vector<nx::MenuRoute
     year.prompt = QStringLiteral("Archivio fatture:    Anno:");
     year.help = [this] { imgGuidaClick(); };
     year.exit = [this] { imgEsciClick(); };
-    year.menuEntry = true;
     year.accepted = [this](const QString &y) { openEditor(y); };
     panAnno = new nx::YearPanel(this, std::move(year));
     txtAnnoFatture = panAnno->txtAnno;
@@ -128,7 +127,7 @@ void TfrmMenuFatture::openEditor(const QString &y)
 
 void TfrmMenuFatture::btnApriRiepStatsClick()
 {
-    // Until the chart exists the menu stays: closing would show no window.
+    // Without the chart the menu stays: closing would show no window.
     const nx::MenuRoute *r = route(QStringLiteral("statistiche_fat"));
     if (!r || !r->window || !r->window())
         return;

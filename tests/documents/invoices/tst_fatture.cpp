@@ -13,6 +13,7 @@
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/IssuerSettings.h"
 #include "documents/invoices/MenuFatture.h"
+#include "documents/invoices/Statistiche.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "shell/Avvio.h"
@@ -104,6 +105,9 @@ private Q_SLOTS:
         frmMenuFatture->txtAnnoFatture->setText("1899");
         frmMenuFatture->btnApriFattureClick();
         QVERIFY(!frmMenuFatture->isVisible());
+        // The menu's year entry stays as it was for the next showing.
+        QVERIFY(!frmMenuFatture->panAnno->isHidden());
+        QCOMPARE(frmMenuFatture->windowTitle(), QStringLiteral(" Noltrix - Emissione Fatture"));
         QVERIFY(frmFatture->isVisible());
         QCOMPARE(frmFatture->lblFile->text(), t->path("1899.fat"));
         QCOMPARE(frmFatture->lblAnno->text(), QStringLiteral("1899"));
@@ -149,9 +153,14 @@ private Q_SLOTS:
         nxt::sendKey(frmMenuFatture->txtAnnoFatture, Qt::Key_Return, "\r");
         QCOMPARE(focusName(), QStringLiteral("btnApriFatture"));
         QVERIFY(frmMenuFatture->isVisible());
-        // No chart yet: the menu stays rather than close onto nothing.
+        // The chart button closes the menu onto the chart's year panel.
         frmMenuFatture->btnApriRiepStatsClick();
-        QVERIFY(frmMenuFatture->isVisible());
+        QVERIFY(!frmMenuFatture->isVisible());
+        QVERIFY(frmStatistiche->isVisible());
+        QVERIFY(frmStatistiche->panAvvio->isVisible());
+        QVERIFY(!frmStatistiche->panContainer->isVisible());
+        frmStatistiche->hide();
+        frmMenuFatture->show();
         QCOMPARE(frmMenuFatture->lblMemory->text(), QStringLiteral("avvio"));
         frmMenuFatture->txtAnnoFatture->setText("12");
         frmMenuFatture->lblMemory->setText("fatture");

@@ -1,0 +1,19 @@
+#pragma once
+// The export of the document family: every document of the open year in a
+// read-only grid of 25 columns and in the kind's spreadsheet file.
+
+#include "common/ExportWindow.h"
+#include "documents/invoices/DocumentKind.h"
+
+namespace nx {
+
+std::vector<ExportColumn> documentColumns(const DocumentKind &kind);
+
+class DocumentExportWindow : public ExportWindow
+{
+    Q_OBJECT
+public:
+    DocumentExportWindow(const DocumentKind &kind, const QString &objectName, QWidget *owner = nullptr);
+};
+
+} // namespace nx

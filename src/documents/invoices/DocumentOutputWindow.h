@@ -1,0 +1,58 @@
+#pragma once
+// The print, preview and PDF window of the document family: one window
+// configured by the kind and the action. It outputs what the editor that
+// owns it shows when the button is pressed, saved or not.
+
+#include "common/Window.h"
+#include "documents/invoices/DocumentReport.h"
+
+#include <QList>
+
+class QLabel;
+class QPushButton;
+namespace nx { class PictureBox; }
+
+namespace nx {
+
+class DocumentOutputWindow : public Window
+{
+    Q_OBJECT
+public:
+    // The owner is the editor whose components the document takes.
+    DocumentOutputWindow(const DocumentKind &kind, OutputAction action, QWidget *owner);
+
+    OutputAction action() const { return m_action; }
+
+    // Each showing: centred on the editor, the issuer's logo or the built-in one.
+    void FormShow() override;
+    void btnStampaClick();
+    void btnAnnullaClick();
+
+    // The document as the button would output it now.
+    Report prepared() const;
+    QString pdfPath() const;
+
+    PictureBox *imgLogo;
+    PictureBox *imgTemp;
+    QLabel *lblTitolo;
+    QList<QLabel *> lblInfo;  // lblInfo01 to lblInfo03
+    QList<QLabel *> lblGuida; // Label1 to Label5
+    QPushButton *btnStampa;
+    QPushButton *btnAnnulla;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    const DocumentKind &m_kind;
+    OutputAction m_action;
+};
+
+// A fresh window of class W over the editor, shown modally and released.
+template <typename W>
+void openOutput(QWidget *editor)
+{
+    showFresh<W>(editor);
+}
+
+} // namespace nx

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "common/ListWindow.h"
+#include "documents/invoices/InvoiceWindows.h"
+
+#include <QByteArrayView>
+
+class QComboBox;
+
+namespace nx {
+
+class Picture;
+
+enum class SummaryPeriod { Year, Month, Quarter };
+
+// The month (1 to 12) and year of a stored issue date, read by its
+// slash-separated parts: "01/02/2014" and "1/2/2014" alike. Month 0 for a
+// text that is not day/month/year.
+struct IssueMonth
+{
+    int month = 0;
+    QByteArrayView year;
+};
+IssueMonth issueMonth(QByteArrayView date);
+
+// The invoices of the open year issued in the year, in a month or in a
+// quarter, in archive order, with the sums of their stored totals. The month
+// and quarter windows first ask for the period; "Visualizza" lists it once.
+class InvoiceSummary : public ListWindow
+{
+    Q_OBJECT
+public:
+    InvoiceSummary(SummaryPeriod period, const QString &objectName, const QString &caption, QWidget *owner);
+
+    void FormShow() override;
+    void btnVisualizzaClick();
+    // The lines, a separator and the four totals.
+    void btnStampaClick() override;
+    void btnEsciClick();
+    void icoEsciClick();
+    void icoGuidaClick();
+
+    QString printTitle() const;
+    QStringList printLines() const;
+
+    QLabel *titTipologia;
+    QLabel *lblTotImponibile;
+    QLabel *lblTotImposta;
+    QLabel *lblTotEsente;
+    QLabel *lblTotale;
+    QLabel *panInfo;
+    QPushButton *btnEsci;
+    Picture *icoGuida;
+    Picture *icoEsci;
+    // The month and quarter windows only.
+    QWidget *panSelezione = nullptr;
+    QComboBox *cboSelezione = nullptr;
+    QLabel *lblAnno = nullptr;
+    QPushButton *btnVisualizza = nullptr;
+
+private:
+    // False when the archive could not be read to its end.
+    bool fill();
+    QString year() const;
+
+    SummaryPeriod m_period;
+};
+
+} // namespace nx
+
+class TfrmRiepAnnuale : public nx::InvoiceSummary
+{
+    Q_OBJECT
+public:
+    explicit TfrmRiepAnnuale(QWidget *owner = nullptr);
+};
+
+class TfrmRiepMensile : public nx::InvoiceSummary
+{
+    Q_OBJECT
+public:
+    explicit TfrmRiepMensile(QWidget *owner = nullptr);
+};
+
+class TfrmRiepTrimestrale : public nx::InvoiceSummary
+{
+    Q_OBJECT
+public:
+    explicit TfrmRiepTrimestrale(QWidget *owner = nullptr);
+};

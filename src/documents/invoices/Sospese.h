@@ -1,0 +1,12 @@
+#pragma once
+
+#include "documents/invoices/DocumentSearch.h"
+#include "documents/invoices/InvoiceWindows.h"
+
+// The unpaid invoices of the open year, in archive order.
+class TfrmSospese : public nx::DocumentPendingList
+{
+    Q_OBJECT
+public:
+    explicit TfrmSospese(QWidget *owner = nullptr);
+};

@@ -1,0 +1,216 @@
+#include "documents/invoices/DocumentRecord.h"
+#include "documents/invoices/Statistiche.h"
+#include "common/YearPanel.h"
+#include "shell/Avvio.h"
+#include "shell/StartupWindows.h"
+#include "support/Fixtures.h"
+#include "support/PdfText.h"
+#include "support/TestServices.h"
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QTest>
+
+namespace {
+
+const nx::LayoutView kLayout = nx::kDocumentLayout.view();
+
+QByteArray invoice(const QByteArray &date, const QByteArray &total, const QByteArray &paid = "No")
+{
+    QByteArray r(kLayout.size, '\0');
+    nxt::putField(r, kLayout, "issueDate", date);
+    nxt::putField(r, kLayout, "documentTotal", total);
+    nxt::putField(r, kLayout, "statusFlag", paid);
+    return r;
+}
+
+const QString kConfirm = QStringLiteral("Si vuole stampare il presente grafico statistico?");
+
+} // namespace
+
+class TestStatistiche : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<nxt::TestServices> t;
+
+    void openYear(const QString &year)
+    {
+        frmStatistiche->show();
+        frmStatistiche->panAvvio->txtAnno->setText(year);
+        frmStatistiche->btnApriClick();
+    }
+    QStringList months() const
+    {
+        QStringList m;
+        for (QLabel *l : frmStatistiche->memMesi)
+            m << l->text();
+        return m;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        t = std::make_unique<nxt::TestServices>();
+        nx::createStartupWindows();
+    }
+    void cleanup()
+    {
+        nx::destroyStartupWindows();
+        t.reset();
+    }
+
+    void issueMonth_data()
+    {
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("month");
+        QTest::newRow("dd/mm/yyyy") << "03/02/2014" << 2;
+        QTest::newRow("blanks around") << "  12/12/2014 " << 12;
+        QTest::newRow("one-digit day and month") << "1/2/2014" << 2;
+        QTest::newRow("one-digit month") << "15/7/2014" << 7;
+        QTest::newRow("one-digit day") << "5/11/2014" << 11;
+        QTest::newRow("another year") << "03/02/2013" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("month 13") << "03/13/2014" << 0;
+        QTest::newRow("month 0") << "3/0/2014" << 0;
+        QTest::newRow("two-digit year") << "3/2/14" << 0;
+        QTest::newRow("dashes") << "03-02-2014" << 0;
+        QTest::newRow("words") << "febbraio 2014" << 0;
+    }
+    void issueMonth()
+    {
+        QFETCH(QString, date);
+        QFETCH(int, month);
+        QCOMPARE(nx::issueMonth(date, QStringLiteral("2014")), month);
+    }
+
+    void takings()
+    {
+        t->writeFile("2014.fat", invoice("01/03/2014", "10,40") + invoice("15/03/2014", "10,20", "S\xEC")
+                                     + invoice("02/04/2014", "0,49") + invoice("05/03/2013", "500,00")
+                                     + invoice("", "7,00") + invoice("9/1/2014", "2,50") + invoice("10/01/2014", "abc")
+                                     + invoice("11/01/2014", "1,00") + invoice("31/12/2014", "99,50"));
+        openYear("2014");
+        QVERIFY(frmStatistiche->panContainer->isVisible());
+        QVERIFY(!frmStatistiche->panAvvio->isVisible());
+        QCOMPARE(frmStatistiche->lblTitolo->text(),
+                 QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno 2014."));
+        // 10,40 + 10,20 = 20,60 gives 21; 0,49 gives 0; the unreadable amount counts nothing.
+        QCOMPARE(months(), (QStringList{"4", "0", "21", "0", "0", "0", "0", "0", "0", "0", "0", "100"}));
+        const std::array<double, 12> v = frmStatistiche->chartValues();
+        QCOMPARE(v[2], 21.0);
+        QCOMPARE(v[11], 100.0);
+        QCOMPARE(frmStatistiche->windowTitle(), QStringLiteral(" Noltrix - Statistiche fatture emesse"));
+    }
+
+    void emptyYear()
+    {
+        openYear("2015");
+        QCOMPARE(months(), QStringList(12, "0"));
+        QVERIFY(frmStatistiche->panContainer->isVisible());
+    }
+
+    void wrongYearAndUnreadableArchive()
+    {
+        openYear("201");
+        QCOMPARE(t->messages.texts(), QStringList{nx::kYearWarning});
+        QVERIFY(frmStatistiche->panAvvio->isVisible());
+        // A folder where the archive should be: silent, the year panel stays.
+        t->messages.shown.clear();
+        QDir(t->folder.folder).mkdir("2014.fat");
+        openYear("2014");
+        QVERIFY(t->messages.shown.isEmpty());
+        QVERIFY(frmStatistiche->panAvvio->isVisible());
+        QVERIFY(!frmStatistiche->panContainer->isVisible());
+    }
+
+    void showResetsAndViewStays()
+    {
+        openYear("2014");
+        frmStatistiche->btnTortaClick();
+        QVERIFY(frmStatistiche->showsPie());
+        frmStatistiche->btnEsciClick();
+        QVERIFY(!frmStatistiche->isVisible());
+        QVERIFY(frmAvvio->isVisible());
+        frmStatistiche->show();
+        QVERIFY(frmStatistiche->panAvvio->isVisible());
+        QVERIFY(!frmStatistiche->panContainer->isVisible());
+        QCOMPARE(frmStatistiche->panAvvio->txtAnno->text(), QStringLiteral("2026"));
+        frmStatistiche->btnApriClick();
+        QVERIFY(frmStatistiche->showsPie());
+        frmStatistiche->btnBarreClick();
+        QVERIFY(!frmStatistiche->showsPie());
+    }
+
+    void copies_data()
+    {
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<int>("runs");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("three") << "3" << 3 << QStringList{kConfirm};
+        QTest::newRow("a letter") << "a" << 1 << QStringList{kConfirm};
+        QTest::newRow("empty") << "" << 1 << QStringList{kConfirm};
+        QTest::newRow("none") << "0" << 0 << QStringList{kConfirm};
+        QTest::newRow("too many") << "1000" << 0
+                                  << QStringList{kConfirm, "Attenzione: il numero di copie da stampare non può superare 999."};
+    }
+    void copies()
+    {
+        QFETCH(QString, answer);
+        QFETCH(int, runs);
+        QFETCH(QStringList, messages);
+        openYear("2014");
+        int drawn = 0;
+        frmStatistiche->printCopy = [&](QPrinter &p) {
+            QCOMPARE(p.copyCount(), 1);
+            QCOMPARE(p.pageLayout().orientation(), QPageLayout::Landscape);
+            ++drawn;
+        };
+        t->prompt.answers = {answer};
+        int preset = -1;
+        t->print.onChoose = [&](QPrinter &p) { preset = p.copyCount(); };
+        frmStatistiche->btnStampaClick();
+        QCOMPARE(drawn, runs);
+        QCOMPARE(t->messages.texts(), messages);
+        QCOMPARE(t->prompt.prompts.size(), 1);
+        if (runs > 0)
+            QCOMPARE(preset, runs);
+    }
+
+    void declinedOrCancelled()
+    {
+        openYear("2014");
+        int drawn = 0;
+        frmStatistiche->printCopy = [&](QPrinter &) { ++drawn; };
+        t->messages.answers = {nx::Answer::No};
+        frmStatistiche->btnStampaClick();
+        QVERIFY(t->prompt.prompts.isEmpty());
+        t->prompt.answers = {std::nullopt};
+        frmStatistiche->btnStampaClick();
+        QCOMPARE(t->print.calls, 0);
+        t->prompt.answers = {QStringLiteral("2")};
+        t->print.accept = false;
+        frmStatistiche->btnStampaClick();
+        QCOMPARE(t->print.calls, 1);
+        QCOMPARE(drawn, 0);
+    }
+
+    // The printed page: one landscape page.
+    void printedPage()
+    {
+        t->writeFile("2014.fat", invoice("01/03/2014", "1234,00"));
+        openYear("2014");
+        const QString out = t->path("grafico.pdf");
+        t->prompt.answers = {QStringLiteral("1")};
+        t->print.onChoose = [&](QPrinter &p) { p.setOutputFileName(out); };
+        frmStatistiche->btnStampaClick();
+        QCOMPARE(nxt::pdfPageCount(out), 1);
+        QVERIFY(nxt::pdfInfo(out).contains("842 x 595"));
+        // The chart, legend and footer go on the page as drawn on screen.
+        QVERIFY(QFileInfo(out).size() > 20000);
+    }
+};
+
+QTEST_MAIN(TestStatistiche)
+#include "tst_statistiche.moc"
