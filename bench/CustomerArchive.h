@@ -10,8 +10,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QString>
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <fcntl.h>
@@ -147,6 +150,98 @@ void writeArchive(const QString &path, int count, qsizetype size, Make record)
         qFatal("cannot write the archive");
     f.close();
     catMs(path);
+}
+
+// One timed step of an area: it makes its window, times only the command
+// and gives the milliseconds; `lines` is what it listed, where it lists.
+using Step = std::function<double(int &lines)>;
+
+struct AreaSteps
+{
+    const char *search; // "search, customer \"rossi\""
+    Step runSearch;
+    const char *list;   // "unpaid list"
+    Step runList;
+    const char *exported; // "export to Contratti_NSC.xls"
+    Step runExport;
+};
+
+// The search, the list and the export of an area, each against cat of its
+// archive in the same run: prints each run, the medians and the ratios. The
+// aims are the search and the list within 3 times the cat, the export
+// within 5.
+inline void compareWithCat(const QString &archive, int runs, const char *title, const AreaSteps &steps)
+{
+    std::vector<double> cat, search, list, exported;
+    int found = 0, listed = 0, none = 0;
+    for (int i = 0; i < runs; ++i) {
+        cat.push_back(catMs(archive));
+        search.push_back(steps.runSearch(found));
+        list.push_back(steps.runList(listed));
+        exported.push_back(steps.runExport(none));
+        std::printf("  run %d: cat %6.1f ms   search %6.1f ms (%5.2fx)   list %6.1f ms (%5.2fx)   export %7.1f ms "
+                    "(%5.2fx)\n",
+                    i + 1, cat.back(), search.back(), search.back() / cat.back(), list.back(),
+                    list.back() / cat.back(), exported.back(), exported.back() / cat.back());
+    }
+    const double c = median(cat), s = median(search), l = median(list), e = median(exported);
+    const QString name = QFileInfo(archive).fileName();
+    std::printf("\n%s, median of %d runs\n\n", title, runs);
+    std::printf("  archive %-24s %8.1f MiB\n", qPrintable(name), double(QFileInfo(archive).size()) / 1048576.0);
+    std::printf("  cat archive > /dev/null          %8.1f ms\n", c);
+    std::printf("  %-32s %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", steps.search, s, s / c, found);
+    std::printf("  %-32s %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", steps.list, l, l / c, listed);
+    std::printf("  %-32s %8.1f ms   ratio %6.2fx   (aim: within 5x)\n", steps.exported, e, e / c);
+}
+
+// Milliseconds of one call.
+template <typename F>
+double timed(F &&f)
+{
+    QElapsedTimer t;
+    t.start();
+    f();
+    return msSince(t);
+}
+
+// The usual steps of an area's windows over the editor `owner`: the search
+// with one filter edit filled, the list that fills when shown, and the
+// export of the whole grid (answered Yes, then No), which must hold `rows`.
+template <typename Search, typename Holder>
+Step searchStep(QWidget *owner, QLineEdit *Holder::*filter, const QString &text)
+{
+    return [owner, filter, text](int &lines) {
+        Search w(owner);
+        (static_cast<Holder &>(w).*filter)->setText(text);
+        const double ms = timed([&] { w.btnCercaClick(); });
+        lines = w.lstRecords->count();
+        return ms;
+    };
+}
+template <typename List>
+Step listStep(QWidget *owner)
+{
+    return [owner](int &lines) {
+        List w(owner);
+        const double ms = timed([&] { w.FormShow(); });
+        lines = w.lstRecords->count();
+        return ms;
+    };
+}
+template <typename Export>
+Step exportStep(QWidget *owner, nxt::TestServices &services, int rows)
+{
+    return [owner, &services, rows](int &) {
+        services.messages.answers = {nx::Answer::Yes, nx::Answer::No};
+        Export w(owner);
+        const double ms = timed([&] {
+            w.FormShow();
+            w.cmdEsportaClick();
+        });
+        if (w.grdRecords->texts().rows() != rows || !QFileInfo::exists(w.exportPath()))
+            qFatal("the export did not run through");
+        return ms;
+    };
 }
 
 // Without a display of their own the benchmarks draw off screen.

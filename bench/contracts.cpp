@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
-#include <cstdio>
 
 namespace {
 
@@ -82,54 +81,17 @@ int main(int argc, char **argv)
     frmContrattiNSC->panAvvio->txtAnno->setText(QStringLiteral("2026"));
     frmContrattiNSC->panAvvio->btnApriClick();
 
-    std::vector<double> cat, search, unpaid, exported;
-    int found = 0, listed = 0;
-    for (int i = 0; i < runs; ++i) {
-        cat.push_back(bench::catMs(archive));
-        {
-            TfrmTrovaContrattiNSC w(frmContrattiNSC);
-            w.txtCliente->setText(QStringLiteral("rossi"));
-            QElapsedTimer t;
-            t.start();
-            w.btnCercaClick();
-            search.push_back(double(t.nsecsElapsed()) / 1e6);
-            found = w.lstRecords->count();
-        }
-        {
-            TfrmDaSaldare w(frmContrattiNSC);
-            QElapsedTimer t;
-            t.start();
-            w.FormShow();
-            unpaid.push_back(double(t.nsecsElapsed()) / 1e6);
-            listed = w.lstRecords->count();
-        }
-        {
-            services.messages.answers = {nx::Answer::Yes, nx::Answer::No};
-            TfrmExpContratti w(frmContrattiNSC);
-            QElapsedTimer t;
-            t.start();
-            w.FormShow();
-            w.cmdEsportaClick();
-            exported.push_back(double(t.nsecsElapsed()) / 1e6);
-            if (w.grdRecords->texts().rows() != contracts || !QFileInfo::exists(w.exportPath()))
-                qFatal("the export did not run through");
-        }
-        std::printf("  run %d: cat %6.1f ms   search %6.1f ms (%5.2fx)   unpaid %6.1f ms (%5.2fx)   export %7.1f ms "
-                    "(%5.2fx)\n",
-                    i + 1, cat.back(), search.back(), search.back() / cat.back(), unpaid.back(),
-                    unpaid.back() / cat.back(), exported.back(), exported.back() / cat.back());
-    }
-
-    const double c = bench::median(cat), s = bench::median(search), u = bench::median(unpaid),
-                 e = bench::median(exported);
-    std::printf("\nContracts over %d contracts, median of %d runs\n\n", contracts, runs);
-    std::printf("  archive 2026.nsc                 %8.1f MiB\n", double(QFileInfo(archive).size()) / 1048576.0);
-    std::printf("  cat archive > /dev/null          %8.1f ms\n", c);
-    std::printf("  search, customer \"rossi\"         %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", s,
-                s / c, found);
-    std::printf("  unpaid list                      %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", u,
-                u / c, listed);
-    std::printf("  export to Contratti_NSC.xls      %8.1f ms   ratio %6.2fx   (aim: within 5x)\n", e, e / c);
+    const bench::AreaSteps steps{
+        "search, customer \"rossi\"",
+        bench::searchStep<TfrmTrovaContrattiNSC>(frmContrattiNSC, &TfrmTrovaContrattiNSC::txtCliente,
+                                                 QStringLiteral("rossi")),
+        "unpaid list",
+        bench::listStep<TfrmDaSaldare>(frmContrattiNSC),
+        "export to Contratti_NSC.xls",
+        bench::exportStep<TfrmExpContratti>(frmContrattiNSC, services, contracts),
+    };
+    bench::compareWithCat(archive, runs, qPrintable(QStringLiteral("Contracts over %1 contracts").arg(contracts)),
+                          steps);
     delete frmContrattiNSC;
     frmContrattiNSC = nullptr;
     return 0;

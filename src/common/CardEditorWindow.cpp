@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 namespace nx {
 
@@ -72,6 +73,11 @@ YearPanel *CardEditorWindow::placeYearPanel(YearPanelSetup year, QWidget *work)
 void CardEditorWindow::FormShow()
 {
     editor().New();
+}
+
+CardReport CardEditorWindow::card() const
+{
+    throw std::logic_error("this editor has no card report");
 }
 
 void CardEditorWindow::cmdDuplicaClick() { editor().Duplicate(); }

@@ -2,8 +2,8 @@
 // The window of a card editor over a registry: the command bar on top, the
 // card in a scroll area, the information bar at the foot, and the archive,
 // card print and window handlers that every card editor runs alike. Each
-// editor makes its components, its bar, its card report and its editor
-// configuration.
+// editor makes its components, its bar, its card report where it has one and
+// its editor configuration.
 
 #include "common/CardForm.h"
 #include "common/CardReport.h"
@@ -41,8 +41,10 @@ public:
     virtual void cmdTrovaClick() = 0;
     virtual void cmdGuidaClick() = 0;
 
-    // The card report of the card as shown, saved or not.
-    virtual CardReport card() const = 0;
+    // The card report of the card as shown, saved or not. An editor without
+    // one (its Print writes a letter or opens a dialog) keeps this default,
+    // which is never reached: such an editor binds no card command.
+    virtual CardReport card() const;
 
 protected:
     // The command bar: New, Save, Find, the record arrows, then `own` (the

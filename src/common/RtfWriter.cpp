@@ -44,7 +44,9 @@ QByteArray encode(const QString &text, Kind kind)
         if (u < 0x80) {
             if (kind == Kind::Value && (u == u'\\' || u == u'{' || u == u'}'))
                 out += '\\';
-            out += char(u);
+            // A line break or other control character in a value would split
+            // the one-line document.
+            out += kind == Kind::Value && (u < 0x20 || u == 0x7f) ? ' ' : char(u);
             continue;
         }
         const int b = c.isSurrogate() ? -1 : win1252Byte(c);

@@ -21,7 +21,8 @@ namespace nx {
 QByteArray rtfFixed(const QString &text);
 // An operator's value: \ { } escaped so that the document keeps its
 // structure; Windows-1252 characters as their raw bytes; any other
-// character as \uN? (N the signed 16-bit code unit, one per surrogate).
+// character as \uN? (N the signed 16-bit code unit, one per surrogate);
+// a control character as a blank, so that the document stays one line.
 QByteArray rtfValue(const QString &value);
 
 class RtfText

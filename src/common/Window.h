@@ -35,6 +35,9 @@ public:
     virtual void FormClose() {}
 
 protected:
+    // Called by FormClose: the close is refused and the window stays shown
+    // (its settings could not be written).
+    void keepOpen() { m_keepOpen = true; }
     // Fixed border, title bar without buttons.
     void setFixedFrame();
     void centreOnScreen();
@@ -47,6 +50,7 @@ protected:
 
 private:
     bool m_closed = false;
+    bool m_keepOpen = false;
 };
 
 // Named components, so that pickers and tests can find them by name.

@@ -363,8 +363,3 @@ void TfrmContrattiNSC::cmdGuidaClick()
     const nx::help::Topic topic = nx::help::contrattiNSC();
     nx::showHelp(this, topic.title, topic.paragraphs);
 }
-
-nx::CardReport TfrmContrattiNSC::card() const
-{
-    return nx::CardReport(nx::CardConfig{});
-}

@@ -39,9 +39,6 @@ public:
     // A blank contract: the six defaults kept, the amounts "0,00".
     void subNuovoRecord();
 
-    // Never printed: Print opens the short contract instead.
-    nx::CardReport card() const override;
-
     nx::YearPanel *panAvvio;
     QWidget *panContainer;
     QLabel *lblFile;   // the open year's archive (on the year panel)

@@ -41,18 +41,7 @@ std::vector<nx::CopyMap> TfrmTrovaContrattiNSC::copyMaps()
 
 TfrmTrovaContrattiNSC::TfrmTrovaContrattiNSC(QWidget *owner)
     : nx::SearchWindow(owner, QStringLiteral(" Trova contratti N.S.C. in archivio"), contractSearch(),
-                       {
-                           {"Contratto n.", "txtNumContratto", "contractNumber"},
-                           {"Data stipula:", "txtData", "contractDate"},
-                           {"Cognome e nome Cliente:", "txtCliente", "customerName"},
-                           {"Codice fiscale:", "txtCodFisc", "taxCode"},
-                           {"Conducente supplementare:", "txtConducente", "additionalDriver"},
-                           {"Tipologia tariffa:", "txtTariffa", "rateType"},
-                           {"Marca e modello veicolo:", "txtMarca", "makeAndModel"},
-                           {"Targa:", "txtTarga", "plate"},
-                           {"Difetti veicolo al rientro:", "txtDifetti", "returnDefects"},
-                           {"Note:", "txtNote", "notes"},
-                       })
+                       nx::contractFilters())
 {
     setObjectName(QStringLiteral("frmTrovaContrattiNSC"));
     bindFilterEdits({&txtNumContratto, &txtData, &txtCliente, &txtCodFisc, &txtConducente, &txtTariffa, &txtMarca,

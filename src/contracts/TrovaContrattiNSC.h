@@ -1,11 +1,11 @@
 #pragma once
 
-#include "common/SearchWindow.h"
+#include "contracts/ContractFilters.h"
 #include "contracts/ContractWindows.h"
 
 // The contract search over the editor's open year: it loads the chosen
 // contract into the editor (caller tag "contrattinsc").
-class TfrmTrovaContrattiNSC : public nx::SearchWindow
+class TfrmTrovaContrattiNSC : public nx::SearchWindow, public nx::ContractFilterEdits
 {
     Q_OBJECT
 public:
@@ -13,17 +13,6 @@ public:
 
     static void pick(QWidget *caller, const QString &tag);
     static std::vector<nx::CopyMap> copyMaps();
-
-    QLineEdit *txtNumContratto;
-    QLineEdit *txtData;
-    QLineEdit *txtCliente;
-    QLineEdit *txtCodFisc;
-    QLineEdit *txtConducente;
-    QLineEdit *txtTariffa;
-    QLineEdit *txtMarca;
-    QLineEdit *txtTarga;
-    QLineEdit *txtDifetti;
-    QLineEdit *txtNote;
 };
 
 namespace nx {

@@ -2,6 +2,7 @@
 
 #include "contracts/ContractWindows.h"
 #include "customers/CustomerWindows.h"
+#include "fines/FineWindows.h"
 #include "fleet/FleetWindows.h"
 #include "ratecard/RateCardWindows.h"
 
@@ -27,13 +28,11 @@ namespace nx {
 
 const std::vector<AttachmentTarget> &attachmentTargets()
 {
-    // Each editor fills in its own getter as it lands, e.g.
-    //   {"multe", &fineEditorWindow},
     static const std::vector<AttachmentTarget> table = {
         {"flotta", &fleetEditorWindow},
         {"clienti", &customerEditorWindow},
         {"tariffario", &rateCardEditorWindow},
-        {"multe", nullptr},        // frmMulte
+        {"multe", &fineEditorWindow},
         {"contrattinsc", &contractEditorWindow},
     };
     return table;

@@ -3,6 +3,7 @@
 #include "bookings/BookingWindows.h"
 #include "contracts/ContractWindows.h"
 #include "customers/CustomerWindows.h"
+#include "fines/FineWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "documents/quotes/QuoteWindows.h"
 #include "fleet/FleetWindows.h"
@@ -49,7 +50,7 @@ const std::array<AvvioTile, 10> kTiles = {{
     {"imgFatture", "btnFatture", u"Fatture", &A::imgFatture, &A::btnFatture, &A::imgFattureClick,
      nx::art::tileFatture, &invoiceMenuWindow},
     {"imgMulte", "btnMulte", u"Multe", &A::imgMulte, &A::btnMulte, &A::imgMulteClick, nx::art::tileMulte,
-     nullptr},
+     &fineEditorWindow},
     {"imgScadenzario", "btnScadenzario", u"Scadenzario", &A::imgScadenzario, &A::btnScadenzario,
      &A::imgScadenzarioClick, nx::art::tileScadenzario, &maintenanceEditorWindow},
 }};

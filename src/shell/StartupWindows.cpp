@@ -46,6 +46,12 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
+#include "fines/ExpMulte.h"
+#include "fines/ImpContrattiNSC.h"
+#include "fines/Multe.h"
+#include "fines/Sospeso.h"
+#include "fines/StampaRicorso.h"
+#include "fines/TrovaMulte.h"
 #include "maintenance/Confermati.h"
 #include "maintenance/ExpScadenzario.h"
 #include "maintenance/Scadenzario.h"
@@ -115,11 +121,11 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmExpTariffario, &frmExpTariffario>("TfrmExpTariffario"),
         windowEntry<TfrmTrovaTariffa, &frmTrovaTariffa>("TfrmTrovaTariffa"),
         windowEntry<TfrmListino, &frmListino>("TfrmListino"),
-        notBuiltYet("TfrmMulte"),
-        notBuiltYet("TfrmExpMulte"),
-        notBuiltYet("TfrmSospeso"),
-        notBuiltYet("TfrmTrovaMulte"),
-        notBuiltYet("TfrmStampaRicorso"),
+        windowEntry<TfrmMulte, &frmMulte>("TfrmMulte"),
+        windowEntry<TfrmExpMulte, &frmExpMulte>("TfrmExpMulte"),
+        windowEntry<TfrmSospeso, &frmSospeso>("TfrmSospeso"),
+        windowEntry<TfrmTrovaMulte, &frmTrovaMulte>("TfrmTrovaMulte"),
+        windowEntry<TfrmStampaRicorso, &frmStampaRicorso>("TfrmStampaRicorso"),
         windowEntry<TfrmMenuPreventivi, &frmMenuPreventivi>("TfrmMenuPreventivi"),
         windowEntry<TfrmPreventivi, &frmPreventivi>("TfrmPreventivi"),
         windowEntry<TfrmLogo, &frmLogo>("TfrmLogo"),
@@ -165,7 +171,7 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmDaSaldare, &frmDaSaldare>("TfrmDaSaldare"),
         windowEntry<TfrmTrovaContrattiNSC, &frmTrovaContrattiNSC>("TfrmTrovaContrattiNSC"),
         windowEntry<TfrmStampaContrattoNSC, &frmStampaContrattoNSC>("TfrmStampaContrattoNSC"),
-        notBuiltYet("TfrmImpContrattiNSC"),
+        windowEntry<TfrmImpContrattiNSC, &frmImpContrattiNSC>("TfrmImpContrattiNSC"),
         windowEntry<TfrmStampaLav, &frmStampaLav>("TfrmStampaLav"),
     });
     return table;

@@ -26,6 +26,9 @@ private Q_SLOTS:
                                      << QByteArray("\\u-223?");
         QTest::newRow("oltre il piano base") << QStringLiteral("\U0001F697") << QByteArray("\\u-10179?\\u-8553?")
                                              << QByteArray("\\u-10179?\\u-8553?");
+        // A value's line break or tab would split the one-line document.
+        QTest::newRow("a capo in un valore") << QStringLiteral("a\r\nb\tc") << QByteArray("a\r\nb\tc")
+                                             << QByteArray("a  b c");
     }
     void encoding()
     {

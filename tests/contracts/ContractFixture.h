@@ -83,18 +83,26 @@ inline QList<QPair<const char *, QByteArray>> fullContractFields()
     };
 }
 
+// A record of the layout from the fields of a fixture, with fields changed
+// where given (a changed field is zeroed first).
+inline QByteArray recordByLayout(const nx::LayoutView &layout, const QList<QPair<const char *, QByteArray>> &fields,
+                                 const QList<QPair<const char *, QByteArray>> &changes)
+{
+    QByteArray r(layout.size, '\0');
+    for (const auto &[field, bytes] : fields)
+        putField(r, layout, field, bytes);
+    for (const auto &[field, bytes] : changes) {
+        const int i = layout.index(field);
+        r.replace(layout.offsets[i], layout.at(i).capacity + 1, QByteArray(layout.at(i).capacity + 1, '\0'));
+        putField(r, layout, field, bytes);
+    }
+    return r;
+}
+
 // The record of the full contract, with fields changed where given.
 inline QByteArray contractRecord(const QList<QPair<const char *, QByteArray>> &changes = {})
 {
-    QByteArray r(5080, '\0');
-    for (const auto &[field, bytes] : fullContractFields())
-        putField(r, kContract, field, bytes);
-    for (const auto &[field, bytes] : changes) {
-        const int i = kContract.index(field);
-        r.replace(kContract.offsets[i], kContract.at(i).capacity + 1, QByteArray(kContract.at(i).capacity + 1, '\0'));
-        putField(r, kContract, field, bytes);
-    }
-    return r;
+    return recordByLayout(kContract, fullContractFields(), changes);
 }
 
 inline QString componentName(int field)
@@ -118,12 +126,14 @@ inline QString shown(QWidget *window, const QString &name)
     return QStringLiteral("<missing %1>").arg(name);
 }
 
-// The editor filled with the full contract, field by field.
-inline void fillFullContract(QWidget *editor)
+// An editor filled by hand, field by field in record order, with the
+// Windows-1252 values of a fixture.
+inline void fillByLayout(QWidget *editor, const nx::LayoutView &layout,
+                         const QList<QPair<const char *, QByteArray>> &fields)
 {
-    const auto fields = fullContractFields();
-    for (int i = 0; i < kContract.count; ++i) {
-        QWidget *w = editor->findChild<QWidget *>(componentName(i));
+    for (int i = 0; i < layout.count; ++i) {
+        const std::string_view c = layout.at(i).component;
+        QWidget *w = editor->findChild<QWidget *>(QString::fromLatin1(c.data(), qsizetype(c.size())));
         const QString value = nx::fromWin1252(fields.at(i).second);
         if (auto *b = qobject_cast<QCheckBox *>(w))
             b->setChecked(value == QStringLiteral("Sì"));
@@ -134,6 +144,12 @@ inline void fillFullContract(QWidget *editor)
         else if (auto *l = qobject_cast<QLabel *>(w))
             l->setText(value);
     }
+}
+
+// The editor filled with the full contract, field by field.
+inline void fillFullContract(QWidget *editor)
+{
+    fillByLayout(editor, kContract, fullContractFields());
 }
 
 } // namespace nxt

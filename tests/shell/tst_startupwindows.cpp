@@ -44,7 +44,8 @@ const QStringList kBuilt = {
     "TfrmDaConfermare", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
     "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
     "TfrmMenuRiepilogo", "TfrmRiepilogo",
-    "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino",
+    "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmMulte", "TfrmExpMulte",
+    "TfrmSospeso", "TfrmTrovaMulte", "TfrmStampaRicorso",
     "TfrmMenuPreventivi", "TfrmPreventivi",
     "TfrmLogo", "TfrmNumerazione", "TfrmDatiVeicolo",
     "TfrmExpPreventivi", "TfrmTrovaPreventivi", "TfrmSospesi", "TfrmStampaPrev", "TfrmAnteprimaPrev",
@@ -56,7 +57,7 @@ const QStringList kBuilt = {
     "TfrmSospese", "TfrmExpFatture",
     "TfrmRiepAnnuale", "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmStampaFat",
     "TfrmAnteprimaFat", "TfrmCrea_PDF_Fat", "TfrmContrattiNSC", "TfrmImpPrenotazioni", "TfrmExpContratti",
-    "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmStampaLav",
+    "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmImpContrattiNSC", "TfrmStampaLav",
 };
 
 // The windows of their own (a combo's list is a top-level widget of its combo).

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "contracts/ContractFilters.h"
+#include "fines/FineWindows.h"
+
+// A rental contract of any year copied into the fines editor: the year
+// first, then the contract search of that year (caller tag "multe").
+class TfrmImpContrattiNSC : public nx::SearchWindow, public nx::ContractFilterEdits
+{
+    Q_OBJECT
+public:
+    explicit TfrmImpContrattiNSC(QWidget *owner = nullptr);
+
+    // A fresh window owned by the caller, tagged, shown modally and deleted
+    // when it closes.
+    static void pick(QWidget *caller, const QString &tag);
+    static std::vector<nx::CopyMap> copyMaps();
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "common/CardEditorWindow.h"
+#include "fines/FineWindows.h"
+
+// The traffic fines and the appeals against them, "Multe.pro": one card per
+// fine notice, with the customer taken from a rental contract.
+class TfrmMulte : public nx::CardEditorWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmMulte(QWidget *owner = nullptr);
+
+    // The five settings read, then a new card.
+    void FormShow() override;
+    // The five settings written, then the main menu; a settings failure is
+    // reported and the window stays.
+    void FormClose() override;
+
+    void cmdTrovaClick() override;
+    void cmdEsportaClick();
+    void cmdStampaClick();
+    void cmdFileClick();
+    void cmdImportaClick();
+    void cmdSospesoClick();
+    void cmdGuidaClick() override;
+};
