@@ -5,6 +5,7 @@
 #include "contracts/ContractWindows.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
+#include "documents/deliverynotes/DeliveryNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 #include <QLabel>
@@ -75,6 +76,7 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
               CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
               CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
               CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
+            documentMap(QStringLiteral("ddt"), &deliveryNoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),
              &contractEditorWindow,

@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "contracts/ContractWindows.h"
+#include "documents/deliverynotes/DeliveryNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
@@ -18,7 +19,7 @@ const std::vector<RateRowTarget> &rateRowTargets()
     static const std::vector<RateRowTarget> table = {
         {QStringLiteral("pre_art"), nullptr}, // frmPreventivi
         {QStringLiteral("ndc_art"), nullptr}, // frmNDC
-        {QStringLiteral("ddt_art"), nullptr}, // frmDDT
+        {QStringLiteral("ddt_art"), &deliveryNoteEditorWindow},
         {QStringLiteral("fat_art"), &invoiceEditorWindow},
     };
     return table;

@@ -24,6 +24,9 @@ public:
 
     const DocumentKind &kind() const { return m_kind; }
 
+    // Points the editor at a year's archive, as the documents menus do.
+    void openYear(const QString &archive, const QString &year);
+
     // Each showing reads the issuer and starts an empty document.
     void FormShow() override;
     // Writes the issuer, then shows the main menu.
@@ -45,6 +48,7 @@ public:
     void impClienteClick();
     void cmdDatiComputerClick();
     void cmdAntVeicoloClick();
+    void cmdDatiTrasportoClick();
     void impMagClick(int row);
     void cmdNumerazioneClick();
     void btnLogoClick();

@@ -47,7 +47,7 @@ std::vector<ExportColumn> documentColumns(const DocumentKind &kind)
     const auto left = [](const char16_t *title, int width, std::string_view field) {
         return same(QString::fromUtf16(title), width, field);
     };
-    return {
+    std::vector<ExportColumn> columns = {
         same(kind.exportNumberTitle, 160, "documentNumber"),
         left(u"Data emissione", 120, "issueDate"),
         left(u"Ditta emittente", 250, "issuerName"),
@@ -75,6 +75,9 @@ std::vector<ExportColumn> documentColumns(const DocumentKind &kind)
         left(u"Note", 350, "notes"),
         same(kind.exportStatusTitle, 100, "statusFlag"),
     };
+    for (size_t c = 19; c < columns.size(); ++c)
+        columns[c].editable = kind.exportTypedTotals;
+    return columns;
 }
 
 DocumentExportWindow::DocumentExportWindow(const DocumentKind &kind, const QString &objectName, QWidget *owner)

@@ -105,6 +105,7 @@ struct DocumentKind
     QString linePrefix;         // of every list line: "Fatt. n. "
     QString searchPrintTitle;   // "Riepilogo fatture emesse"
     QString pendingCaption;     // the pending list's caption and print title
+    QString pendingPrintTitle;  // when the print title differs from the caption
     QString exportCaption;      // " Esporta archivio fatture in Microsoft Excel"
     QString exportFile;         // "Fatture.xls"
     QString exportSheet;        // "Riepilogo annuale fatture"
@@ -112,6 +113,7 @@ struct DocumentKind
     QString exportTotalTitle;   // column 23: "TOTALE FATTURA"
     QString exportStatusTitle;  // column 25: "Saldata"
     QString exportHelpTitle;    // "Esportazione archivio fatture in Microsoft Excel."
+    bool exportTypedTotals = false; // columns 20 to 25 take typing that reaches only the file
 
     // The windows the commands open.
     KindCommand find, pending, exportArchive, print, preview, pdf, import, monthly, quarterly, yearly;

@@ -119,9 +119,7 @@ void TfrmMenuFatture::openEditor(const QString &y)
     auto *editor = qobject_cast<TfrmFatture *>(r && r->window ? r->window() : nullptr);
     if (!editor)
         return;
-    editor->lblFile->setText(panAnno->lblFile->text());
-    editor->lblAnno->setText(y);
-    editor->setWindowTitle(editor->kind().yearCaption + y);
+    editor->openYear(panAnno->lblFile->text(), y);
     lblMemory->setText(QStringLiteral("fatture"));
     closeWindow();
 }
