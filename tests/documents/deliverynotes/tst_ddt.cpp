@@ -1,5 +1,6 @@
 #include "common/CopyMap.h"
 #include "common/EditorFields.h"
+#include "common/CommandBar.h"
 #include "common/FieldKit.h"
 #include "common/RecordEditor.h"
 #include "customers/TrovaClienti.h"
@@ -317,6 +318,34 @@ private Q_SLOTS:
             if (auto *caption = w->findChild<QLabel *>())
                 shown = caption->text();
         QCOMPARE(shown, text);
+    }
+
+    // The hints that name the delivery note, and the bar emptied over the box.
+    void hints_data()
+    {
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("hint");
+        const auto row = [](const char *c, const char *h) { QTest::newRow(c) << QString::fromLatin1(c) << QString::fromUtf8(h); };
+        row("cmdNuovo", "Predispone la schermata per l'emissione di un nuovo Documento di Trasporto.");
+        row("cmdSospese", "Visualizza il riepilogo dei DDT relativi ai carichi non ancora consegnati.");
+        row("cmdUltimo", "Visualizza l'ultimo Documento di Trasporto in archivio.");
+        row("cmdEsporta", "Esporta i Documenti di Trasporto in archivio in un file di Microsoft Excel.");
+        row("cmdNumerazione", "Imposta il numero iniziale per la numerazione dei Documenti di Trasporto.");
+        row("cmdGuida", "Visualizza la pagina della guida sensibile al contesto.");
+        row("cmdDatiTrasporto", "Apri la finestra per l'inserimento dei dati del trasporto.");
+        row("impCliente", "Importa i dati del Cliente dall'archivio anagrafico.");
+        row("impMag30", "Importa i dati dal Tariffario.");
+        row("chkSaldata", "");
+    }
+    void hints()
+    {
+        QFETCH(QString, component);
+        QFETCH(QString, hint);
+        open();
+        frmDDT->panInfo->setText(QStringLiteral("prima"));
+        QEvent enter(QEvent::Enter);
+        QCoreApplication::sendEvent(frmDDT->findChild<QWidget *>(component), &enter);
+        QCOMPARE(frmDDT->panInfo->text(), hint);
     }
 
     void kindValues()
