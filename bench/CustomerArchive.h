@@ -7,11 +7,13 @@
 #include "shell/Startup.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -74,10 +76,38 @@ inline QByteArray card(int n)
     return r.bytes();
 }
 
+// The people and vehicles of the generated bookings and maintenance cards.
+const char *const kHolders[] = {"Rossi Mario", "Bianchi Giulia", "Esposito Luca", "Colombo Chiara",
+                                "Niccolò Greco", "Rossi & C. srl"};
+const char *const kMakes[][2] = {{"Fiat", "Panda"},   {"Fiat", "Ducato"},    {"Renault", "Clio"},
+                                 {"Ford", "Transit"}, {"Volkswagen", "Golf"}, {"Peugeot", "208"}};
+
+inline QString holder(int n)
+{
+    return QString::fromUtf8(kHolders[size_t(n) % std::size(kHolders)]);
+}
+
+// The vehicle of yearly card n, its plate one of a thousand.
+inline void setVehicle(nx::Record &r, int n)
+{
+    const auto *vehicle = kMakes[size_t(n) % std::size(kMakes)];
+    r.setText("vehicleType", QStringLiteral("Autovettura"));
+    r.setText("make", QString::fromUtf8(vehicle[0]));
+    r.setText("model", QString::fromUtf8(vehicle[1]));
+    r.setText("colour", QStringLiteral("Bianco"));
+    r.setText("fuel", QStringLiteral("Benzina"));
+    r.setText("plate", QStringLiteral("G%1X%2").arg(QChar(u'A' + n % 26)).arg(100 + n % 1000));
+}
+
 inline double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+inline double msSince(const QElapsedTimer &t)
+{
+    return double(t.nsecsElapsed()) / 1e6;
 }
 
 // cat started with posix_spawn: a fork of this process, large by now, would
@@ -104,7 +134,7 @@ inline double catMs(const QString &path)
 // An archive at `path` of `count` records of `size` bytes, record n (from 1)
 // made by `record(n)`, then read once so that it stands in the page cache.
 template <typename Make>
-void writeArchive(const QString &path, int count, int size, Make record)
+void writeArchive(const QString &path, int count, qsizetype size, Make record)
 {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly))
@@ -119,27 +149,37 @@ void writeArchive(const QString &path, int count, int size, Make record)
     catMs(path);
 }
 
-// An archive of `cards` customer cards at `path`.
-inline void writeArchive(const QString &path, int cards)
+// Without a display of their own the benchmarks draw off screen.
+inline int &offscreen(int &argc)
 {
-    writeArchive(path, cards, nx::kCustomerLayout.size(), card);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return argc;
 }
 
-// What a benchmark over the archive starts from, once the application is
-// made: the cards and runs of its command line (defaults 100000 and 5), the
-// test doubles of the services, and the archive written in their program
-// folder and read once, so that it stands in the page cache.
+// What a benchmark over an archive starts from: the application, the cards
+// and runs of its command line (defaults: the customer archive's 100000, and
+// 5), the test doubles of the services, and the archive written in their
+// program folder and read once, so that it stands in the page cache.
 struct ArchiveRun
 {
-    ArchiveRun(int argc, char **argv)
-        : cards(argc > 1 ? std::atoi(argv[1]) : 100000)
+    ArchiveRun(int &argc, char **argv)
+        : ArchiveRun(argc, argv, QString::fromUtf16(nx::kCustomerFile), 100000, nx::kCustomerLayout.size(),
+                     bench::card)
+    {
+    }
+    ArchiveRun(int &argc, char **argv, const QString &fileName, int defaultCards, qsizetype size,
+               const std::function<QByteArray(int)> &card)
+        : app(offscreen(argc), argv)
+        , cards(argc > 1 ? std::atoi(argv[1]) : defaultCards)
         , runs(argc > 2 ? std::max(1, std::atoi(argv[2])) : 5)
-        , archive(services.path(QString::fromUtf16(nx::kCustomerFile)))
+        , archive(services.path(fileName))
     {
         nx::keepFreedMemory(); // as the program does
-        writeArchive(archive, cards);
+        writeArchive(archive, cards, size, card);
     }
 
+    QApplication app;
     const int cards;
     const int runs;
     nxt::TestServices services;

@@ -15,7 +15,6 @@
 #include "common/TextGrid.h"
 #include "common/YearPanel.h"
 
-#include <QApplication>
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -23,11 +22,6 @@
 #include <cstdio>
 
 namespace {
-
-const char *const kMakes[][2] = {{"Fiat", "Panda"},   {"Fiat", "Ducato"},    {"Renault", "Clio"},
-                                 {"Ford", "Transit"}, {"Volkswagen", "Golf"}, {"Peugeot", "208"}};
-const char *const kCustomers[] = {"Rossi Mario", "Bianchi Giulia", "Esposito Luca", "Colombo Chiara",
-                                  "Niccolò Greco", "Rossi & C. srl"};
 
 // A booking of 2026 in any month, its plate one of a thousand.
 QByteArray bookingCard(int n)
@@ -54,14 +48,8 @@ QByteArray bookingCard(int n)
     r.setText("returnHour", QStringLiteral("18"));
     r.setText("returnMinute", QStringLiteral("00"));
     r.setText("returnTime", QStringLiteral("18:00"));
-    const auto *vehicle = kMakes[n % std::size(kMakes)];
-    r.setText("vehicleType", QStringLiteral("Autovettura"));
-    r.setText("make", QString::fromUtf8(vehicle[0]));
-    r.setText("model", QString::fromUtf8(vehicle[1]));
-    r.setText("colour", QStringLiteral("Bianco"));
-    r.setText("fuel", QStringLiteral("Benzina"));
-    r.setText("plate", QStringLiteral("G%1X%2").arg(QChar(u'A' + n % 26)).arg(100 + n % 1000));
-    r.setText("customerName", QString::fromUtf8(kCustomers[n % std::size(kCustomers)]));
+    bench::setVehicle(r, n);
+    r.setText("customerName", bench::holder(n));
     r.setText("taxCode", QStringLiteral("RSSMRA70A01H501%1").arg(QChar(u'A' + n % 26)));
     r.setText("preferredContact", QStringLiteral("06 %1").arg(5000000 + n % 999999));
     r.setText("mobilePhone", QStringLiteral("333 %1").arg(1000000 + n * 37 % 9000000));
@@ -74,16 +62,9 @@ QByteArray bookingCard(int n)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    nx::keepFreedMemory(); // as the program does
-    const int bookings = argc > 1 ? std::atoi(argv[1]) : 100000;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-
-    nxt::TestServices services;
-    const QString archive = services.path(QStringLiteral("2026.car"));
-    bench::writeArchive(archive, bookings, nx::kBookingLayout.size(), bookingCard);
+    bench::ArchiveRun setup(argc, argv, QStringLiteral("2026.car"), 100000, nx::kBookingLayout.size(), bookingCard);
+    const int bookings = setup.cards, runs = setup.runs;
+    const QString &archive = setup.archive;
 
     // The editor on 2026 for the annual list, the menu on March with a plate
     // part for the summary.

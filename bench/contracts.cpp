@@ -14,7 +14,6 @@
 #include "contracts/ExpContratti.h"
 #include "contracts/TrovaContrattiNSC.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -74,16 +73,10 @@ QByteArray contract(int n)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    nx::keepFreedMemory(); // as the program does
-    const int contracts = argc > 1 ? std::atoi(argv[1]) : 50000;
-    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 5;
-
-    nxt::TestServices services;
-    const QString archive = services.path(QStringLiteral("2026.nsc"));
-    bench::writeArchive(archive, contracts, nx::kContractLayout.size(), contract);
+    bench::ArchiveRun setup(argc, argv, QStringLiteral("2026.nsc"), 50000, nx::kContractLayout.size(), contract);
+    const int contracts = setup.cards, runs = setup.runs;
+    nxt::TestServices &services = setup.services;
+    const QString &archive = setup.archive;
 
     frmContrattiNSC = new TfrmContrattiNSC();
     frmContrattiNSC->panAvvio->txtAnno->setText(QStringLiteral("2026"));

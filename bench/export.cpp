@@ -12,7 +12,6 @@
 #include "customers/ExpClienti.h"
 #include "documents/invoices/ExpFatture.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <cstdio>
@@ -57,9 +56,6 @@ void invoiceExport(nxt::TestServices &services, int count, int runs)
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     bench::ArchiveRun setup(argc, argv);
     const int cards = setup.cards, runs = setup.runs;
     nxt::TestServices &services = setup.services;

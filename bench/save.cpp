@@ -8,7 +8,6 @@
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QLabel>
@@ -40,9 +39,6 @@ double saveMs(TfrmClienti &w, nxt::TestServices &services, const QString &positi
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
     bench::ArchiveRun setup(argc, argv);
     const QString &archive = setup.archive;
     const int cards = setup.cards;

@@ -1,7 +1,7 @@
 // Search benchmark: a customer search over an archive of 100,000 cards,
 // beside the time the system takes just to read the same file; then, over a
-// year of 50,000 invoices, a one-filter search, the unpaid list and the
-// yearly summary against cat of that file.
+// year of 50,000 invoices, a one-filter search, the unpaid list, the yearly
+// summary and the takings chart against cat of that file.
 //   noltrix_searchbench [records] [invoices]  (QT_QPA_PLATFORM=offscreen is set when unset)
 // Prints the median of RUNS runs (default 5) of: `cat file > /dev/null` after
 // one warm-up read, a one-filter search that lists most cards, a selective
@@ -17,12 +17,15 @@
 #include "customers/TrovaClienti.h"
 #include "documents/invoices/RiepFatture.h"
 #include "documents/invoices/Sospese.h"
+#include "documents/invoices/Statistiche.h"
 #include "documents/invoices/TrovaFatture.h"
+#include "common/YearPanel.h"
 #include "shell/Startup.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -119,8 +122,9 @@ void invoiceLists(const QString &folder, int count, int runs)
 {
     const bench::InvoiceYear year(folder, count);
     catMs(year.path);
-    std::vector<double> cat, search, unpaid, summary;
+    std::vector<double> cat, search, unpaid, summary, chart;
     int searchLines = 0, unpaidLines = 0, summaryLines = 0;
+    QString january;
     for (int i = 0; i < runs; ++i) {
         cat.push_back(catMs(year.path));
         const SearchTime s = invoiceListMs<TfrmTrovaFatture>([](TfrmTrovaFatture &w) {
@@ -129,6 +133,15 @@ void invoiceLists(const QString &folder, int count, int runs)
         });
         const SearchTime u = invoiceListMs<TfrmSospese>([](TfrmSospese &w) { w.FormShow(); });
         const SearchTime y = invoiceListMs<TfrmRiepAnnuale>([](TfrmRiepAnnuale &w) { w.FormShow(); });
+        // The chart window as Apri leaves it: the year read, the bars drawn.
+        TfrmStatistiche w;
+        w.FormShow();
+        w.panAvvio->txtAnno->setText(QStringLiteral("2014"));
+        QElapsedTimer t;
+        t.start();
+        w.btnApriClick();
+        chart.push_back(double(t.nsecsElapsed()) / 1e6);
+        january = w.memMesi[0]->text();
         search.push_back(s.ms);
         unpaid.push_back(u.ms);
         summary.push_back(y.ms);
@@ -146,6 +159,8 @@ void invoiceLists(const QString &folder, int count, int runs)
                 median(unpaid) / c);
     std::printf("  yearly summary      (%6d lines) %8.1f ms  ratio %.2f\n", summaryLines, median(summary),
                 median(summary) / c);
+    std::printf("  takings chart (January %-9s) %8.1f ms  ratio %.2f\n", qPrintable(january), median(chart),
+                median(chart) / c);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "common/CardReport.h"
 #include "common/CommandArt.h"
 #include "common/CommandBar.h"
+#include "common/DateParts.h"
 #include "common/EditorFields.h"
 #include "common/FieldKit.h"
 #include "common/Numbers.h"
@@ -23,7 +24,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVBoxLayout>
 
 TfrmPrenotazioni *frmPrenotazioni = nullptr;
 
@@ -143,15 +143,9 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     setWindowTitle(QStringLiteral(" Noltrix - Prenotazione Veicoli"));
 
     nx::createFieldComponents(this, kLayout);
-    for (const char *name : kDateCombos)
-        nx::makePickOnlyCombo(combo(name), nx::datePartEntries(QLatin1String(name)));
     lblAnnoRit = findChild<QLabel *>(QStringLiteral("lblAnnoRit"));
     lblAnnoRic = findChild<QLabel *>(QStringLiteral("lblAnnoRic"));
-    for (QLabel *year : {lblAnnoRit, lblAnnoRic}) {
-        year->setText(QStringLiteral("ANNO"));
-        nx::setBold(year, 18);
-        year->show();
-    }
+    nx::makeDateParts(this, kDateCombos, {lblAnnoRit, lblAnnoRic});
 
     panInfo = new nx::InfoBar(this, QStringLiteral("Pronto per stampare una nuova scheda..."));
     using W = TfrmPrenotazioni;
@@ -189,18 +183,20 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     for (const char *name : {"txtCodFisc", "txtTarga"})
         nx::tidyAsTyped(field(name), nx::TextRule::TrimUpper);
 
-    panAvvio = placeYearPanel(QString::fromUtf16(nx::kBookingExtension),
-                              QStringLiteral(" Noltrix - Prenotazione Veicoli anno "), panContainer,
-                              [this](const QString &y) {
-                                  lblAnnoRit->setText(y);
-                                  lblAnnoRic->setText(y);
-                                  editor().New();
-                              });
+    nx::YearPanelSetup year;
+    year.extension = QString::fromUtf16(nx::kBookingExtension);
+    year.caption = QStringLiteral(" Noltrix - Prenotazione Veicoli");
+    year.accepted = [this](const QString &y) {
+        lblAnnoRit->setText(y);
+        lblAnnoRic->setText(y);
+        editor().New();
+    };
+    panAvvio = placeYearPanel(std::move(year), panContainer);
     lblFile = panAvvio->lblFile;
 
     nx::EditorConfig c;
     c.layout = kLayout;
-    c.archivePath = [this] { return nx::trim(lblFile->text()); };
+    c.archivePath = [this] { return panAvvio->archivePath(); };
     c.checksBeforeRequired = [this] { return checkDatesAndTimes(); };
     c.required = {{"txtVeicolo", kMissing + QStringLiteral("il tipo di veicolo.")},
                   {"txtMarca", kMissing + QStringLiteral("la marca del veicolo.")},
@@ -221,8 +217,6 @@ QComboBox *TfrmPrenotazioni::combo(const char *name) const
 
 void TfrmPrenotazioni::FormShow()
 {
-    setWindowTitle(QStringLiteral(" Noltrix - Prenotazione Veicoli"));
-    panContainer->hide();
     panAvvio->start();
 }
 

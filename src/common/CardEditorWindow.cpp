@@ -62,26 +62,11 @@ void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, con
         onClick(check, this, &CardEditorWindow::btnCodFiscClick);
 }
 
-YearPanel *CardEditorWindow::placeYearPanel(const QString &extension, const QString &captionPrefix, QWidget *work,
-                                            std::function<void(const QString &year)> accepted)
+YearPanel *CardEditorWindow::placeYearPanel(YearPanelSetup year, QWidget *work)
 {
-    YearPanelSetup year;
-    year.extension = extension;
-    year.captionPrefix = captionPrefix;
-    year.prompt = QStringLiteral("Indicare l'anno solare e premere Apri.");
     year.help = [this] { cmdGuidaClick(); };
     year.exit = [this] { closeWindow(); };
-    year.accepted = [work, accepted = std::move(accepted)](const QString &y) {
-        work->show();
-        accepted(y);
-    };
-    auto *panel = new YearPanel(this, std::move(year));
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(panel);
-    root->addWidget(work);
-    work->hide();
-    return panel;
+    return new YearPanel(this, work, std::move(year));
 }
 
 void CardEditorWindow::FormShow()

@@ -10,7 +10,6 @@
 #include "common/CommandBar.h"
 #include "common/EditorWindow.h"
 
-#include <functional>
 #include <vector>
 
 class QHBoxLayout;
@@ -18,6 +17,7 @@ class QHBoxLayout;
 namespace nx {
 
 class YearPanel;
+struct YearPanelSetup;
 
 class CardEditorWindow : public EditorWindow
 {
@@ -56,12 +56,10 @@ protected:
     // wired here.
     void placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups,
                    QWidget *page = nullptr);
-    // A yearly area: the year panel over the work panel, the window's whole
-    // content, with the work panel hidden until a year is accepted. The
-    // panel's prompt, help and exit are the editor's; once the year is
-    // accepted the work panel is shown and then `accepted` runs.
-    YearPanel *placeYearPanel(const QString &extension, const QString &captionPrefix, QWidget *work,
-                              std::function<void(const QString &year)> accepted);
+    // A yearly area: the year panel over the work panel `work`, the window's
+    // whole content (YearPanel lays out both pages); its help and exit are
+    // the editor's.
+    YearPanel *placeYearPanel(YearPanelSetup year, QWidget *work);
 };
 
 } // namespace nx

@@ -4,6 +4,7 @@
 #include "common/Numbers.h"
 #include "common/Services.h"
 #include "common/Text.h"
+#include "common/Window.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -64,6 +65,17 @@ bool buildPickedDate(QWidget *window, QComboBox *day, QComboBox *month, const QS
         return false;
     }
     return true;
+}
+
+void makeDateParts(QWidget *card, std::span<const char *const> combos, std::initializer_list<QLabel *> years)
+{
+    for (const char *name : combos)
+        makePickOnlyCombo(card->findChild<QComboBox *>(QLatin1String(name)), datePartEntries(QLatin1String(name)));
+    for (QLabel *year : years) {
+        year->setText(QStringLiteral("ANNO"));
+        setBold(year, 18);
+        year->show();
+    }
 }
 
 void makePickOnlyCombo(QComboBox *combo, const QStringList &entries)

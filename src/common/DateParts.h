@@ -4,6 +4,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
+#include <span>
 
 class QComboBox;
 class QLabel;
@@ -27,6 +29,11 @@ void makePickOnlyCombo(QComboBox *combo, const QStringList &entries);
 // The list of a date or time combo, by its name: "txtGiorno..." the days,
 // "txtMese..." the months, "txtOre..." the hours, any other the minutes.
 QStringList datePartEntries(const QString &comboName);
+
+// The date and time combos of a yearly card, found by name on `card`, each
+// made pick-only with its list; and the card's year labels, showing "ANNO"
+// in large bold until a year is open.
+void makeDateParts(QWidget *card, std::span<const char *const> combos, std::initializer_list<QLabel *> years);
 
 // Save's date of a yearly card: the month must be one of the list (else a
 // warning, focus on the month), then `date` := day/mm/year must exist (else

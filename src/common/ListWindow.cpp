@@ -52,7 +52,8 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     // list line shows.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    resize(862, 560);
+    // Centring sizes a window to its contents, which would cut the lines.
+    setMinimumSize(862, 560);
 
     if (m_setup.tagged)
         lblMemory = makeStateLabel(this, "lblMemory");

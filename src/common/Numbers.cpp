@@ -35,9 +35,17 @@ namespace {
 int codeOf(QChar c) { return c.unicode(); }
 int codeOf(char c) { return static_cast<unsigned char>(c); }
 
-// Day and month of one or two digits, a year of four, "/" between them.
+struct DateParts
+{
+    int day;
+    int month;
+    int year;
+};
+
+// Day and month of one or two digits, a year of four, "/" between them: the
+// form only, whether the day exists is the caller's.
 template <typename View>
-std::optional<QDate> parseDateIn(View text)
+std::optional<DateParts> datePartsIn(View text)
 {
     int value[3] = {0, 0, 0};
     int digits[3] = {0, 0, 0};
@@ -54,12 +62,29 @@ std::optional<QDate> parseDateIn(View text)
         value[part] = value[part] * 10 + (c - '0');
         ++digits[part];
     }
-    if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4
-        || value[2] < 1)
+    if (part != 2 || digits[0] < 1 || digits[0] > 2 || digits[1] < 1 || digits[1] > 2 || digits[2] != 4)
         return std::nullopt;
-    if (!QDate::isValid(value[2], value[1], value[0]))
+    return DateParts{value[0], value[1], value[2]};
+}
+
+template <typename View>
+std::optional<QDate> parseDateIn(View text)
+{
+    const std::optional<DateParts> d = datePartsIn(text);
+    if (!d || d->year < 1 || !QDate::isValid(d->year, d->month, d->day))
         return std::nullopt;
-    return QDate(value[2], value[1], value[0]);
+    return QDate(d->year, d->month, d->day);
+}
+
+QByteArrayView trimmedBytes(QByteArrayView bytes)
+{
+    qsizetype first = 0;
+    qsizetype end = bytes.size();
+    while (first < end && codeOf(bytes[first]) <= 32)
+        ++first;
+    while (end > first && codeOf(bytes[end - 1]) <= 32)
+        --end;
+    return bytes.sliced(first, end - first);
 }
 
 } // namespace
@@ -71,13 +96,16 @@ std::optional<QDate> parseDate(QStringView text)
 
 std::optional<QDate> parseDate(QByteArrayView bytes)
 {
-    qsizetype first = 0;
-    qsizetype end = bytes.size();
-    while (first < end && codeOf(bytes[first]) <= 32)
-        ++first;
-    while (end > first && codeOf(bytes[end - 1]) <= 32)
-        --end;
-    return parseDateIn(bytes.sliced(first, end - first));
+    return parseDateIn(trimmedBytes(bytes));
+}
+
+int monthInYear(QByteArrayView date, QStringView year)
+{
+    const QByteArrayView d = trimmedBytes(date);
+    const std::optional<DateParts> parts = datePartsIn(d);
+    if (!parts || parts->month < 1 || parts->month > 12 || QLatin1StringView(d.last(4)) != year)
+        return 0;
+    return parts->month;
 }
 
 std::optional<double> parseNumber(const QString &text)

@@ -35,6 +35,12 @@ std::optional<QString> normaliseWholeNumber(const QString &text);
 std::optional<QDate> parseDate(QStringView text);
 std::optional<QDate> parseDate(QByteArrayView bytes);
 
+// The month (1 to 12) of a stored date whose year part is `year`, read by its
+// slash-separated parts as parseDate reads them ("01/02/2014" and "1/2/2014"
+// alike; the day is not checked against the month, as a cut at fixed places
+// would not). 0 for any other text: another year, empty, "03-02-2014".
+int monthInYear(QByteArrayView date, QStringView year);
+
 } // namespace nx
 
 double Rounder(double value, qint32 n);

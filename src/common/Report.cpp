@@ -5,6 +5,7 @@
 #include "common/ReportPreview.h"
 #include "common/Services.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QHash>
@@ -109,6 +110,65 @@ QByteArray pdfMetadata(const QString &title, const QString &subject, const QStri
         "</x:xmpmeta>\n"
         "<?xpacket end=\"w\"?>");
     return xmp.arg(title.toHtmlEscaped(), subject.toHtmlEscaped(), creator.toHtmlEscaped()).toUtf8();
+}
+
+// The number after `key` in a PDF dictionary's text ("/Size 12"), or -1.
+qint64 pdfNumber(QByteArrayView dict, QByteArrayView key)
+{
+    qsizetype at = dict.indexOf(key);
+    if (at < 0)
+        return -1;
+    at += key.size();
+    while (at < dict.size() && (dict[at] == ' ' || dict[at] == '\n' || dict[at] == '\r'))
+        ++at;
+    qint64 n = -1;
+    for (; at < dict.size() && dict[at] >= '0' && dict[at] <= '9'; ++at)
+        n = (n < 0 ? 0 : n * 10) + (dict[at] - '0');
+    return n;
+}
+
+// QPdfWriter has no subject: the document information is written again with
+// /Subject as an incremental update (a new copy of the object, one xref
+// section and a trailer pointing back), so Qt's bytes and offsets stay as they
+// are. A file not laid out as Qt writes it is kept unchanged.
+QByteArray withSubject(QByteArray pdf, const QString &subject)
+{
+    const qsizetype start = pdf.lastIndexOf("startxref");
+    const qsizetype trailer = pdf.lastIndexOf("trailer", start);
+    if (start < 0 || trailer < 0)
+        return pdf;
+    const QByteArrayView dict = QByteArrayView(pdf).sliced(trailer, start - trailer);
+    const qint64 prev = pdfNumber(QByteArrayView(pdf).sliced(start), "startxref");
+    const qint64 size = pdfNumber(dict, "/Size");
+    const qint64 info = pdfNumber(dict, "/Info");
+    const qint64 root = pdfNumber(dict, "/Root");
+    const QByteArray head = '\n' + QByteArray::number(info) + " 0 obj";
+    const qsizetype object = pdf.lastIndexOf(head, trailer);
+    const qsizetype open = object < 0 ? -1 : pdf.indexOf("<<", object);
+    const qsizetype end = object < 0 ? -1 : pdf.indexOf("endobj", object);
+    const qsizetype close = end < 0 ? -1 : pdf.lastIndexOf(">>", end);
+    if (prev < 0 || size < 0 || info < 0 || root < 0 || open < 0 || close < open || end - object > 8192)
+        return pdf;
+    const qsizetype idAt = dict.indexOf("/ID");
+    const qsizetype idEnd = idAt < 0 ? -1 : dict.indexOf(']', idAt);
+    if (idAt >= 0 && idEnd < 0)
+        return pdf;
+    const QByteArrayView id = idAt < 0 ? QByteArrayView() : dict.sliced(idAt, idEnd + 1 - idAt);
+
+    QByteArray utf16("FEFF");
+    for (QChar c : subject)
+        utf16 += QByteArray::number(c.unicode(), 16).rightJustified(4, '0').toUpper();
+    if (!pdf.endsWith('\n'))
+        pdf += '\n';
+    const qint64 objectAt = pdf.size();
+    pdf += QByteArray::number(info) + " 0 obj\n" + pdf.mid(open, close - open) + "/Subject <" + utf16 + ">\n>>\nendobj\n";
+    const qint64 xrefAt = pdf.size();
+    pdf += "xref\n" + QByteArray::number(info) + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0')
+           + " 00000 n\r\n";
+    pdf += "trailer\n<<\n/Size " + QByteArray::number(size) + "\n/Info " + QByteArray::number(info) + " 0 R\n/Root "
+           + QByteArray::number(root) + " 0 R\n/Prev " + QByteArray::number(prev) + '\n' + id.toByteArray()
+           + "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    return pdf;
 }
 
 bool isPdfFile(const QString &path)
@@ -468,8 +528,10 @@ void Report::exportPdf(const QString &path) const
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         throw IoFailure("cannot create the PDF file");
+    QBuffer made;
+    made.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&made);
         writer.setTitle(m_name);
         writer.setCreator(QStringLiteral("Noltrix"));
         writer.setDocumentXmpMetadata(pdfMetadata(m_name, m_name, QStringLiteral("Noltrix")));
@@ -478,7 +540,8 @@ void Report::exportPdf(const QString &path) const
             throw IoFailure("cannot write the PDF file");
         }
     }
-    if (!commitFlushed(file))
+    const QByteArray pdf = withSubject(made.data(), m_name);
+    if (file.write(pdf) != pdf.size() || !commitFlushed(file))
         throw IoFailure("cannot write the PDF file");
     if (!isPdfFile(path))
         throw IoFailure("the PDF file was not written");

@@ -163,7 +163,6 @@ void SearchWindow::makeYearPanel(const SearchYear &year)
 
     YearPanelSetup setup;
     setup.extension = year.extension;
-    setup.prompt = QStringLiteral("Indicare l'anno solare e premere Apri.");
     setup.accepted = [this](const QString &) {
         panAnno->hide();
         panContainer->hide();

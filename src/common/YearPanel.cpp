@@ -28,8 +28,44 @@ bool isYearText(const QString &text)
     return true;
 }
 
-YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
-    : QWidget(window)
+namespace {
+const QString kStartText = QStringLiteral("color: white; font-weight: bold;");
+} // namespace
+
+QLabel *startLabel(QWidget *parent, const char *name, const QString &text)
+{
+    QLabel *l = makeLabel(parent, text, name);
+    l->setStyleSheet(kStartText);
+    return l;
+}
+
+QWidget *startBox(QWidget *parent, const char *captionName, const QString &caption, QLayout *content)
+{
+    auto *box = new QWidget(parent);
+    box->setObjectName(QStringLiteral("box") + QLatin1String(captionName));
+    box->setAttribute(Qt::WA_StyledBackground);
+    box->setStyleSheet(QStringLiteral("#box%1 { background: #46608a; border-radius: 8px; }")
+                           .arg(QLatin1String(captionName)));
+    auto *column = new QVBoxLayout(box);
+    column->setContentsMargins(14, 10, 14, 12);
+    column->addWidget(startLabel(box, captionName, caption), 0, Qt::AlignHCenter);
+    column->addLayout(content);
+    return box;
+}
+
+YearPanel::YearPanel(QWidget *window, QWidget *workPage, YearPanelSetup setup)
+    : YearPanel(window, std::move(setup))
+{
+    m_workPage = workPage;
+    auto *root = new QVBoxLayout(window);
+    root->setContentsMargins(0, 0, 0, 0);
+    root->addWidget(this);
+    root->addWidget(m_workPage);
+    m_workPage->hide();
+}
+
+YearPanel::YearPanel(QWidget *parent, YearPanelSetup setup)
+    : QWidget(parent)
     , m_setup(std::move(setup))
 {
     setObjectName(QStringLiteral("panAvvio"));
@@ -61,14 +97,25 @@ YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
     images->addSpacing(24);
     images->addWidget(imgEsci);
     images->addStretch();
-    m_above = new QVBoxLayout;
     m_below = new QVBoxLayout;
     auto *column = new QVBoxLayout(this);
     column->addStretch(2);
-    column->addLayout(m_above);
-    column->addWidget(lblApri);
-    column->addSpacing(12);
-    column->addLayout(entry);
+    if (m_setup.boxCaption.isEmpty()) {
+        column->addWidget(lblApri);
+        column->addSpacing(12);
+        column->addLayout(entry);
+    } else {
+        lblApri->setStyleSheet(kStartText);
+        auto *yearBox = new QVBoxLayout;
+        yearBox->addWidget(lblApri);
+        yearBox->addSpacing(6);
+        yearBox->addLayout(entry);
+        auto *centred = new QHBoxLayout;
+        centred->addStretch();
+        centred->addWidget(startBox(this, "lblInfo05", m_setup.boxCaption, yearBox));
+        centred->addStretch();
+        column->addLayout(centred);
+    }
     column->addSpacing(24);
     column->addLayout(m_below);
     column->addLayout(images);
@@ -88,23 +135,32 @@ YearPanel::YearPanel(QWidget *window, YearPanelSetup setup)
     imgEsci->setClickable(true);
 }
 
-void YearPanel::addAbove(QWidget *content)
-{
-    m_above->addWidget(content);
-}
-
 void YearPanel::addBelow(QWidget *content)
 {
     m_below->addWidget(content);
     m_below->addSpacing(24);
 }
 
-void YearPanel::start()
+void YearPanel::toFront()
 {
-    txtAnno->setText(today().toString(QStringLiteral("yyyy")));
+    if (m_workPage)
+        m_workPage->hide();
     show();
     raise();
+}
+
+void YearPanel::start()
+{
+    if (m_workPage)
+        window()->setWindowTitle(m_setup.caption);
+    toFront();
+    txtAnno->setText(today().toString(QStringLiteral("yyyy")));
     txtAnno->setFocus();
+}
+
+QString YearPanel::archivePath() const
+{
+    return trim(lblFile->text());
 }
 
 void YearPanel::txtAnnoKeyDown(KeyPress &k)
@@ -126,10 +182,10 @@ void YearPanel::btnApriClick()
     }
     const QString year = trim(txtAnno->text());
     lblFile->setText(programFolder() + year + m_setup.extension);
-    if (!m_setup.menuEntry) {
-        if (!m_setup.captionPrefix.isEmpty())
-            window()->setWindowTitle(m_setup.captionPrefix + year);
+    if (m_workPage) {
+        window()->setWindowTitle(m_setup.caption + QStringLiteral(" anno ") + year);
         hide();
+        m_workPage->show();
     }
     if (m_setup.accepted)
         m_setup.accepted(year);

@@ -183,14 +183,16 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
                 [e] { nx::tidyEdit(e, nx::TextRule::TrimUpper); });
     }
 
-    panAvvio = placeYearPanel(QString::fromUtf16(nx::kContractExtension),
-                              QStringLiteral(" Noltrix - Contratti di autonoleggio senza conducente anno "),
-                              panContainer, [this](const QString &) { subNuovoRecord(); });
+    nx::YearPanelSetup year;
+    year.extension = QString::fromUtf16(nx::kContractExtension);
+    year.caption = QStringLiteral(" Noltrix - Contratti di autonoleggio senza conducente");
+    year.accepted = [this](const QString &) { subNuovoRecord(); };
+    panAvvio = placeYearPanel(std::move(year), panContainer);
     lblFile = panAvvio->lblFile;
 
     nx::EditorConfig c;
     c.layout = kLayout;
-    c.archivePath = [this] { return nx::trim(lblFile->text()); };
+    c.archivePath = [this] { return panAvvio->archivePath(); };
     c.required = {
         {"txtDitta", kMissing + QStringLiteral("la denominazione della propria Ditta di autonoleggio.")},
         {"txtNumContratto", kMissing + QStringLiteral("il numero del contratto.")},
@@ -229,8 +231,6 @@ void TfrmContrattiNSC::readDefaults()
 void TfrmContrattiNSC::FormShow()
 {
     readDefaults();
-    setWindowTitle(QStringLiteral(" Noltrix - Contratti di autonoleggio senza conducente"));
-    panContainer->hide();
     panAvvio->start();
     subNuovoRecord();
     panAvvio->txtAnno->setFocus();
@@ -269,7 +269,7 @@ bool TfrmContrattiNSC::readNumbering()
         return false;
     if (nx::trim(lblInizio->text()).isEmpty())
         lblInizio->setText(QStringLiteral("1"));
-    nx::RecordArchive archive(nx::trim(lblFile->text()), kLayout);
+    nx::RecordArchive archive(panAvvio->archivePath(), kLayout);
     m_records = archive.count();
     archive.close();
     return true;

@@ -5,6 +5,7 @@
 #include "contracts/ContractWindows.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
+#include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 
@@ -76,6 +77,7 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
               CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
               CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
               CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
+            documentMap(QStringLiteral("ndc"), &creditNoteEditorWindow),
             documentMap(QStringLiteral("ddt"), &deliveryNoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),

@@ -3,6 +3,7 @@
 #include "bookings/BookingWindows.h"
 #include "common/Services.h"
 #include "contracts/ContractWindows.h"
+#include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
@@ -86,6 +87,7 @@ std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
               CopyValue::field("txtColore", FieldKind::Edit, "colour"),
               CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
               CopyValue::field("txtTarga", FieldKind::Edit, "plate")}},
+            documentMap(QStringLiteral("ndc"), &creditNoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),
              &contractEditorWindow,

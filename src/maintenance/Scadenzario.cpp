@@ -89,28 +89,6 @@ std::vector<nx::CardGroup> cardGroups()
     };
 }
 
-QLabel *whiteLabel(QWidget *parent, const char *name, const QString &text)
-{
-    QLabel *l = nx::makeLabel(parent, text, name);
-    l->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-    return l;
-}
-
-// A titled box of the start page on a slate-blue band.
-QWidget *startBox(QWidget *parent, const char *captionName, const QString &caption, QLayout *content)
-{
-    auto *box = new QWidget(parent);
-    box->setObjectName(QStringLiteral("box") + QLatin1String(captionName));
-    box->setAttribute(Qt::WA_StyledBackground);
-    box->setStyleSheet(QStringLiteral("#box%1 { background: #46608a; border-radius: 8px; }")
-                           .arg(QLatin1String(captionName)));
-    auto *column = new QVBoxLayout(box);
-    column->setContentsMargins(14, 10, 14, 12);
-    column->addWidget(whiteLabel(box, captionName, caption), 0, Qt::AlignHCenter);
-    column->addLayout(content);
-    return box;
-}
-
 } // namespace
 
 TfrmScadenzario::TfrmScadenzario(QWidget *owner)
@@ -120,14 +98,10 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
     setWindowTitle(QStringLiteral(" Noltrix - Scadenzario Manutenzioni"));
 
     nx::createFieldComponents(this, kLayout);
-    for (const char *name : kCombos)
-        nx::makePickOnlyCombo(combo(name), nx::datePartEntries(QLatin1String(name)));
     lblAnno = findChild<QLabel *>(QStringLiteral("lblAnno"));
     lblData = findChild<QLabel *>(QStringLiteral("lblData"));
     lblOra = findChild<QLabel *>(QStringLiteral("lblOra"));
-    lblAnno->setText(QStringLiteral("ANNO"));
-    nx::setBold(lblAnno, 18);
-    lblAnno->show();
+    nx::makeDateParts(this, kCombos, {lblAnno});
 
     auto *txtAvviso = findChild<QLineEdit *>(QStringLiteral("txtAvviso"));
     nx::makeDigitEdit(txtAvviso);
@@ -187,33 +161,22 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
 
     nx::YearPanelSetup year;
     year.extension = QString::fromUtf16(nx::kMaintenanceExtension);
-    year.captionPrefix = QStringLiteral(" Noltrix - Scadenzario Manutenzioni anno ");
-    year.prompt = QStringLiteral("Indicare l'anno solare e premere Apri.");
-    year.help = [this] { cmdGuidaClick(); };
-    year.exit = [this] { closeWindow(); };
+    year.caption = QStringLiteral(" Noltrix - Scadenzario Manutenzioni");
+    year.boxCaption = QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.");
     year.accepted = [this](const QString &y) {
         lblAnno->setText(y);
-        panContainer->show();
         editor().New();
     };
-    panAvvio = new nx::YearPanel(this, std::move(year));
+    panAvvio = placeYearPanel(std::move(year), panContainer);
     lblFile = panAvvio->lblFile;
-    panAvvio->addAbove(whiteLabel(panAvvio, "lblInfo05",
-                                  QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze.")));
     panAvvio->addBelow(makeStartContent());
     setTabOrder(panAvvio->txtAnno, panAvvio->btnApri);
     setTabOrder(panAvvio->btnApri, btnOK);
     setTabOrder(btnOK, calAppuntamenti);
 
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(0, 0, 0, 0);
-    root->addWidget(panAvvio);
-    root->addWidget(panContainer);
-    panContainer->hide();
-
     nx::EditorConfig c;
     c.layout = kLayout;
-    c.archivePath = [this] { return nx::trim(lblFile->text()); };
+    c.archivePath = [this] { return panAvvio->archivePath(); };
     c.checksBeforeRequired = [this] { return prepareSave(); };
     c.required = requiredFields();
     c.saveChecks = [this] { return buildDate(); };
@@ -260,7 +223,7 @@ QWidget *TfrmScadenzario::makeStartContent()
                              QStringLiteral("visualizzare le scadenze relative a"),
                              QStringLiteral("un giorno o a un mese dell'anno.")};
     for (int i = 0; i < 4; ++i)
-        calendarBox->addWidget(whiteLabel(content, infoNames[i], infos[i]), i, 1);
+        calendarBox->addWidget(nx::startLabel(content, infoNames[i], infos[i]), i, 1);
     calendarBox->setRowStretch(4, 1);
     auto *commands = new QHBoxLayout;
     commands->addWidget(btnGiorno);
@@ -272,7 +235,7 @@ QWidget *TfrmScadenzario::makeStartContent()
     imgAssenti = new nx::Picture(content, "imgAssenti", nx::art::bannerAssenti, QSize(300, 70),
                                  QStringLiteral("Non ci sono scadenze"));
     imgPresenti->hide();
-    lblOK = whiteLabel(content, "lblOK", QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."));
+    lblOK = nx::startLabel(content, "lblOK", QStringLiteral("Premere OK per ottenere l'elenco delle scadenze."));
     btnOK = nx::makeButton(content, "btnOK", QStringLiteral("OK"));
     nx::onClick(btnOK, this, &TfrmScadenzario::btnOKClick);
     auto *alertBox = new QVBoxLayout;
@@ -288,8 +251,8 @@ QWidget *TfrmScadenzario::makeStartContent()
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(24);
     row->addStretch();
-    row->addWidget(startBox(content, "lblInfo00", QString(), calendarBox));
-    row->addWidget(startBox(content, "lblInfo06", QStringLiteral("Visualizza le scadenze imminenti."), alertBox));
+    row->addWidget(nx::startBox(content, "lblInfo00", QString(), calendarBox));
+    row->addWidget(nx::startBox(content, "lblInfo06", QStringLiteral("Visualizza le scadenze imminenti."), alertBox));
     row->addStretch();
     return content;
 }
@@ -301,16 +264,13 @@ QComboBox *TfrmScadenzario::combo(const char *name) const
 
 void TfrmScadenzario::FormShow()
 {
-    setWindowTitle(QStringLiteral(" Noltrix - Scadenzario Manutenzioni"));
-    panContainer->hide();
     panAvvio->start();
     subAvviso();
 }
 
 void TfrmScadenzario::FormClose()
 {
-    panAvvio->show();
-    panContainer->hide();
+    panAvvio->toFront();
     if (nx::SoundService *sound = nx::services().sound.get())
         sound->stop();
     nx::CardEditorWindow::FormClose();

@@ -2,6 +2,7 @@
 
 #include "common/Services.h"
 #include "contracts/ContractWindows.h"
+#include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "ratecard/RateRecord.h"
@@ -18,7 +19,7 @@ const std::vector<RateRowTarget> &rateRowTargets()
     // Each document editor fills in its own getter as it lands.
     static const std::vector<RateRowTarget> table = {
         {QStringLiteral("pre_art"), nullptr}, // frmPreventivi
-        {QStringLiteral("ndc_art"), nullptr}, // frmNDC
+        {QStringLiteral("ndc_art"), &creditNoteEditorWindow},
         {QStringLiteral("ddt_art"), &deliveryNoteEditorWindow},
         {QStringLiteral("fat_art"), &invoiceEditorWindow},
     };

@@ -25,6 +25,13 @@
 #include "documents/deliverynotes/SospesiDDT.h"
 #include "documents/deliverynotes/StampaDDT.h"
 #include "documents/deliverynotes/TrovaDDT.h"
+#include "documents/creditnotes/AnteprimaNDC.h"
+#include "documents/creditnotes/Crea_PDF_NDC.h"
+#include "documents/creditnotes/ExpNDC.h"
+#include "documents/creditnotes/NDC.h"
+#include "documents/creditnotes/SospesiNDC.h"
+#include "documents/creditnotes/StampaNDC.h"
+#include "documents/creditnotes/TrovaNDC.h"
 #include "documents/invoices/DatiVeicolo.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
@@ -123,13 +130,13 @@ WindowTable &startupWindowTable()
         notBuiltYet("TfrmStampaPrev"),
         notBuiltYet("TfrmAnteprimaPrev"),
         notBuiltYet("TfrmCrea_PDF_Prev"),
-        notBuiltYet("TfrmNDC"),
-        notBuiltYet("TfrmTrovaNDC"),
-        notBuiltYet("TfrmSospesiNDC"),
-        notBuiltYet("TfrmExpNDC"),
-        notBuiltYet("TfrmStampaNDC"),
-        notBuiltYet("TfrmAnteprimaNDC"),
-        notBuiltYet("TfrmCrea_PDF_NDC"),
+        windowEntry<TfrmNDC, &frmNDC>("TfrmNDC"),
+        windowEntry<TfrmTrovaNDC, &frmTrovaNDC>("TfrmTrovaNDC"),
+        windowEntry<TfrmSospesiNDC, &frmSospesiNDC>("TfrmSospesiNDC"),
+        windowEntry<TfrmExpNDC, &frmExpNDC>("TfrmExpNDC"),
+        windowEntry<TfrmStampaNDC, &frmStampaNDC>("TfrmStampaNDC"),
+        windowEntry<TfrmAnteprimaNDC, &frmAnteprimaNDC>("TfrmAnteprimaNDC"),
+        windowEntry<TfrmCrea_PDF_NDC, &frmCrea_PDF_NDC>("TfrmCrea_PDF_NDC"),
         windowEntry<TfrmDDT, &frmDDT>("TfrmDDT"),
         windowEntry<TfrmDatiTrasporto, &frmDatiTrasporto>("TfrmDatiTrasporto"),
         windowEntry<TfrmSospesiDDT, &frmSospesiDDT>("TfrmSospesiDDT"),

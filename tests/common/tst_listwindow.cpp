@@ -313,6 +313,10 @@ private Q_SLOTS:
         const QSize hint = list->itemDelegate()->sizeHint(QStyleOptionViewItem(), list->model()->index(0, 0));
         QVERIFY(hint.width() >= 1400);
         QVERIFY(hint.width() >= QFontMetrics(list->font()).horizontalAdvance(l.window.lines().first()));
+        // Centring on the screen keeps the window at its own size at least.
+        l.window.show();
+        QVERIFY(l.window.width() >= 862);
+        QVERIFY(l.window.height() >= 560);
     }
 
     void find_data()

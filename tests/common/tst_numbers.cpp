@@ -18,6 +18,8 @@ private Q_SLOTS:
     void wholeNumber();
     void isDate_data();
     void isDate();
+    void monthInYear_data();
+    void monthInYear();
 };
 
 void TestNumbers::rounder_data()
@@ -167,6 +169,37 @@ void TestNumbers::isDate()
     QFETCH(QString, text);
     QFETCH(bool, valid);
     QCOMPARE(IsDate(text), valid);
+}
+
+void TestNumbers::monthInYear_data()
+{
+    QTest::addColumn<QByteArray>("stored");
+    QTest::addColumn<int>("month");
+    QTest::newRow("dd/mm/yyyy") << QByteArray("03/02/2014") << 2;
+    QTest::newRow("blanks around") << QByteArray("  12/12/2014 \t\r") << 12;
+    QTest::newRow("one-digit day and month") << QByteArray("1/2/2014") << 2;
+    QTest::newRow("one-digit month") << QByteArray("15/7/2014") << 7;
+    QTest::newRow("one-digit day") << QByteArray("5/11/2014") << 11;
+    // As the cut at fixed places: the day is not checked against the month.
+    QTest::newRow("february 31") << QByteArray("31/02/2014") << 2;
+    QTest::newRow("another year") << QByteArray("03/02/2013") << 0;
+    QTest::newRow("empty") << QByteArray("") << 0;
+    QTest::newRow("month 13") << QByteArray("03/13/2014") << 0;
+    QTest::newRow("month 0") << QByteArray("3/0/2014") << 0;
+    QTest::newRow("two-digit year") << QByteArray("3/2/14") << 0;
+    QTest::newRow("longer year") << QByteArray("03/02/20145") << 0;
+    QTest::newRow("dashes") << QByteArray("03-02-2014") << 0;
+    QTest::newRow("letters in the day") << QByteArray("ab/02/2014") << 0;
+    QTest::newRow("three-digit day") << QByteArray("003/02/2014") << 0;
+    QTest::newRow("blank inside") << QByteArray("03/ 2/2014") << 0;
+    QTest::newRow("words") << QByteArray("febbraio 2014") << 0;
+}
+
+void TestNumbers::monthInYear()
+{
+    QFETCH(QByteArray, stored);
+    QFETCH(int, month);
+    QCOMPARE(nx::monthInYear(stored, u"2014"), month);
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

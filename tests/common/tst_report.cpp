@@ -259,6 +259,10 @@ void TestReport::pdfProperties()
     const QString info = nxt::pdfInfo(pdf);
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Prova"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Creator:\\s+Noltrix"))), qPrintable(info));
+    // The subject is added after the writer's output, which stays readable.
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Subject:\\s+Prova\\n"))), qPrintable(info));
+    QCOMPARE(nxt::pdfXrefProblem(pdf), QString());
+    QVERIFY(nxt::pdfText(pdf).contains(QStringLiteral("Testo")));
     QVERIFY2(info.contains(QStringLiteral("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Prova")),
              qPrintable(info));
     QVERIFY(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts"))));

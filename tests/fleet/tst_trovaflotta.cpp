@@ -223,11 +223,12 @@ private Q_SLOTS:
     void copyMapsMatchTheirTargets()
     {
         const std::vector<nx::CopyMap> maps = TfrmTrovaFlotta::copyMaps();
-        QCOMPARE(maps.size(), size_t(5));
+        QCOMPARE(maps.size(), size_t(6));
         QCOMPARE(maps.front().tag, QStringLiteral("flotta"));
         QCOMPARE(maps[1].tag, QStringLiteral("scadenzario"));
         QCOMPARE(maps[2].tag, QStringLiteral("prenotazioni"));
-        QCOMPARE(maps[3].tag, QStringLiteral("fatture"));
+        QCOMPARE(maps[3].tag, QStringLiteral("ndc"));
+        QCOMPARE(maps[4].tag, QStringLiteral("fatture"));
         QCOMPARE(maps.back().tag, QStringLiteral("contrattinsc"));
         // The fleet editor's own map; the other tags' maps are tested with
         // their windows.

@@ -250,6 +250,12 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(t->path("2031.sca")));
         QCOMPARE(frmScadenzario->windowTitle(), QStringLiteral(" Noltrix - Scadenzario Manutenzioni anno 2031"));
         QCOMPARE(frmScadenzario->lblFile->text(), t->path("2031.sca"));
+        // The year entry stands in the box its white caption names.
+        const QLabel *caption = frmScadenzario->findChild<QLabel *>("lblInfo05");
+        QCOMPARE(caption->text(), QStringLiteral("Accedi all'archivio annuale per inserire o modificare le scadenze."));
+        QVERIFY(caption->parentWidget() != frmScadenzario->panAvvio);
+        QCOMPARE(frmScadenzario->panAvvio->txtAnno->parentWidget(), caption->parentWidget());
+        QCOMPARE(frmScadenzario->panAvvio->lblApri->parentWidget(), caption->parentWidget());
     }
 
     void combosTakeNoTypingAndDropStrangers()

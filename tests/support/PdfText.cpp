@@ -1,5 +1,6 @@
 #include "support/PdfText.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -51,6 +52,48 @@ QString pdfInfo(const QString &path)
 {
     return run(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), path})
          + run(QStringLiteral("pdfinfo"), {path});
+}
+
+QString pdfXrefProblem(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QStringLiteral("cannot open");
+    const QByteArray pdf = f.readAll();
+    static const QRegularExpression startxref(QStringLiteral("startxref\\s+(\\d+)\\s+%%EOF\\s*$"));
+    const auto last = startxref.match(QString::fromLatin1(pdf));
+    if (!last.hasMatch())
+        return QStringLiteral("no startxref at the end");
+    qint64 at = last.captured(1).toLongLong();
+    int sections = 0;
+    while (at >= 0) {
+        if (++sections > 100 || at >= pdf.size() || !pdf.mid(at).startsWith("xref"))
+            return QStringLiteral("no xref at %1").arg(at);
+        QList<QByteArray> lines = pdf.mid(at, pdf.indexOf("trailer", at) - at).split('\n');
+        lines.removeFirst();
+        for (qsizetype i = 0; i < lines.size();) {
+            const QList<QByteArray> head = lines[i].trimmed().split(' ');
+            if (head.size() != 2) {
+                ++i;
+                continue;
+            }
+            const int first = head[0].toInt(), count = head[1].toInt();
+            for (int n = 0; n < count; ++n) {
+                const QByteArray entry = lines.value(i + 1 + n).trimmed();
+                if (entry.endsWith(" n")) {
+                    const qint64 offset = entry.left(10).toLongLong();
+                    if (!pdf.mid(offset).startsWith(QByteArray::number(first + n) + ' '))
+                        return QStringLiteral("object %1 not at %2").arg(first + n).arg(offset);
+                }
+            }
+            i += 1 + count;
+        }
+        const qsizetype trailer = pdf.indexOf("trailer", at);
+        static const QRegularExpression prev(QStringLiteral("^[^%]*?/Prev\\s+(\\d+)"));
+        const auto m = prev.match(QString::fromLatin1(pdf.mid(trailer, pdf.indexOf("startxref", trailer) - trailer)));
+        at = m.hasMatch() ? m.captured(1).toLongLong() : -1;
+    }
+    return {};
 }
 
 QList<PdfWord> pdfWords(const QString &path, int page)

@@ -18,6 +18,11 @@ QStringList pdfFonts(const QString &path);
 // pdfinfo's report (title, creator, pages...), metadata included.
 QString pdfInfo(const QString &path);
 
+// What is wrong with the cross-reference sections, following /Prev: an
+// in-use entry that does not point at "n g obj" of its own number; empty
+// when every entry holds.
+QString pdfXrefProblem(const QString &path);
+
 struct PdfWord
 {
     QString text;

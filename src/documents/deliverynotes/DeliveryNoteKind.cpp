@@ -118,7 +118,7 @@ const DocumentKind &deliveryNoteKind()
         k.exportTotalTitle = QStringLiteral("TOTALE DDT");
         k.exportStatusTitle = QStringLiteral("Consegnato");
         k.exportHelpTitle = QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
-        k.exportTypedTotals = true;
+        k.exportTyping = true;
         k.find = [tag = k.tag](QWidget *editor) {
             showFresh<TfrmTrovaDDT>(editor, [&tag](TfrmTrovaDDT &w) { w.lblMemory->setText(tag); });
         };

@@ -1,5 +1,6 @@
 #include "documents/invoices/DatiVeicolo.h"
 
+#include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 #include <QLineEdit>
@@ -22,7 +23,7 @@ const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
     // The quote and credit-note editors fill in their getters as they land.
     static const std::vector<VehicleDialogTarget> table = {
         {QStringLiteral("preventivi"), nullptr}, // frmPreventivi
-        {QStringLiteral("ndc"), nullptr},        // frmNDC
+        {QStringLiteral("ndc"), &creditNoteEditorWindow},
         {QStringLiteral("fatture"), &invoiceEditorWindow},
     };
     return table;

@@ -526,6 +526,13 @@ void DocumentEditorWindow::configureEditor()
     makeEditor(std::move(c));
 }
 
+void DocumentEditorWindow::openYear(const QString &archive, const QString &year)
+{
+    lblFile->setText(archive);
+    lblAnno->setText(year);
+    setWindowTitle(m_kind.yearCaption + year);
+}
+
 void DocumentEditorWindow::subNuovoRecord()
 {
     editor().clear();
@@ -675,13 +682,6 @@ void DocumentEditorWindow::cmdDatiComputerClick() { TfrmTrovaFlotta::pick(this, 
 
 void DocumentEditorWindow::cmdAntVeicoloClick() { TfrmDatiVeicolo::open(this, m_kind.tag); }
 void DocumentEditorWindow::cmdDatiTrasportoClick() { run(m_kind.lowerDialog); }
-
-void DocumentEditorWindow::openYear(const QString &archive, const QString &year)
-{
-    lblFile->setText(archive);
-    lblAnno->setText(year);
-    setWindowTitle(m_kind.yearCaption + year);
-}
 
 void DocumentEditorWindow::impMagClick(int row) { TfrmTrovaTariffa::pick(this, m_kind.rowPrefix + u'_' + nn(row)); }
 

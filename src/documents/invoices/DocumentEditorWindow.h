@@ -24,7 +24,8 @@ public:
 
     const DocumentKind &kind() const { return m_kind; }
 
-    // Points the editor at a year's archive, as the documents menus do.
+    // A menu points the editor at a year's archive: lblFile, lblAnno and the
+    // caption with the year.
     void openYear(const QString &archive, const QString &year);
 
     // Each showing reads the issuer and starts an empty document.

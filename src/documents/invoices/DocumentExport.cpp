@@ -32,6 +32,9 @@ ExportSetup documentExport(const DocumentKind &kind, const QString &objectName)
     s.fileName = kind.exportFile;
     s.sheetName = kind.exportSheet;
     s.columns = documentColumns(kind);
+    if (kind.exportTyping)
+        for (size_t c = 19; c < s.columns.size(); ++c) // grid columns 20 to 25
+            s.columns[c].editable = true;
     s.archivePath = [&kind] { return documentArchive(kind); };
     s.layout = kind.layout;
     const help::Topic topic = help::expDocumenti(kind.exportHelpTitle);
@@ -47,7 +50,7 @@ std::vector<ExportColumn> documentColumns(const DocumentKind &kind)
     const auto left = [](const char16_t *title, int width, std::string_view field) {
         return same(QString::fromUtf16(title), width, field);
     };
-    std::vector<ExportColumn> columns = {
+    return {
         same(kind.exportNumberTitle, 160, "documentNumber"),
         left(u"Data emissione", 120, "issueDate"),
         left(u"Ditta emittente", 250, "issuerName"),
@@ -75,9 +78,6 @@ std::vector<ExportColumn> documentColumns(const DocumentKind &kind)
         left(u"Note", 350, "notes"),
         same(kind.exportStatusTitle, 100, "statusFlag"),
     };
-    for (size_t c = 19; c < columns.size(); ++c)
-        columns[c].editable = kind.exportTypedTotals;
-    return columns;
 }
 
 DocumentExportWindow::DocumentExportWindow(const DocumentKind &kind, const QString &objectName, QWidget *owner)

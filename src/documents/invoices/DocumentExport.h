@@ -1,6 +1,6 @@
 #pragma once
 // The export of the document family: every document of the open year in a
-// read-only grid of 25 columns and in the kind's spreadsheet file.
+// grid of 25 columns and in the kind's spreadsheet file.
 
 #include "common/ExportWindow.h"
 #include "documents/invoices/DocumentKind.h"

@@ -107,15 +107,11 @@ const DocumentKind &invoiceKind()
         k.output.numberTitle = QStringLiteral("Fattura n. ");
         k.output.totalTitle = QStringLiteral("TOT. FATTURA");
         k.output.pdfFile = QStringLiteral("Fattura.pdf");
-        k.output.print = {QStringLiteral("Stampa fattura"),
-                          QStringLiteral("Stampa fattura"),
-                          QStringLiteral("Stampa fattura"),
-                          {QStringLiteral("Questa operazione provvederà a"),
-                           QStringLiteral("stampare su carta il documento con"),
-                           QStringLiteral("i dati immessi nei campi di testo.")},
-                          {QStringLiteral("Premere il pulsante Stampa fattura"),
-                           QStringLiteral("per dare avvio alla stampa su carta"),
-                           QStringLiteral("oppure premere Annulla per"), QStringLiteral("annullare l'operazione.")}};
+        k.output.print.caption = k.output.print.title = k.output.print.button = QStringLiteral("Stampa fattura");
+        k.output.print.instruction = {QStringLiteral("Premere il pulsante Stampa fattura"),
+                                      QStringLiteral("per dare avvio alla stampa su carta"),
+                                      QStringLiteral("oppure premere Annulla per"),
+                                      QStringLiteral("annullare l'operazione.")};
         k.print = &openInvoicePrint;
         k.preview = &openInvoicePreview;
         k.pdf = &openInvoicePdf;

@@ -63,6 +63,9 @@ struct DocumentOutput
     QString totalTitle;  // titTotFattura: "TOT. FATTURA"
     QString pdfFile;     // in the program folder: "Fattura.pdf"
     qreal numberWidthMm = 96; // txtNumFatt and txtData
+    // The PDF copy's txtNumFatt runs to the right edge of the page instead
+    // of being cut at numberWidthMm.
+    bool pdfNumberWidens = false;
     // From the vehicle or transport box down to the foot of the page.
     std::vector<ReportPiece> lowerBlock;
     OutputTexts print, preview, pdf;
@@ -113,7 +116,8 @@ struct DocumentKind
     QString exportTotalTitle;   // column 23: "TOTALE FATTURA"
     QString exportStatusTitle;  // column 25: "Saldata"
     QString exportHelpTitle;    // "Esportazione archivio fatture in Microsoft Excel."
-    bool exportTypedTotals = false; // columns 20 to 25 take typing that reaches only the file
+    // The grid's columns 20 to 25 take typing, which reaches only the file.
+    bool exportTyping = false;
 
     // The windows the commands open.
     KindCommand find, pending, exportArchive, print, preview, pdf, import, monthly, quarterly, yearly;
@@ -124,6 +128,8 @@ struct DocumentKind
 
 // The invoices.
 const DocumentKind &invoiceKind();
+// The credit notes.
+const DocumentKind &creditNoteKind();
 
 // The hint or caption of a component, empty when the kind has none.
 QString kindText(const std::vector<KindHint> &texts, const char *component);

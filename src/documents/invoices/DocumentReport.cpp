@@ -141,6 +141,9 @@ DocumentOutput familyOutput()
 {
     DocumentOutput o;
     o.lowerBlock = vehicleBlock();
+    o.print.explanation = {QStringLiteral("Questa operazione provvederà a"),
+                           QStringLiteral("stampare su carta il documento con"),
+                           QStringLiteral("i dati immessi nei campi di testo.")};
     o.preview = {QStringLiteral("Anteprima di stampa"),
                  QStringLiteral("Anteprima di stampa"),
                  QStringLiteral("Mostra anteprima"),
@@ -167,7 +170,9 @@ Report documentDesign(const DocumentOutput &output, OutputAction action)
 
     // Header, customer, reference and payment.
     box(r, "shpNumFatt", {84, 3, 103, 12}, action == OutputAction::Pdf ? QColor() : kLavender);
-    text(r, "txtNumFatt", {87, 4.5, output.numberWidthMm, 4}, style(kLarge), QStringLiteral("Fattura n."));
+    const qreal numberWidth =
+        action == OutputAction::Pdf && output.pdfNumberWidens ? r.areaMm().width() - 87 : output.numberWidthMm;
+    text(r, "txtNumFatt", {87, 4.5, numberWidth, 4}, style(kLarge), QStringLiteral("Fattura n."));
     text(r, "txtData", {87, 9.5, output.numberWidthMm, 4}, style(kLarge), QStringLiteral("Data emissione:"));
     text(r, "titSpettabile", {84, 17, 77, 5}, style(kSmall), QStringLiteral("Spettabile"));
     text(r, "txtCliente", {84, 23, 103, 5}, style(kLarge));

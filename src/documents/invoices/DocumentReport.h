@@ -15,8 +15,8 @@ namespace nx {
 
 enum class OutputAction { Print, Preview, Pdf };
 
-// The preview and PDF window texts and the vehicle block, which every kind
-// but the delivery note keeps as they are.
+// The preview and PDF window texts, the print window's explanation and the
+// vehicle block, which every kind but the delivery note keeps as they are.
 DocumentOutput familyOutput();
 std::vector<ReportPiece> vehicleBlock();
 

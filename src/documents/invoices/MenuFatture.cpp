@@ -62,7 +62,6 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *owner, const std::vector<nx::MenuRoute
     year.prompt = QStringLiteral("Archivio fatture:    Anno:");
     year.help = [this] { imgGuidaClick(); };
     year.exit = [this] { imgEsciClick(); };
-    year.menuEntry = true;
     year.accepted = [this](const QString &y) { openEditor(y); };
     panAnno = new nx::YearPanel(this, std::move(year));
     txtAnnoFatture = panAnno->txtAnno;

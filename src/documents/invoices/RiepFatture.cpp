@@ -38,16 +38,6 @@ const QString kNoneCounted = QStringLiteral("Il presente riepilogo contiene 0 fa
 const char16_t *const kQuarters[] = {u"GENNAIO, FEBBRAIO, MARZO", u"APRILE, MAGGIO, GIUGNO",
                                      u"LUGLIO, AGOSTO, SETTEMBRE", u"OTTOBRE, NOVEMBRE, DICEMBRE"};
 
-bool digits(QByteArrayView part, qsizetype most)
-{
-    if (part.isEmpty() || part.size() > most)
-        return false;
-    for (char c : part)
-        if (c < '0' || c > '9')
-            return false;
-    return true;
-}
-
 ListSetup summaryList()
 {
     ListSetup s;
@@ -71,23 +61,6 @@ QLabel *totalLabel(QWidget *parent, const char *name)
 }
 
 } // namespace
-
-IssueMonth issueMonth(QByteArrayView date)
-{
-    const qsizetype first = date.indexOf('/');
-    const qsizetype second = first < 0 ? -1 : date.sliced(first + 1).indexOf('/');
-    if (second < 0)
-        return {};
-    const QByteArrayView day = date.first(first);
-    const QByteArrayView month = date.sliced(first + 1, second);
-    const QByteArrayView year = date.sliced(first + 2 + second);
-    if (!digits(day, 2) || !digits(month, 2) || year.contains('/'))
-        return {};
-    const int m = month.size() == 1 ? month[0] - '0' : (month[0] - '0') * 10 + (month[1] - '0');
-    if (m < 1 || m > 12)
-        return {};
-    return {m, year};
-}
 
 InvoiceSummary::InvoiceSummary(SummaryPeriod period, const QString &objectName, const QString &caption,
                                QWidget *owner)
@@ -232,7 +205,7 @@ bool InvoiceSummary::fill()
         l->setText(QStringLiteral("0,00"));
     std::array<double, 4> sums{};
 
-    const QByteArray wantedYear = toWin1252(year());
+    const QString wantedYear = year();
     const int chosen = cboSelezione ? cboSelezione->currentIndex() : 0;
     const QString period = cboSelezione ? lowerAZ(cboSelezione->currentText()) : QString();
     QString subject;
@@ -261,8 +234,8 @@ bool InvoiceSummary::fill()
             titTipologia->setText(subject);
             titled = true;
         }
-        const IssueMonth issued = issueMonth(date);
-        if (issued.month == 0 || issued.year != wantedYear || !inPeriod(issued.month))
+        const int month = monthInYear(date, wantedYear);
+        if (month == 0 || !inPeriod(month))
             return false;
         for (size_t i = 0; i < kSummed.size(); ++i) {
             // An amount that cannot be read counts nothing; the rest goes on.

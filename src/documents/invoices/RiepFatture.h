@@ -3,7 +3,6 @@
 #include "common/ListWindow.h"
 #include "documents/invoices/InvoiceWindows.h"
 
-#include <QByteArrayView>
 
 class QComboBox;
 
@@ -12,16 +11,6 @@ namespace nx {
 class Picture;
 
 enum class SummaryPeriod { Year, Month, Quarter };
-
-// The month (1 to 12) and year of a stored issue date, read by its
-// slash-separated parts: "01/02/2014" and "1/2/2014" alike. Month 0 for a
-// text that is not day/month/year.
-struct IssueMonth
-{
-    int month = 0;
-    QByteArrayView year;
-};
-IssueMonth issueMonth(QByteArrayView date);
 
 // The invoices of the open year issued in the year, in a month or in a
 // quarter, in archive order, with the sums of their stored totals. The month

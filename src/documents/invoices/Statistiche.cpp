@@ -20,9 +20,10 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QGridLayout>
+#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPieSeries>
 #include <QPieSlice>
@@ -30,6 +31,7 @@
 #include <QPushButton>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <numeric>
 
 TfrmStatistiche *frmStatistiche = nullptr;
 
@@ -55,38 +57,6 @@ const std::array<ChartMonth, 12> kChartMonths = {{
     {u"Dicembre", QColor::fromRgba(0xFF008000)},
 }};
 
-namespace {
-
-bool isMonthNumber(const QString &m)
-{
-    return m.size() == 2 && m[0].isDigit() && m[1].isDigit() && m.toInt() >= 1 && m.toInt() <= 12
-           && m[0].unicode() < 128 && m[1].unicode() < 128;
-}
-
-bool isShortPart(const QString &p)
-{
-    return !p.isEmpty() && p.size() <= 2 && std::all_of(p.begin(), p.end(), [](QChar c) {
-        return c >= u'0' && c <= u'9';
-    });
-}
-
-} // namespace
-
-int issueMonth(const QString &date, const QString &year)
-{
-    const QString d = trim(date);
-    const QString padded = d + QString(10, u' ');
-    QString month = trim(padded.mid(3, 2));
-    if (padded[2] == u'/' && padded[5] == u'/' && isMonthNumber(month) && trim(padded.mid(6, 4)) == year)
-        return month.toInt();
-    // A one-digit day or month, as Save accepts it.
-    const QStringList parts = d.split(u'/');
-    if (parts.size() != 3 || !isShortPart(parts[0]) || !isShortPart(parts[1]) || parts[2] != year)
-        return 0;
-    month = parts[1].size() == 1 ? u'0' + parts[1] : parts[1];
-    return isMonthNumber(month) ? month.toInt() : 0;
-}
-
 Takings takingsByMonth(const QString &archivePath, const QString &year)
 {
     Takings t;
@@ -96,7 +66,7 @@ Takings takingsByMonth(const QString &archivePath, const QString &year)
     try {
         RecordArchive archive(archivePath, layout);
         archive.scan([&](int, const char *bytes) {
-            const int month = issueMonth(fieldText(bytes, layout, date), year);
+            const int month = monthInYear(storedText(bytes, layout, date), year);
             if (month == 0)
                 return;
             // An unreadable total counts nothing; the other invoices still count.
@@ -126,31 +96,129 @@ QFont verdana(int pointSize)
     return f;
 }
 
-// The legend under the chart: its caption, then each month's colour and name.
-QWidget *legend(QWidget *parent)
+const QColor kTitleColour(0xE0, 0x1C, 0x84);
+const QColor kFooterColour(0x3C, 0x9B, 0xE0);
+const QString kFooter = QStringLiteral("Tutti gli importi sono arrotondati all'euro");
+const QString kLegendCaption = QStringLiteral("Incassi:");
+
+// The legend under the chart: its caption, then each month's colour and name
+// in two rows of six. One drawing for the screen and the paper.
+struct Legend
 {
-    auto *w = new QWidget(parent);
-    w->setObjectName(QStringLiteral("panLegenda"));
-    auto *grid = new QGridLayout(w);
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(4);
-    QLabel *caption = nx::makeLabel(w, QStringLiteral("Incassi:"), "lblLegenda");
-    nx::setBold(caption);
-    grid->addWidget(caption, 0, 0, 2, 1);
-    for (int i = 0; i < 12; ++i) {
-        auto *item = new QWidget(w);
-        auto *row = new QHBoxLayout(item);
-        row->setContentsMargins(0, 0, 0, 0);
-        row->setSpacing(5);
-        auto *swatch = new QLabel(item);
-        swatch->setFixedSize(14, 14);
-        swatch->setStyleSheet(QStringLiteral("background: %1; border: 1px solid #606060;")
-                                  .arg(nx::kChartMonths[size_t(i)].colour.name()));
-        row->addWidget(swatch);
-        row->addWidget(new QLabel(QString::fromUtf16(nx::kChartMonths[size_t(i)].name), item));
-        grid->addWidget(item, i / 6, 1 + i % 6);
+    explicit Legend(const QFont &font, const QPaintDevice *device)
+        : item(font)
+        , caption(font)
+    {
+        caption.setBold(true);
+        const QFontMetricsF fm(item, device);
+        row = fm.height() * 1.5;
+        swatch = fm.height() * 0.8;
+        gap = fm.height() * 0.4;
+        columnGap = fm.height() * 1.2;
+        captionWidth = QFontMetricsF(caption, device).horizontalAdvance(kLegendCaption);
+        for (size_t i = 0; i < 12; ++i)
+            columns[i % 6] = std::max(columns[i % 6], swatch + gap
+                                                          + fm.horizontalAdvance(QString::fromUtf16(
+                                                              nx::kChartMonths[i].name)));
     }
-    return w;
+    QSizeF size() const
+    {
+        qreal w = captionWidth;
+        for (qreal c : columns)
+            w += columnGap + c;
+        return {w, 2 * row};
+    }
+    void draw(QPainter &p, const QRectF &box) const
+    {
+        const QSizeF need = size();
+        qreal x = box.center().x() - need.width() / 2;
+        const qreal top = box.top();
+        p.save();
+        p.setPen(Qt::black);
+        p.setFont(caption);
+        p.drawText(QRectF(x, top, captionWidth + 1, 2 * row), Qt::AlignLeft | Qt::AlignVCenter, kLegendCaption);
+        x += captionWidth + columnGap;
+        p.setFont(item);
+        for (size_t i = 0; i < 12; ++i) {
+            const qreal left = x + std::accumulate(columns.begin(), columns.begin() + i % 6, 0.0)
+                               + qreal(i % 6) * columnGap;
+            const qreal y = top + qreal(i / 6) * row;
+            p.setPen(QPen(QColor(0x60, 0x60, 0x60), 0));
+            p.setBrush(nx::kChartMonths[i].colour);
+            p.drawRect(QRectF(left, y + (row - swatch) / 2, swatch, swatch));
+            p.setPen(Qt::black);
+            p.drawText(QRectF(left + swatch + gap, y, columns[i % 6] - swatch, row), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::fromUtf16(nx::kChartMonths[i].name));
+        }
+        p.restore();
+    }
+
+    QFont item;
+    QFont caption;
+    qreal row, swatch, gap, columnGap, captionWidth;
+    std::array<qreal, 6> columns{};
+};
+
+class LegendPanel final : public QWidget
+{
+public:
+    explicit LegendPanel(QWidget *parent)
+        : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("panLegenda"));
+    }
+    QSize sizeHint() const override { return Legend(font(), this).size().toSize() + QSize(4, 4); }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        Legend(font(), this).draw(p, QRectF(rect()).adjusted(0, 2, 0, -2));
+    }
+};
+
+// The series of twelve months, each in its month's colour, as bars (one set
+// per month, a bar series colours by set) or as a pie.
+void addSeries(QChart *chart, const std::array<double, 12> &values, bool pie, const QString &year)
+{
+    if (pie) {
+        auto *series = new QPieSeries;
+        series->setObjectName(QStringLiteral("Series1"));
+        for (size_t i = 0; i < 12; ++i) {
+            QPieSlice *slice = series->append(nx::formatNumber(values[i]), values[i]);
+            slice->setColor(nx::kChartMonths[i].colour);
+            slice->setBorderColor(QColor(0x60, 0x60, 0x60));
+            slice->setLabelVisible(values[i] > 0);
+        }
+        chart->addSeries(series);
+        return;
+    }
+    auto *bars = new QBarSeries;
+    bars->setObjectName(QStringLiteral("Series1"));
+    double top = 0;
+    for (size_t i = 0; i < 12; ++i) {
+        auto *set = new QBarSet(QString::fromUtf16(nx::kChartMonths[i].name));
+        set->append(values[i]);
+        set->setColor(nx::kChartMonths[i].colour);
+        set->setBorderColor(QColor(0x60, 0x60, 0x60));
+        // The values sit above the bars, on the background: white would vanish.
+        set->setLabelColor(Qt::black);
+        bars->append(set);
+        top = std::max(top, values[i]);
+    }
+    bars->setLabelsVisible(true);
+    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
+    bars->setLabelsFormat(QStringLiteral("@value"));
+    chart->addSeries(bars);
+    auto *x = new QBarCategoryAxis;
+    x->append(year);
+    auto *y = new QValueAxis;
+    y->setRange(0, top > 0 ? top * 1.12 : 1);
+    y->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
 }
 
 } // namespace
@@ -166,11 +234,10 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
 
     nx::YearPanelSetup year;
     year.extension = QStringLiteral(".fat");
-    year.prompt = QStringLiteral("Indicare l'anno solare e premere Apri.");
     year.help = [this] { imgGuidaClick(); };
     year.exit = [this] { btnEsciClick(); };
-    // The window keeps its caption, and the panel stays when the reading fails.
-    year.menuEntry = true;
+    // A year entry, not a start page: the window keeps its caption, and the
+    // panel stays when the reading fails.
     year.accepted = [this](const QString &y) { openYear(y); };
     panAvvio = new nx::YearPanel(this, std::move(year));
     lblFile = panAvvio->lblFile;
@@ -200,21 +267,20 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
     m_chart = new QChart;
     m_chart->setTitle(QStringLiteral("Statistiche incassi annuali"));
     m_chart->setTitleFont(verdana(20));
-    m_chart->setTitleBrush(QColor(0xE0, 0x1C, 0x84));
+    m_chart->setTitleBrush(kTitleColour);
     m_chart->legend()->hide();
     m_chart->setBackgroundVisible(false);
     ChartStats = new QChartView(m_chart, panGrafico);
     ChartStats->setObjectName(QStringLiteral("ChartStats"));
     ChartStats->setRenderHint(QPainter::Antialiasing);
     ChartStats->setMinimumSize(640, 360);
-    QLabel *footer = nx::makeLabel(panGrafico, QStringLiteral("Tutti gli importi sono arrotondati all'euro"),
-                                   "lblPiede");
+    QLabel *footer = nx::makeLabel(panGrafico, kFooter, "lblPiede");
     footer->setFont(verdana(11));
-    footer->setStyleSheet(QStringLiteral("color: #3C9BE0;"));
+    footer->setStyleSheet(QStringLiteral("color: %1;").arg(kFooterColour.name()));
     footer->setAlignment(Qt::AlignCenter);
     auto *chartColumn = new QVBoxLayout(panGrafico);
     chartColumn->addWidget(ChartStats, 1);
-    chartColumn->addWidget(legend(panGrafico), 0, Qt::AlignHCenter);
+    chartColumn->addWidget(new LegendPanel(panGrafico));
     chartColumn->addWidget(footer);
 
     btnTorta = nx::makeButton(panContainer, "btnTorta", QStringLiteral("Visualizza grafico a torta"));
@@ -303,43 +369,7 @@ void TfrmStatistiche::showSeries()
         m_chart->removeAxis(axis);
         delete axis;
     }
-    if (m_pie) {
-        auto *pie = new QPieSeries;
-        pie->setObjectName(QStringLiteral("Series1"));
-        for (size_t i = 0; i < 12; ++i) {
-            QPieSlice *slice = pie->append(nx::formatNumber(m_values[i]), m_values[i]);
-            slice->setColor(nx::kChartMonths[i].colour);
-            slice->setBorderColor(QColor(0x60, 0x60, 0x60));
-            slice->setLabelVisible(m_values[i] > 0);
-        }
-        m_chart->addSeries(pie);
-        return;
-    }
-    // One set per month, so that each bar keeps its month's colour.
-    auto *bars = new QBarSeries;
-    bars->setObjectName(QStringLiteral("Series1"));
-    double top = 0;
-    for (size_t i = 0; i < 12; ++i) {
-        auto *set = new QBarSet(QString::fromUtf16(nx::kChartMonths[i].name));
-        set->append(m_values[i]);
-        set->setColor(nx::kChartMonths[i].colour);
-        set->setBorderColor(QColor(0x60, 0x60, 0x60));
-        bars->append(set);
-        top = std::max(top, m_values[i]);
-    }
-    bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    bars->setLabelsFormat(QStringLiteral("@value"));
-    m_chart->addSeries(bars);
-    auto *x = new QBarCategoryAxis;
-    x->append(nx::trim(panAvvio->txtAnno->text()));
-    auto *y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.12 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    m_chart->addAxis(x, Qt::AlignBottom);
-    m_chart->addAxis(y, Qt::AlignLeft);
-    bars->attachAxis(x);
-    bars->attachAxis(y);
+    addSeries(m_chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
 }
 
 void TfrmStatistiche::btnBarreClick()
@@ -359,15 +389,40 @@ void TfrmStatistiche::drawCopy(QPrinter &printer)
     QPainter p;
     if (!p.begin(&printer))
         throw nx::IoFailure("the chart could not be printed");
+    // Title, legend and footer drawn as text, so the page carries them as
+    // text; the chart itself from a chart of its own, sized for the page.
     const QRectF page(QPointF(0, 0), printer.pageLayout().paintRectPixels(printer.resolution()).size());
-    // The chart as on screen, scaled whole onto the page.
-    const QSize shown = panGrafico->size().expandedTo(QSize(1000, 600));
-    if (panGrafico->size() != shown)
-        panGrafico->resize(shown);
-    const qreal k = std::min(page.width() / shown.width(), page.height() / shown.height());
-    p.translate((page.width() - shown.width() * k) / 2, (page.height() - shown.height() * k) / 2);
-    p.scale(k, k);
-    panGrafico->render(&p, QPoint(), QRegion(), QWidget::DrawChildren);
+    const qreal mm = printer.resolution() / 25.4;
+    const QFont titleFont = verdana(20);
+    const QRectF title(page.left(), page.top(), page.width(), QFontMetricsF(titleFont, &printer).height());
+    p.setFont(titleFont);
+    p.setPen(kTitleColour);
+    p.drawText(title, Qt::AlignHCenter | Qt::AlignTop, m_chart->title());
+
+    const QFont footerFont = verdana(11);
+    const qreal footerHeight = QFontMetricsF(footerFont, &printer).height();
+    const QRectF footer(page.left(), page.bottom() - footerHeight, page.width(), footerHeight);
+    p.setFont(footerFont);
+    p.setPen(kFooterColour);
+    p.drawText(footer, Qt::AlignHCenter | Qt::AlignTop, kFooter);
+
+    QFont legendFont(nx::reportFontFamily(QStringLiteral("Verdana")));
+    legendFont.setPointSize(10);
+    const Legend legend(legendFont, &printer);
+    const QRectF legendBox(page.left(), footer.top() - 4 * mm - legend.size().height(), page.width(),
+                           legend.size().height());
+    legend.draw(p, legendBox);
+
+    const QRectF box(page.left(), title.bottom() + 4 * mm, page.width(), legendBox.top() - 4 * mm - title.bottom() - 4 * mm);
+    QGraphicsScene scene;
+    auto *chart = new QChart;
+    scene.addItem(chart);
+    chart->legend()->hide();
+    chart->setBackgroundVisible(false);
+    const QSizeF size(1000, 1000 * box.height() / box.width());
+    chart->resize(size);
+    addSeries(chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
+    scene.render(&p, box, QRectF(QPointF(0, 0), size));
     if (!p.end())
         throw nx::IoFailure("the chart could not be printed");
 }

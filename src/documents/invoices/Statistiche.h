@@ -21,11 +21,6 @@ class YearPanel;
 
 namespace nx {
 
-// The month (1 to 12) of an issue date of the year; 0 when it falls in no
-// month of that year. "dd/mm/yyyy" is read at its fixed places, a date with
-// a one-digit day or month ("1/2/2014") by its slash-separated parts.
-int issueMonth(const QString &date, const QString &year);
-
 struct Takings
 {
     // The sums of the month's document totals, as the month labels hold them.
@@ -75,7 +70,7 @@ public:
     std::array<QLabel *, 12> memMesi; // memGennaio to memDicembre
     QWidget *panContainer;
     QLabel *lblTitolo;
-    QWidget *panGrafico; // chart, legend and footer: what is printed
+    QWidget *panGrafico; // chart, legend and footer
     QChartView *ChartStats;
     QPushButton *btnTorta;
     QPushButton *btnBarre;
@@ -84,8 +79,8 @@ public:
     nx::Picture *imgGuida;
     nx::InfoBar *panInfo;
 
-    // Draws one copy of the chart on the printer: a landscape page. Tests
-    // put a recording one.
+    // Draws one copy of the chart on the printer: a landscape page with the
+    // title, chart, legend and footer. Tests put a recording one.
     std::function<void(QPrinter &)> printCopy;
 
 private:

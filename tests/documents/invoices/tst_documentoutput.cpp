@@ -429,7 +429,8 @@ private Q_SLOTS:
             QVERIFY2(text.simplified().contains(QLatin1String(expected)), expected);
         const QString info = nxt::pdfInfo(path);
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+Fattura\\n")), qPrintable(info));
-        // The subject travels in the metadata stream (the writer has no other place for it).
+        QVERIFY2(info.contains(QRegularExpression("Subject:\\s+Fattura\\n")), qPrintable(info));
+        QCOMPARE(nxt::pdfXrefProblem(path), QString());
         QVERIFY2(info.contains("<dc:description><rdf:Alt><rdf:li xml:lang=\"x-default\">Fattura</rdf:li>"),
                  qPrintable(info));
         QVERIFY(nxt::pdfFonts(path).join(' ').contains("Bold"));

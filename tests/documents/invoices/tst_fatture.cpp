@@ -105,6 +105,9 @@ private Q_SLOTS:
         frmMenuFatture->txtAnnoFatture->setText("1899");
         frmMenuFatture->btnApriFattureClick();
         QVERIFY(!frmMenuFatture->isVisible());
+        // The menu's year entry stays as it was for the next showing.
+        QVERIFY(!frmMenuFatture->panAnno->isHidden());
+        QCOMPARE(frmMenuFatture->windowTitle(), QStringLiteral(" Noltrix - Emissione Fatture"));
         QVERIFY(frmFatture->isVisible());
         QCOMPARE(frmFatture->lblFile->text(), t->path("1899.fat"));
         QCOMPARE(frmFatture->lblAnno->text(), QStringLiteral("1899"));

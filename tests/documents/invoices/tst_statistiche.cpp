@@ -7,7 +7,6 @@
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
@@ -59,30 +58,6 @@ private Q_SLOTS:
     {
         nx::destroyStartupWindows();
         t.reset();
-    }
-
-    void issueMonth_data()
-    {
-        QTest::addColumn<QString>("date");
-        QTest::addColumn<int>("month");
-        QTest::newRow("dd/mm/yyyy") << "03/02/2014" << 2;
-        QTest::newRow("blanks around") << "  12/12/2014 " << 12;
-        QTest::newRow("one-digit day and month") << "1/2/2014" << 2;
-        QTest::newRow("one-digit month") << "15/7/2014" << 7;
-        QTest::newRow("one-digit day") << "5/11/2014" << 11;
-        QTest::newRow("another year") << "03/02/2013" << 0;
-        QTest::newRow("empty") << "" << 0;
-        QTest::newRow("month 13") << "03/13/2014" << 0;
-        QTest::newRow("month 0") << "3/0/2014" << 0;
-        QTest::newRow("two-digit year") << "3/2/14" << 0;
-        QTest::newRow("dashes") << "03-02-2014" << 0;
-        QTest::newRow("words") << "febbraio 2014" << 0;
-    }
-    void issueMonth()
-    {
-        QFETCH(QString, date);
-        QFETCH(int, month);
-        QCOMPARE(nx::issueMonth(date, QStringLiteral("2014")), month);
     }
 
     void takings()
@@ -196,7 +171,7 @@ private Q_SLOTS:
         QCOMPARE(drawn, 0);
     }
 
-    // The printed page: one landscape page.
+    // The printed page: one landscape page whose title, legend and footer are text.
     void printedPage()
     {
         t->writeFile("2014.fat", invoice("01/03/2014", "1234,00"));
@@ -207,8 +182,15 @@ private Q_SLOTS:
         frmStatistiche->btnStampaClick();
         QCOMPARE(nxt::pdfPageCount(out), 1);
         QVERIFY(nxt::pdfInfo(out).contains("842 x 595"));
-        // The chart, legend and footer go on the page as drawn on screen.
-        QVERIFY(QFileInfo(out).size() > 20000);
+        const QString text = nxt::pdfText(out).simplified();
+        QStringList expected{"Statistiche incassi annuali", "Incassi:", "Tutti gli importi sono arrotondati all'euro"};
+        for (const nx::ChartMonth &m : nx::kChartMonths)
+            expected << QString::fromUtf16(m.name);
+        for (const QString &e : expected)
+            QVERIFY2(text.contains(e), qPrintable(e + " in " + text));
+        // The legend lies between the title and the footer.
+        QVERIFY(text.indexOf("Statistiche") < text.indexOf("Incassi:"));
+        QVERIFY(text.indexOf("Dicembre") < text.indexOf("Tutti gli importi"));
     }
 };
 

@@ -1,0 +1,30 @@
+#pragma once
+// The global references of the credit-note windows, for the start-up table,
+// the documents menu and the pickers, which need no more of them.
+
+class QWidget;
+
+class TfrmNDC;
+extern TfrmNDC *frmNDC;
+class TfrmTrovaNDC;
+extern TfrmTrovaNDC *frmTrovaNDC;
+class TfrmSospesiNDC;
+extern TfrmSospesiNDC *frmSospesiNDC;
+class TfrmExpNDC;
+extern TfrmExpNDC *frmExpNDC;
+class TfrmStampaNDC;
+extern TfrmStampaNDC *frmStampaNDC;
+class TfrmAnteprimaNDC;
+extern TfrmAnteprimaNDC *frmAnteprimaNDC;
+class TfrmCrea_PDF_NDC;
+extern TfrmCrea_PDF_NDC *frmCrea_PDF_NDC;
+
+// The credit-note editor as a plain window (nullptr while it is not built):
+// the documents menu points it at a year (DocumentEditorWindow::openYear),
+// the pickers write into it.
+QWidget *creditNoteEditorWindow();
+
+// The editor's Print, Preview and PDF: a fresh output window over it.
+void openCreditNotePrint(QWidget *editor);
+void openCreditNotePreview(QWidget *editor);
+void openCreditNotePdf(QWidget *editor);

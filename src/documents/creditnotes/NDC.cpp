@@ -1,0 +1,14 @@
+#include "documents/creditnotes/NDC.h"
+
+TfrmNDC *frmNDC = nullptr;
+
+QWidget *creditNoteEditorWindow()
+{
+    return frmNDC;
+}
+
+TfrmNDC::TfrmNDC(QWidget *owner)
+    : nx::DocumentEditorWindow(nx::creditNoteKind(), owner)
+{
+    setObjectName(QStringLiteral("frmNDC"));
+}

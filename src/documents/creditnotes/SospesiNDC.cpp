@@ -1,0 +1,9 @@
+#include "documents/creditnotes/SospesiNDC.h"
+
+TfrmSospesiNDC *frmSospesiNDC = nullptr;
+
+TfrmSospesiNDC::TfrmSospesiNDC(QWidget *owner)
+    : nx::DocumentPendingList(nx::creditNoteKind(), owner)
+{
+    setObjectName(QStringLiteral("frmSospesiNDC"));
+}

@@ -1,0 +1,11 @@
+#include "documents/creditnotes/StampaNDC.h"
+
+TfrmStampaNDC *frmStampaNDC = nullptr;
+
+TfrmStampaNDC::TfrmStampaNDC(QWidget *owner)
+    : nx::DocumentOutputWindow(nx::creditNoteKind(), nx::OutputAction::Print, owner)
+{
+    setObjectName(QStringLiteral("frmStampaNDC"));
+}
+
+void openCreditNotePrint(QWidget *editor) { nx::openOutput<TfrmStampaNDC>(editor); }

@@ -1,0 +1,9 @@
+#include "documents/creditnotes/TrovaNDC.h"
+
+TfrmTrovaNDC *frmTrovaNDC = nullptr;
+
+TfrmTrovaNDC::TfrmTrovaNDC(QWidget *owner)
+    : nx::DocumentSearchWindow(nx::creditNoteKind(), owner)
+{
+    setObjectName(QStringLiteral("frmTrovaNDC"));
+}
