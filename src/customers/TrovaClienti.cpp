@@ -6,6 +6,7 @@
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
+#include "documents/deliverynotes/DeliveryNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "documents/quotes/QuoteWindows.h"
 
@@ -79,6 +80,7 @@ std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
               CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
             documentMap(QStringLiteral("preventivi"), &quoteEditorWindow),
             documentMap(QStringLiteral("ndc"), &creditNoteEditorWindow),
+            documentMap(QStringLiteral("ddt"), &deliveryNoteEditorWindow),
             documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
             {QStringLiteral("contrattinsc"),
              &contractEditorWindow,

@@ -3,6 +3,7 @@
 #include "common/Services.h"
 #include "contracts/ContractWindows.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
+#include "documents/deliverynotes/DeliveryNoteWindows.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "documents/quotes/QuoteWindows.h"
 #include "ratecard/RateRecord.h"
@@ -20,7 +21,7 @@ const std::vector<RateRowTarget> &rateRowTargets()
     static const std::vector<RateRowTarget> table = {
         {QStringLiteral("pre_art"), &quoteEditorWindow},
         {QStringLiteral("ndc_art"), &creditNoteEditorWindow},
-        {QStringLiteral("ddt_art"), nullptr}, // frmDDT
+        {QStringLiteral("ddt_art"), &deliveryNoteEditorWindow},
         {QStringLiteral("fat_art"), &invoiceEditorWindow},
     };
     return table;

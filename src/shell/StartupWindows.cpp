@@ -17,6 +17,14 @@
 #include "customers/ExpClienti.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
+#include "documents/deliverynotes/AnteprimaDDT.h"
+#include "documents/deliverynotes/Crea_PDF_DDT.h"
+#include "documents/deliverynotes/DDT.h"
+#include "documents/deliverynotes/DatiTrasporto.h"
+#include "documents/deliverynotes/ExpDDT.h"
+#include "documents/deliverynotes/SospesiDDT.h"
+#include "documents/deliverynotes/StampaDDT.h"
+#include "documents/deliverynotes/TrovaDDT.h"
 #include "documents/creditnotes/AnteprimaNDC.h"
 #include "documents/creditnotes/Crea_PDF_NDC.h"
 #include "documents/creditnotes/ExpNDC.h"
@@ -144,14 +152,14 @@ WindowTable &startupWindowTable()
         windowEntry<TfrmStampaNDC, &frmStampaNDC>("TfrmStampaNDC"),
         windowEntry<TfrmAnteprimaNDC, &frmAnteprimaNDC>("TfrmAnteprimaNDC"),
         windowEntry<TfrmCrea_PDF_NDC, &frmCrea_PDF_NDC>("TfrmCrea_PDF_NDC"),
-        notBuiltYet("TfrmDDT"),
-        notBuiltYet("TfrmDatiTrasporto"),
-        notBuiltYet("TfrmSospesiDDT"),
-        notBuiltYet("TfrmTrovaDDT"),
-        notBuiltYet("TfrmExpDDT"),
-        notBuiltYet("TfrmStampaDDT"),
-        notBuiltYet("TfrmAnteprimaDDT"),
-        notBuiltYet("TfrmCrea_PDF_DDT"),
+        windowEntry<TfrmDDT, &frmDDT>("TfrmDDT"),
+        windowEntry<TfrmDatiTrasporto, &frmDatiTrasporto>("TfrmDatiTrasporto"),
+        windowEntry<TfrmSospesiDDT, &frmSospesiDDT>("TfrmSospesiDDT"),
+        windowEntry<TfrmTrovaDDT, &frmTrovaDDT>("TfrmTrovaDDT"),
+        windowEntry<TfrmExpDDT, &frmExpDDT>("TfrmExpDDT"),
+        windowEntry<TfrmStampaDDT, &frmStampaDDT>("TfrmStampaDDT"),
+        windowEntry<TfrmAnteprimaDDT, &frmAnteprimaDDT>("TfrmAnteprimaDDT"),
+        windowEntry<TfrmCrea_PDF_DDT, &frmCrea_PDF_DDT>("TfrmCrea_PDF_DDT"),
         windowEntry<TfrmMenuFatture, &frmMenuFatture>("TfrmMenuFatture"),
         windowEntry<TfrmFatture, &frmFatture>("TfrmFatture"),
         windowEntry<TfrmStatistiche, &frmStatistiche>("TfrmStatistiche"),

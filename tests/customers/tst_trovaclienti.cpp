@@ -465,7 +465,7 @@ private Q_SLOTS:
         QStringList tags;
         for (const nx::CopyMap &m : maps)
             tags << m.tag;
-        QCOMPARE(tags, (QStringList{"clienti", "prenotazioni", "preventivi", "ndc", "fatture", "contrattinsc"}));
+        QCOMPARE(tags, (QStringList{"clienti", "prenotazioni", "preventivi", "ndc", "ddt", "fatture", "contrattinsc"}));
         // The customer editor's map: 29 edits and combos, the mark, six
         // attachment labels and the position, in record order. The other
         // tags' maps are tested with their windows.

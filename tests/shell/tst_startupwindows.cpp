@@ -52,6 +52,8 @@ const QStringList kBuilt = {
     "TfrmCrea_PDF_Prev",
     "TfrmNDC", "TfrmTrovaNDC", "TfrmSospesiNDC", "TfrmExpNDC", "TfrmStampaNDC", "TfrmAnteprimaNDC",
     "TfrmCrea_PDF_NDC",
+    "TfrmDDT", "TfrmDatiTrasporto", "TfrmSospesiDDT", "TfrmTrovaDDT", "TfrmExpDDT", "TfrmStampaDDT",
+    "TfrmAnteprimaDDT", "TfrmCrea_PDF_DDT",
     "TfrmMenuFatture", "TfrmFatture", "TfrmStatistiche",
     "TfrmImportaPreventivi",
     "TfrmSospese", "TfrmExpFatture",

@@ -251,6 +251,34 @@ QWidget *DocumentEditorWindow::issuerPanel()
     return panel;
 }
 
+namespace {
+
+// The commands of the lower block beside the customer: the vehicle's, or
+// the transport's.
+struct LowerCommand
+{
+    const char *name;
+    const char *caption;
+    const char *hint;
+    void (DocumentEditorWindow::*click)();
+};
+
+const std::vector<LowerCommand> &lowerCommands(LowerBlock block)
+{
+    using W = DocumentEditorWindow;
+    static const std::vector<LowerCommand> vehicle = {
+        {"cmdDatiComputer", "Dati veicolo", "Importa i dati del veicolo noleggiato.", &W::cmdDatiComputerClick},
+        {"cmdAntVeicolo", "Veicolo noleggiato", "Visualizza i dati del veicolo noleggiato.", &W::cmdAntVeicoloClick},
+    };
+    static const std::vector<LowerCommand> transport = {
+        {"cmdDatiTrasporto", "Dati trasporto", "Apri la finestra per l'inserimento dei dati del trasporto.",
+         &W::cmdDatiTrasportoClick},
+    };
+    return block == LowerBlock::Vehicle ? vehicle : transport;
+}
+
+} // namespace
+
 QWidget *DocumentEditorWindow::customerPanel()
 {
     auto *panel = new QGroupBox(QStringLiteral("Cliente"), this);
@@ -268,9 +296,12 @@ QWidget *DocumentEditorWindow::customerPanel()
                                     {{"txtCittaCliente", 0, 4}, {"txtProvCliente", 4, 1}},
                                     {{"txtIvaCliente", 0, 2}, {"txtCodFiscCliente", 3, 2}},
                                     {{"txtRiferimenti", 0, 6}}});
+    const QString pickHint = kindText(m_kind.hints, "impCliente");
     auto *pick = makeCommand(panel, panInfo,
                              {"impCliente", QString(),
-                              QStringLiteral("Importa i dati del Cliente e del veicolo dall'archivio anagrafico."),
+                              pickHint.isEmpty()
+                                  ? QStringLiteral("Importa i dati del Cliente e del veicolo dall'archivio anagrafico.")
+                                  : pickHint,
                               art::btnScegli});
     grid->addWidget(pick, 1, 5, Qt::AlignLeft);
     Picture *iva = makeCommand(panel, panInfo,
@@ -287,15 +318,11 @@ QWidget *DocumentEditorWindow::customerPanel()
     onClick(cf, this, &W::btnCodFiscClienteClick);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    if (m_kind.lowerBlock == LowerBlock::Vehicle) {
-        auto *vehicle = makeButton(panel, "cmdDatiComputer", QStringLiteral("Dati veicolo"));
-        auto *shown = makeButton(panel, "cmdAntVeicolo", QStringLiteral("Veicolo noleggiato"));
-        panInfo->attach(vehicle, QStringLiteral("Importa i dati del veicolo noleggiato."));
-        panInfo->attach(shown, QStringLiteral("Visualizza i dati del veicolo noleggiato."));
-        onClick(vehicle, this, &W::cmdDatiComputerClick);
-        onClick(shown, this, &W::cmdAntVeicoloClick);
-        buttons->addWidget(vehicle);
-        buttons->addWidget(shown);
+    for (const LowerCommand &c : lowerCommands(m_kind.lowerBlock)) {
+        auto *b = makeButton(panel, c.name, QString::fromUtf8(c.caption));
+        panInfo->attach(b, QString::fromUtf8(c.hint));
+        onClick(b, this, c.click);
+        buttons->addWidget(b);
     }
     grid->addLayout(buttons, 10, 0, 1, 6);
     for (int c = 0; c < 6; ++c)
@@ -653,13 +680,8 @@ void DocumentEditorWindow::cmdStampaClick()
 void DocumentEditorWindow::impClienteClick() { TfrmTrovaClienti::pick(this, m_kind.tag); }
 void DocumentEditorWindow::cmdDatiComputerClick() { TfrmTrovaFlotta::pick(this, m_kind.tag); }
 
-void DocumentEditorWindow::cmdAntVeicoloClick()
-{
-    if (m_kind.lowerBlock == LowerBlock::Vehicle)
-        TfrmDatiVeicolo::open(this, m_kind.tag);
-    else
-        run(m_kind.lowerDialog);
-}
+void DocumentEditorWindow::cmdAntVeicoloClick() { TfrmDatiVeicolo::open(this, m_kind.tag); }
+void DocumentEditorWindow::cmdDatiTrasportoClick() { run(m_kind.lowerDialog); }
 
 void DocumentEditorWindow::impMagClick(int row) { TfrmTrovaTariffa::pick(this, m_kind.rowPrefix + u'_' + nn(row)); }
 

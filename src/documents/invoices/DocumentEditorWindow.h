@@ -49,6 +49,7 @@ public:
     void impClienteClick();
     void cmdDatiComputerClick();
     void cmdAntVeicoloClick();
+    void cmdDatiTrasportoClick();
     void impMagClick(int row);
     void cmdNumerazioneClick();
     void btnLogoClick();

@@ -108,6 +108,7 @@ struct DocumentKind
     QString linePrefix;         // of every list line: "Fatt. n. "
     QString searchPrintTitle;   // "Riepilogo fatture emesse"
     QString pendingCaption;     // the pending list's caption and print title
+    QString pendingPrintTitle;  // when the print title differs from the caption
     QString exportCaption;      // " Esporta archivio fatture in Microsoft Excel"
     QString exportFile;         // "Fatture.xls"
     QString exportSheet;        // "Riepilogo annuale fatture"

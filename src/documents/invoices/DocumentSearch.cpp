@@ -77,7 +77,7 @@ ListSetup pendingSetup(const DocumentKind &kind)
 {
     ListSetup s = documentList(kind);
     s.sorted = false;
-    s.printTitle = kind.pendingCaption;
+    s.printTitle = kind.pendingPrintTitle.isEmpty() ? kind.pendingCaption : kind.pendingPrintTitle;
     s.tagged = false;
     s.maps = {documentCopyMap(kind, QString())};
     s.listedOnShow = fieldEquals(s.layout, "statusFlag", kind.pendingFlag);

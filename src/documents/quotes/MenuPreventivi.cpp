@@ -6,6 +6,8 @@
 #include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
+#include "documents/deliverynotes/DeliveryNoteKind.h"
+#include "documents/deliverynotes/DeliveryNoteWindows.h"
 #include "documents/invoices/DocumentHelp.h"
 #include "documents/invoices/DocumentKind.h"
 #include "documents/quotes/QuoteKind.h"
@@ -28,15 +30,14 @@ namespace nx {
 
 const std::vector<DocumentMenuEntry> &documentMenuEntries()
 {
-    // The delivery-note editor fills in its getter as it lands.
     static const std::vector<DocumentMenuEntry> entries = {
         {"txtAnnoPreventivi", "btnApriPreventivi", "intAnnoPreventivi", QStringLiteral("Archivio preventivi:"), true,
          quoteKind().extension, &quoteEditorWindow, quoteKind().yearCaption, quoteKind().tag},
         {"txtAnnoNDC", "btnApriNDC", "intAnnoNDC", QStringLiteral("Archivio note di credito:"), true,
          creditNoteKind().extension, &creditNoteEditorWindow, creditNoteKind().yearCaption, creditNoteKind().tag},
         {"txtAnnoDDT", "btnApriDDT", "intAnnoDDT", QStringLiteral("Archivio documenti di trasporto:"), false,
-         QStringLiteral(".ddt"), nullptr, QStringLiteral(" Noltrix - Archivio Documenti di Trasporto anno "),
-         QStringLiteral("ddt")},
+         deliveryNoteKind().extension, &deliveryNoteEditorWindow, deliveryNoteKind().yearCaption,
+         deliveryNoteKind().tag},
     };
     return entries;
 }

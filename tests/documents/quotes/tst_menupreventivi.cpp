@@ -155,16 +155,6 @@ private Q_SLOTS:
     }
 
     // The program's table: credit and delivery notes open nothing until their editors land.
-    void unbuiltEntriesStay()
-    {
-        // The delivery notes are not built yet.
-        frmMenuPreventivi->show();
-        frmMenuPreventivi->btnApriDDTClick();
-        QVERIFY(frmMenuPreventivi->isVisible());
-        QCOMPARE(frmMenuPreventivi->lblMemory->text(), QStringLiteral("avvio"));
-        QVERIFY(t->messages.shown.isEmpty());
-    }
-
     void editLengths()
     {
         QCOMPARE(frmMenuPreventivi->txtAnnoPreventivi->maxLength(), 4);

@@ -1,0 +1,16 @@
+#include "documents/deliverynotes/DDT.h"
+
+#include "documents/deliverynotes/DeliveryNoteKind.h"
+
+TfrmDDT *frmDDT = nullptr;
+
+QWidget *deliveryNoteEditorWindow()
+{
+    return frmDDT;
+}
+
+TfrmDDT::TfrmDDT(QWidget *owner)
+    : nx::DocumentEditorWindow(nx::deliveryNoteKind(), owner)
+{
+    setObjectName(QStringLiteral("frmDDT"));
+}

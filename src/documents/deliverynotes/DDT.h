@@ -1,0 +1,13 @@
+#pragma once
+
+#include "documents/deliverynotes/DeliveryNoteWindows.h"
+#include "documents/invoices/DocumentEditorWindow.h"
+
+// The delivery-note editor over the yearly archive "<year>.ddt", opened by
+// the documents menu.
+class TfrmDDT : public nx::DocumentEditorWindow
+{
+    Q_OBJECT
+public:
+    explicit TfrmDDT(QWidget *owner = nullptr);
+};

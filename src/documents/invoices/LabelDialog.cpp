@@ -1,0 +1,159 @@
+#include "documents/invoices/LabelDialog.h"
+
+#include "common/CommandArt.h"
+#include "common/CommandBar.h"
+#include "common/CopyMap.h"
+#include "common/EditorFields.h"
+#include "common/FieldKit.h"
+#include "common/Services.h"
+#include "common/Text.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace nx {
+
+namespace {
+
+QLabel *labelOf(QWidget *window, const char *name)
+{
+    return qobject_cast<QLabel *>(findComponent(window, QLatin1String(name)));
+}
+
+} // namespace
+
+LabelDialog::LabelDialog(QWidget *owner, const LabelDialogSetup &setup, const std::vector<LabelDialogTarget> &targets)
+    : Window(owner)
+    , m_setup(setup)
+    , m_targets(targets)
+{
+    setObjectName(QLatin1String(setup.objectName));
+    setWindowTitle(setup.caption);
+    setFixedFrame();
+
+    lblMemory = makeStateLabel(this, "lblMemory");
+    auto *grid = new QGridLayout;
+    grid->setHorizontalSpacing(12);
+    grid->setVerticalSpacing(setup.columns == 1 ? 10 : 2);
+    for (int i = 0; i < setup.count; ++i) {
+        const LabelDialogField &f = setup.fields[i];
+        QWidget *w;
+        QLineEdit *e;
+        if (f.items.isEmpty()) {
+            e = make<QLineEdit>(this, f.edit);
+            w = e;
+        } else {
+            auto *combo = make<QComboBox>(this, f.edit);
+            combo->setEditable(true);
+            combo->addItems(f.items);
+            combo->setCurrentIndex(-1);
+            e = combo->lineEdit();
+            w = combo;
+        }
+        e->setMaxLength(f.capacity);
+        e->setMinimumWidth(setup.columns == 1 ? 360 : 320);
+        acceptCodePageOnly(e);
+        if (f.upper)
+            tidyAsTyped(w, TextRule::Upper);
+        new HighlightFrame(w, frameName(QLatin1String(f.edit)));
+        m_fields.push_back(w);
+        QLabel *caption = makeLabel(this, QString::fromUtf8(f.caption));
+        auto *cell = new QHBoxLayout;
+        cell->addWidget(w, 1);
+        if (f.clock) {
+            Picture *clock = makeCommand(this, nullptr, {f.clock, QString(), QString(), art::btnScegli});
+            connect(clock, &Picture::clicked, this, [this, i] { setFieldText(field(i), clockText()); });
+            cell->addWidget(clock);
+        }
+        if (setup.columns == 1) {
+            grid->addWidget(caption, i, 0);
+            grid->addLayout(cell, i, 1);
+        } else {
+            const int row = 2 * (i / 2), column = i % 2;
+            grid->addWidget(caption, row, column);
+            grid->addLayout(cell, row + 1, column);
+        }
+    }
+    lblIstruzioni = makeLabel(this,
+                              QStringLiteral("Inserire i dati, fare clic su Applica e chiudi e poi sul pulsante "
+                                             "Salva per salvare le modifiche."),
+                              "lblIstruzioni");
+    lblIstruzioni->setWordWrap(true);
+    btnAnnulla = makeButton(this, "btnAnnulla", QStringLiteral("Annulla"));
+    btnApplica = makeButton(this, "btnApplica", QStringLiteral("Applica e chiudi"));
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(btnAnnulla);
+    buttons->addStretch();
+    buttons->addWidget(btnApplica);
+
+    auto *root = new QVBoxLayout(this);
+    root->setContentsMargins(24, 20, 24, 18);
+    root->setSpacing(14);
+    root->addWidget(lblIstruzioni);
+    root->addLayout(grid);
+    root->addLayout(buttons);
+    root->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Return goes round the fields; the tab order is theirs, then the buttons.
+    for (size_t i = 0; i < m_fields.size(); ++i) {
+        QWidget *next = m_fields[(i + 1) % m_fields.size()];
+        onReturnFocus(m_fields[i], next);
+        if (i + 1 < m_fields.size())
+            setTabOrder(m_fields[i], next);
+    }
+    setTabOrder(m_fields.back(), btnAnnulla);
+    setTabOrder(btnAnnulla, btnApplica);
+    onClick(btnApplica, this, &LabelDialog::btnApplicaClick);
+    onClick(btnAnnulla, this, &LabelDialog::btnAnnullaClick);
+}
+
+QString LabelDialog::clockText()
+{
+    const QDateTime now = services().clock->now();
+    return QStringLiteral("Ore ") + now.time().toString(QStringLiteral("HH:mm")) + QStringLiteral(" del ")
+           + now.date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
+void LabelDialog::fill(QWidget *editor, const QString &tag)
+{
+    lblMemory->setText(tag);
+    for (int i = 0; i < m_setup.count; ++i)
+        setFieldText(field(i), trim(labelOf(editor, m_setup.fields[i].label)->text()));
+}
+
+void LabelDialog::FormShow()
+{
+    for (QWidget *w : m_fields)
+        if (auto *combo = qobject_cast<QComboBox *>(w)) {
+            const QString text = combo->currentText();
+            combo->setCurrentIndex(-1);
+            combo->setEditText(text);
+        }
+    m_fields.front()->setFocus();
+}
+
+void LabelDialog::btnApplicaClick()
+{
+    const QString tag = trim(lblMemory->text());
+    for (const LabelDialogTarget &t : m_targets) {
+        if (t.tag != tag)
+            continue;
+        if (QWidget *editor = t.window ? t.window() : nullptr)
+            for (int i = 0; i < m_setup.count; ++i)
+                labelOf(editor, m_setup.fields[i].label)->setText(trim(lineEditOf(field(i))->text()));
+        break;
+    }
+    closeWindow();
+}
+
+void LabelDialog::btnAnnullaClick()
+{
+    closeWindow();
+}
+
+} // namespace nx
