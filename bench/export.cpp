@@ -2,8 +2,10 @@
 // folder, the export window's grid fill and file write against reading the
 // same archive with cat. Prints each run, the medians and their ratio; the
 // aim is an export within five times the cat.
-// Then the same for the invoice export over a year of 50,000 invoices.
-//   noltrix_exportbench [cards] [runs] [invoices]     (defaults 100000, 5 and 50000)
+// Then the same for the invoice export over a year of 50,000 invoices, the
+// credit-note export over a "2024.ndc" and the delivery-note export over a
+// "2024.ddt" of 50,000 notes each.
+//   noltrix_exportbench [cards] [runs] [invoices] [notes]   (defaults 100000, 5, 50000 and 50000)
 
 #include "CustomerArchive.h"
 #include "DocumentArchive.h"
@@ -11,6 +13,8 @@
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
 #include "documents/invoices/ExpFatture.h"
+#include "documents/creditnotes/ExpNDC.h"
+#include "documents/deliverynotes/ExpDDT.h"
 
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -23,30 +27,32 @@ using bench::median;
 
 namespace {
 
-void invoiceExport(nxt::TestServices &services, int count, int runs)
+// The export window of a kind over its year: grid fill and file write.
+template <typename Year, typename Export>
+void documentExport(nxt::TestServices &services, const char *what, const char *file, int count, int runs)
 {
-    const bench::InvoiceYear year(services.folder.folder, count);
+    const Year year(services.folder.folder, count);
     catMs(year.path);
     std::vector<double> cat, total;
-    const QString output = services.path(QStringLiteral("Fatture.xls"));
+    const QString output = services.path(QString::fromUtf8(file));
     for (int i = 0; i < runs; ++i) {
         QFile::remove(output);
         ::sync();
         cat.push_back(catMs(year.path));
         services.messages.answers = {nx::Answer::Yes, nx::Answer::No};
-        TfrmExpFatture w;
+        Export w;
         QElapsedTimer t;
         t.start();
         w.FormShow();
         w.cmdEsportaClick();
         total.push_back(double(t.nsecsElapsed()) / 1e6);
         if (w.grdRecords->texts().rows() != count || !QFileInfo::exists(output))
-            qFatal("the invoice export did not run through");
+            qFatal("%s export did not run through", what);
     }
     const double c = median(cat), e = median(total);
-    std::printf("\nInvoice export of %d invoices, median of %d runs\n\n", count, runs);
-    std::printf("  archive 2014.fat           %8.1f MiB\n", double(QFileInfo(year.path).size()) / 1048576.0);
-    std::printf("  export Fatture.xls         %8.1f MiB\n", double(QFileInfo(output).size()) / 1048576.0);
+    std::printf("\n%s export of %d documents, median of %d runs\n\n", what, count, runs);
+    std::printf("  archive %-18s %8.1f MiB\n", qPrintable(year.file()), double(QFileInfo(year.path).size()) / 1048576.0);
+    std::printf("  export %-19s %8.1f MiB\n", file, double(QFileInfo(output).size()) / 1048576.0);
     std::printf("  cat archive > /dev/null    %8.1f ms\n", c);
     std::printf("  export, fill + write       %8.1f ms\n", e);
     std::printf("  ratio export / cat         %8.2fx   (aim: within 5x)\n", e / c);
@@ -103,6 +109,10 @@ int main(int argc, char **argv)
     // The first run of a process also pays for memory it touches for the
     // first time; the later ones show the export's own cost.
     std::printf("  first run alone           %8.2fx\n", total.front() / cat.front());
-    invoiceExport(services, argc > 3 ? std::atoi(argv[3]) : 50000, runs);
+    documentExport<bench::InvoiceYear, TfrmExpFatture>(services, "Invoice", "Fatture.xls",
+                                                        argc > 3 ? std::atoi(argv[3]) : 50000, runs);
+    const int notes = argc > 4 ? std::atoi(argv[4]) : 50000;
+    documentExport<bench::CreditNoteYear, TfrmExpNDC>(services, "Credit-note", "NDC.xls", notes, runs);
+    documentExport<bench::DeliveryNoteYear, TfrmExpDDT>(services, "Delivery-note", "DDT.xls", notes, runs);
     return 0;
 }

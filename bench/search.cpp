@@ -1,8 +1,11 @@
 // Search benchmark: a customer search over an archive of 100,000 cards,
 // beside the time the system takes just to read the same file; then, over a
 // year of 50,000 invoices, a one-filter search, the unpaid list, the yearly
-// summary and the takings chart against cat of that file.
-//   noltrix_searchbench [records] [invoices]  (QT_QPA_PLATFORM=offscreen is set when unset)
+// summary and the takings chart against cat of that file; then the pending
+// list of a "2024.ndc" of 50,000 credit notes, and the undelivered list and a
+// one-filter search of a "2024.ddt" of 50,000 delivery notes, each against cat
+// of its file.
+//   noltrix_searchbench [records] [invoices] [notes]  (QT_QPA_PLATFORM=offscreen is set when unset)
 // Prints the median of RUNS runs (default 5) of: `cat file > /dev/null` after
 // one warm-up read, a one-filter search that lists most cards, a selective
 // one, and the ratios to the read. Each search is a new window, as the
@@ -19,6 +22,9 @@
 #include "documents/invoices/Sospese.h"
 #include "documents/invoices/Statistiche.h"
 #include "documents/invoices/TrovaFatture.h"
+#include "documents/creditnotes/SospesiNDC.h"
+#include "documents/deliverynotes/SospesiDDT.h"
+#include "documents/deliverynotes/TrovaDDT.h"
 #include "common/YearPanel.h"
 #include "shell/Startup.h"
 
@@ -31,6 +37,7 @@
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
+#include <type_traits>
 #include <vector>
 
 namespace {
@@ -163,6 +170,40 @@ void invoiceLists(const QString &folder, int count, int runs)
                 median(chart) / c);
 }
 
+// The pending list of a kind's year and, when Search is given, its search on
+// customer "rossi" (fill and sort), each against cat of the year's file.
+template <typename Year, typename Pending, typename Search = void>
+void noteLists(const char *what, const char *pendingName, const QString &folder, int count, int runs)
+{
+    const Year year(folder, count);
+    catMs(year.path);
+    std::vector<double> cat, search, pending;
+    int searchLines = 0, pendingLines = 0;
+    for (int i = 0; i < runs; ++i) {
+        cat.push_back(catMs(year.path));
+        if constexpr (!std::is_void_v<Search>) {
+            const SearchTime s = invoiceListMs<Search>([](Search &w) {
+                w.txtCliente->setText(QStringLiteral("rossi"));
+                w.btnCercaClick();
+            });
+            search.push_back(s.ms);
+            searchLines = s.lines;
+        }
+        const SearchTime p = invoiceListMs<Pending>([](Pending &w) { w.FormShow(); });
+        pending.push_back(p.ms);
+        pendingLines = p.lines;
+    }
+    const double c = median(cat);
+    std::printf("%s: %d in %s, %.1f MiB; median of %d runs (aim: within 3x)\n", what, count,
+                qPrintable(year.file()), double(QFile(year.path).size()) / (1024.0 * 1024.0), runs);
+    std::printf("  cat %s > /dev/null          %8.1f ms\n", qPrintable(year.file()), c);
+    if (!search.empty())
+        std::printf("  search customer \"rossi\" (%6d lines) %8.1f ms  ratio %.2f\n", searchLines, median(search),
+                    median(search) / c);
+    std::printf("  %-19s (%6d lines) %8.1f ms  ratio %.2f\n", pendingName, pendingLines, median(pending),
+                median(pending) / c);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -210,5 +251,9 @@ int main(int argc, char **argv)
         std::printf("  search town \"roma\" (%6d lines) %8.1f ms  ratio %.2f\n", narrowLines, n, n / c);
     }
     invoiceLists(folder, argc > 2 ? std::atoi(argv[2]) : 50000, runs);
+    const int notes = argc > 3 ? std::atoi(argv[3]) : 50000;
+    noteLists<bench::CreditNoteYear, TfrmSospesiNDC>("credit notes", "pending list", folder, notes, runs);
+    noteLists<bench::DeliveryNoteYear, TfrmSospesiDDT, TfrmTrovaDDT>("delivery notes", "undelivered list", folder,
+                                                                     notes, runs);
     return 0;
 }
