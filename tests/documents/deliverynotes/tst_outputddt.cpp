@@ -1,11 +1,13 @@
 #include "common/CopyMap.h"
 #include "common/EditorFields.h"
 #include "common/FieldKit.h"
+#include "common/ReportPreview.h"
 #include "documents/deliverynotes/AnteprimaDDT.h"
 #include "documents/deliverynotes/Crea_PDF_DDT.h"
 #include "documents/deliverynotes/DDT.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 #include "documents/deliverynotes/StampaDDT.h"
+#include "documents/invoices/DocumentReport.h"
 #include "shell/StartupWindows.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
@@ -28,6 +30,26 @@ class TestOutputDDT : public QObject
         t->messages.answers = {nx::Answer::No};
         w.btnStampaClick();
         return t->path("DDT.pdf");
+    }
+
+    // At 254 dpi a millimetre is ten pixels, so every box edge of the
+    // template falls on a pixel edge.
+    static constexpr qreal kDpi = 254;
+    static QRect pixels(const QRectF &mm)
+    {
+        // The page image carries the 10 mm margin.
+        return {qRound((mm.left() + 10) * 10), qRound((mm.top() + 10) * 10), qRound(mm.width() * 10),
+                qRound(mm.height() * 10)};
+    }
+    // The rightmost inked column inside area, or -1.
+    static int inkRight(const QImage &image, QRect area)
+    {
+        area &= image.rect();
+        for (int x = area.right(); x >= area.left(); --x)
+            for (int y = area.top(); y <= area.bottom(); ++y)
+                if (image.pixel(x, y) != qRgb(255, 255, 255))
+                    return x;
+        return -1;
     }
 
 private Q_SLOTS:
@@ -113,6 +135,63 @@ private Q_SLOTS:
         for (const char *expected : {"Vettore: Rossi Trasporti", "Porto: Franco",
                                      "Inizio trasporto: Ore 09:05 del 14/03/2014", "Documento di Trasporto n. 12"})
             QVERIFY2(text.contains(QLatin1String(expected)), expected);
+    }
+
+    // A transport text on the printed page: the part inside its box is
+    // exactly the text drawn with no limit, and nothing is drawn past the
+    // box's right edge. The clock fits whole; fifty capitals are cut.
+    void transportTextInBox_data()
+    {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<qreal>("widthMm");
+        QTest::addColumn<bool>("cut");
+        QTest::newRow("clock") << "txtOraPartenza" << "memOraPartenza" << "Ore 09:05 del 14/03/2014" << 44.0 << false;
+        QTest::newRow("50 W") << "txtAspetto" << "memAspetto" << QString(50, u'W') << 89.0 << true;
+        QTest::newRow("50 capitals") << "txtAspetto" << "memAspetto"
+                                     << "CASSE IN LEGNO SIGILLATE CON REGGETTA METALLICA AB" << 89.0 << true;
+    }
+    void transportTextInBox()
+    {
+        QFETCH(QString, object);
+        QFETCH(QString, source);
+        QFETCH(QString, value);
+        QFETCH(qreal, widthMm);
+        QFETCH(bool, cut);
+        frmDDT->label(source)->setText(value);
+        const nx::DocumentOutput &output = nx::deliveryNoteKind().output;
+        const nx::Report report = nx::documentReport(output, nx::OutputAction::Print, frmDDT, QImage());
+        const QRectF box = report.box(object);
+        QCOMPARE(box.width(), widthMm);
+        QVERIFY(report.text(object).endsWith(value));
+
+        // The same runs in the same style, in a box wide enough for any of them.
+        nx::TextStyle style;
+        for (const nx::ReportPiece &p : output.lowerBlock)
+            if (p.name == object)
+                style.pointSize = p.pointSize;
+        nx::Report unbounded(report.name(), QPageLayout::Portrait, 10);
+        QCOMPARE(unbounded.pageLayout(), report.pageLayout());
+        unbounded.addText(object, QRectF(box.left(), box.top(), 180, box.height()), style);
+        for (const nx::FilledText &f : nx::documentFill(output, frmDDT))
+            if (f.object == object)
+                unbounded.setRuns(object, f.runs);
+        QCOMPARE(unbounded.text(object), report.text(object));
+
+        const QImage page = nx::renderPageImage(report, 0, kDpi);
+        const QImage whole = nx::renderPageImage(unbounded, 0, kDpi);
+        const QRect inside = pixels(box);
+        const QRect beyond(inside.right() + 1, inside.top(), 200, inside.height());
+        const int wholeRight = inkRight(whole, inside.united(beyond));
+        QVERIFY(wholeRight >= 0);
+        // Whether the text is longer than the box.
+        QCOMPARE(wholeRight > inside.right(), cut);
+        QCOMPARE(page.copy(inside), whole.copy(inside));
+        // Up to the frame of the transport block, 0.7 mm on, nothing.
+        QCOMPARE(inkRight(page, QRect(beyond.left(), beyond.top(), 5, beyond.height())), -1);
+        if (cut)
+            QVERIFY(inkRight(page, inside) >= inside.right() - 5);
     }
 
     void windowTexts_data()
