@@ -8,6 +8,7 @@
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
+#include "documents/invoices/DocumentEditorWindow.h"
 #include "documents/invoices/DocumentHelp.h"
 #include "documents/invoices/DocumentKind.h"
 #include "documents/quotes/QuoteKind.h"
@@ -32,12 +33,11 @@ const std::vector<DocumentMenuEntry> &documentMenuEntries()
 {
     static const std::vector<DocumentMenuEntry> entries = {
         {"txtAnnoPreventivi", "btnApriPreventivi", "intAnnoPreventivi", QStringLiteral("Archivio preventivi:"), true,
-         quoteKind().extension, &quoteEditorWindow, quoteKind().yearCaption, quoteKind().tag},
+         quoteKind().extension, &quoteEditorWindow, quoteKind().tag},
         {"txtAnnoNDC", "btnApriNDC", "intAnnoNDC", QStringLiteral("Archivio note di credito:"), true,
-         creditNoteKind().extension, &creditNoteEditorWindow, creditNoteKind().yearCaption, creditNoteKind().tag},
+         creditNoteKind().extension, &creditNoteEditorWindow, creditNoteKind().tag},
         {"txtAnnoDDT", "btnApriDDT", "intAnnoDDT", QStringLiteral("Archivio documenti di trasporto:"), false,
-         deliveryNoteKind().extension, &deliveryNoteEditorWindow, deliveryNoteKind().yearCaption,
-         deliveryNoteKind().tag},
+         deliveryNoteKind().extension, &deliveryNoteEditorWindow, deliveryNoteKind().tag},
     };
     return entries;
 }
@@ -134,13 +134,10 @@ void TfrmMenuPreventivi::btnApriDDTClick() { panels[2]->btnApriClick(); }
 void TfrmMenuPreventivi::openEditor(const nx::DocumentMenuEntry &entry, const nx::YearPanel &panel,
                                     const QString &year)
 {
-    QWidget *editor = entry.editor ? entry.editor() : nullptr;
+    auto *editor = qobject_cast<nx::DocumentEditorWindow *>(entry.editor ? entry.editor() : nullptr);
     if (!editor)
         return;
-    // Every document editor has these two labels under these names.
-    qobject_cast<QLabel *>(nx::findComponent(editor, QStringLiteral("lblFile")))->setText(panel.lblFile->text());
-    qobject_cast<QLabel *>(nx::findComponent(editor, QStringLiteral("lblAnno")))->setText(year);
-    editor->setWindowTitle(entry.caption + year);
+    editor->openYear(panel.lblFile->text(), year);
     lblMemory->setText(entry.tag);
     closeWindow();
 }

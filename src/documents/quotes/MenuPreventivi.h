@@ -19,10 +19,8 @@ struct DocumentMenuEntry
     QString title;        // "Archivio preventivi:"
     bool fourCharacters;  // the edit stops at four characters
     QString extension;    // ".pre"
-    // The kind's editor; nullptr while that area is not built, and then the
-    // entry opens nothing.
+    // The kind's editor, which takes the year's archive and its caption.
     std::function<QWidget *()> editor;
-    QString caption; // the editor's caption before the year
     QString tag;     // the menu's exit tag
 };
 

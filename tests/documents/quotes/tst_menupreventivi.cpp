@@ -2,6 +2,8 @@
 #include "common/FieldKit.h"
 #include "common/Window.h"
 #include "common/YearPanel.h"
+#include "documents/creditnotes/NDC.h"
+#include "documents/deliverynotes/DDT.h"
 #include "documents/quotes/MenuPreventivi.h"
 #include "documents/quotes/Preventivi.h"
 #include "shell/Avvio.h"
@@ -17,57 +19,21 @@
 
 namespace {
 
-// A stand-in editor of a kind not built yet, with the two labels every
-// document editor has.
-class FakeEditor : public nx::Window
-{
-public:
-    FakeEditor()
-    {
-        nx::makeStateLabel(this, "lblFile");
-        nx::makeStateLabel(this, "lblAnno");
-    }
-    QString file() const { return findChild<QLabel *>("lblFile")->text(); }
-    QString year() const { return findChild<QLabel *>("lblAnno")->text(); }
-};
-
-FakeEditor *fakeNdc = nullptr;
-FakeEditor *fakeDdt = nullptr;
-QWidget *ndcEditor() { return fakeNdc; }
-QWidget *ddtEditor() { return fakeDdt; }
-
-// The program's entries, with the two editors to come standing in.
-std::vector<nx::DocumentMenuEntry> entriesWithAllEditors()
-{
-    std::vector<nx::DocumentMenuEntry> e = nx::documentMenuEntries();
-    e[1].editor = &ndcEditor;
-    e[2].editor = &ddtEditor;
-    return e;
-}
-
 } // namespace
 
 class TestMenuPreventivi : public QObject
 {
     Q_OBJECT
     std::unique_ptr<nxt::TestServices> t;
-    std::unique_ptr<FakeEditor> ndc, ddt;
 
 private Q_SLOTS:
     void init()
     {
         t = std::make_unique<nxt::TestServices>();
         nx::createStartupWindows();
-        ndc = std::make_unique<FakeEditor>();
-        ddt = std::make_unique<FakeEditor>();
-        fakeNdc = ndc.get();
-        fakeDdt = ddt.get();
     }
     void cleanup()
     {
-        fakeNdc = fakeDdt = nullptr;
-        ndc.reset();
-        ddt.reset();
         nx::destroyStartupWindows();
         t.reset();
     }
@@ -117,7 +83,7 @@ private Q_SLOTS:
         QFETCH(QString, year);
         QFETCH(QString, file);
         QFETCH(QString, caption);
-        TfrmMenuPreventivi menu(nullptr, entriesWithAllEditors());
+        TfrmMenuPreventivi menu(nullptr, nx::documentMenuEntries());
         menu.show();
         QLineEdit *edits[] = {menu.txtAnnoPreventivi, menu.txtAnnoNDC, menu.txtAnnoDDT};
         // Set as a paste would, past the key filter.
@@ -129,7 +95,7 @@ private Q_SLOTS:
             menu.btnApriNDCClick();
         else
             menu.btnApriDDTClick();
-        QWidget *editors[] = {frmPreventivi, ndc.get(), ddt.get()};
+        QWidget *editors[] = {frmPreventivi, frmNDC, frmDDT};
         const auto labelOf = [&](const char *name) {
             return qobject_cast<QLabel *>(nx::findComponent(editors[entry], QLatin1String(name)))->text();
         };
@@ -172,7 +138,7 @@ private Q_SLOTS:
     void yearKeys()
     {
         QFETCH(int, entry);
-        TfrmMenuPreventivi menu(nullptr, entriesWithAllEditors());
+        TfrmMenuPreventivi menu(nullptr, nx::documentMenuEntries());
         menu.show();
         QApplication::setActiveWindow(&menu);
         QLineEdit *edit = menu.panels[size_t(entry)]->txtAnno;
