@@ -1,7 +1,7 @@
 #pragma once
 // The help texts of the booking and availability windows.
 
-#include "shell/HelpTopics.h"
+#include "dialogs/HelpTopics.h"
 
 namespace nx::help {
 

@@ -5,9 +5,9 @@
 #include "common/EditorFields.h"
 #include "common/FieldKit.h"
 #include "common/Numbers.h"
+#include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "common/YearPanel.h"
-#include "shell/Avvio.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -199,8 +199,7 @@ void TfrmMenuRiepilogo::FormShow()
 
 void TfrmMenuRiepilogo::FormClose()
 {
-    if (frmAvvio)
-        frmAvvio->show();
+    nx::showMainMenu();
     hide();
 }
 

@@ -271,10 +271,10 @@ void TfrmPrenotazioni::putNow(const char *day, const char *month, const char *ho
 void TfrmPrenotazioni::impRitiroClick() { putNow("txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit"); }
 void TfrmPrenotazioni::impRiconsegnaClick() { putNow("txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"); }
 
-void TfrmPrenotazioni::impClienteClick() { TfrmTrovaClienti::pick(this, QStringLiteral("prenotazioni")); }
-void TfrmPrenotazioni::impVeicoloClick() { TfrmTrovaFlotta::pick(this, QStringLiteral("prenotazioni")); }
+void TfrmPrenotazioni::impClienteClick() { nx::pick<TfrmTrovaClienti>(this, QStringLiteral("prenotazioni")); }
+void TfrmPrenotazioni::impVeicoloClick() { nx::pick<TfrmTrovaFlotta>(this, QStringLiteral("prenotazioni")); }
 
-void TfrmPrenotazioni::cmdTrovaClick() { TfrmTrovaPrenotazioni::pick(this, QStringLiteral("prenotazioni")); }
+void TfrmPrenotazioni::cmdTrovaClick() { nx::pick<TfrmTrovaPrenotazioni>(this, QStringLiteral("prenotazioni")); }
 void TfrmPrenotazioni::cmdEsportaClick() { TfrmExpPrenotazioni::open(this); }
 void TfrmPrenotazioni::cmdRiepAnnualeClick() { nx::showFresh<TfrmRiepAnnualePren>(this); }
 
@@ -328,4 +328,27 @@ nx::CardReport TfrmPrenotazioni::card() const
         {QStringLiteral("Ora riconsegna veicolo:"), text("txtOreRic") + u':' + text("txtMinutiRic")},
     };
     return nx::CardReport(std::move(c));
+}
+
+void TfrmPrenotazioni::registerTargets()
+{
+    using nx::CopyValue;
+    using nx::FieldKind;
+    const QString tag = QStringLiteral("prenotazioni");
+    TfrmTrovaClienti::callers().add({tag,
+                                     &bookingEditorWindow,
+                                     {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+                                      CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
+                                      CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
+                                      CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
+                                      CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}});
+    // Plain edits on the booking card, where the fleet card has combos.
+    TfrmTrovaFlotta::callers().add({tag,
+                                    &bookingEditorWindow,
+                                    {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
+                                     CopyValue::field("txtMarca", FieldKind::Edit, "make"),
+                                     CopyValue::field("txtModello", FieldKind::Edit, "model"),
+                                     CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+                                     CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
+                                     CopyValue::field("txtTarga", FieldKind::Edit, "plate")}});
 }

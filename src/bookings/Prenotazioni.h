@@ -17,6 +17,9 @@ class TfrmPrenotazioni : public nx::CardEditorWindow
     Q_OBJECT
 public:
     explicit TfrmPrenotazioni(QWidget *owner = nullptr);
+    // Registers this editor with the pickers and dialogs that write into it;
+    // start-up calls it.
+    static void registerTargets();
 
     // Each showing asks for the year again; the card keeps what it held.
     void FormShow() override;

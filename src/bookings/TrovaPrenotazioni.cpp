@@ -37,8 +37,3 @@ TfrmTrovaPrenotazioni::TfrmTrovaPrenotazioni(QWidget *owner)
     bindFilterEdits({&txtDataRit, &txtDataRic, &txtVeicolo, &txtMarca, &txtModello, &txtTarga, &txtCliente,
                      &txtCodFisc, &txtTelCel, &txtConducente});
 }
-
-void TfrmTrovaPrenotazioni::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmTrovaPrenotazioni>(caller, [&tag](TfrmTrovaPrenotazioni &w) { w.lblMemory->setText(tag); });
-}

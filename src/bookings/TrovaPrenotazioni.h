@@ -10,9 +10,5 @@ class TfrmTrovaPrenotazioni : public nx::SearchWindow, public nx::BookingFilterE
     Q_OBJECT
 public:
     explicit TfrmTrovaPrenotazioni(QWidget *owner = nullptr);
-
-    // A fresh window owned by the caller, tagged, shown modally and deleted
-    // when it closes.
-    static void pick(QWidget *caller, const QString &tag);
     static std::vector<nx::CopyMap> copyMaps();
 };

@@ -45,6 +45,34 @@ struct CopyMap
     std::vector<CopyValue> values;
 };
 
+// A start-up registration: item joins the list, or replaces the entry that
+// is the same as it, so that registering twice changes nothing.
+template <typename T, typename Same>
+void addOrReplace(std::vector<T> &list, T item, Same same)
+{
+    for (T &e : list)
+        if (same(e, item)) {
+            e = std::move(item);
+            return;
+        }
+    list.push_back(std::move(item));
+}
+
+// The callers of one picker. Each caller's area registers its maps at
+// start-up, so the picker knows none of them; they are tried in the order
+// they were registered, and registering a tag again replaces its map.
+class CallerMaps
+{
+public:
+    void add(CopyMap map);
+    const std::vector<CopyMap> &maps() const { return m_maps; }
+    // The picker's own maps followed by the callers'.
+    std::vector<CopyMap> after(std::vector<CopyMap> own) const;
+
+private:
+    std::vector<CopyMap> m_maps;
+};
+
 // The map of an editor fed by its own search or list window: every field of
 // the layout into its component in record order, then lblPosizione.
 CopyMap editorCopyMap(const QString &tag, std::function<QWidget *()> window, const LayoutView &layout);

@@ -209,6 +209,11 @@ void SearchWindow::bindFilterEdits(std::initializer_list<QLineEdit **> members)
         *member = m_edits[i++];
 }
 
+void SearchWindow::setCallerTag(const QString &tag)
+{
+    lblMemory->setText(tag);
+}
+
 void SearchWindow::FormShow()
 {
     ListWindow::FormShow();

@@ -69,6 +69,9 @@ public:
     void btnCercaClick();
     void btnAnnullaClick();
 
+    // lblMemory := the caller's tag.
+    void setCallerTag(const QString &tag);
+
     QLineEdit *filterEdit(int i) const { return m_edits[size_t(i)]; }
     int filterCount() const { return int(m_edits.size()); }
 
@@ -101,5 +104,13 @@ private:
     std::vector<SearchFilter> m_filters;
     std::vector<QLineEdit *> m_edits;
 };
+
+// The caller-tag protocol of every picker and search: a fresh W owned by the
+// caller, tagged, shown modally and deleted when it closes.
+template <typename W>
+void pick(QWidget *caller, const QString &tag)
+{
+    showFresh<W>(caller, [&tag](W &w) { w.setCallerTag(tag); });
+}
 
 } // namespace nx

@@ -25,9 +25,10 @@
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Logo.h"
-#include "shell/Numerazione.h"
+#include "dialogs/AllegaCartella.h"
+#include "dialogs/Logo.h"
+#include "dialogs/Numerazione.h"
+#include "fleet/VehicleRecord.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -338,11 +339,11 @@ void TfrmContrattiNSC::cmdCalcolaClick()
     nx::setFieldText(total, count);
 }
 
-void TfrmContrattiNSC::cmdTrovaClick() { TfrmTrovaContrattiNSC::pick(this, kTag); }
-void TfrmContrattiNSC::cmdImportaClick() { TfrmImpPrenotazioni::pick(this, kTag); }
-void TfrmContrattiNSC::impClienteClick() { TfrmTrovaClienti::pick(this, kTag); }
-void TfrmContrattiNSC::impVeicoloClick() { TfrmTrovaFlotta::pick(this, kTag); }
-void TfrmContrattiNSC::impTariffaClick() { TfrmTrovaTariffa::pick(this, kTag); }
+void TfrmContrattiNSC::cmdTrovaClick() { nx::pick<TfrmTrovaContrattiNSC>(this, kTag); }
+void TfrmContrattiNSC::cmdImportaClick() { nx::pick<TfrmImpPrenotazioni>(this, kTag); }
+void TfrmContrattiNSC::impClienteClick() { nx::pick<TfrmTrovaClienti>(this, kTag); }
+void TfrmContrattiNSC::impVeicoloClick() { nx::pick<TfrmTrovaFlotta>(this, kTag); }
+void TfrmContrattiNSC::impTariffaClick() { nx::pick<TfrmTrovaTariffa>(this, kTag); }
 void TfrmContrattiNSC::cmdFileClick() { nx::openAttachments(this, kTag); }
 void TfrmContrattiNSC::btnLogoClick() { nx::showFresh<TfrmLogo>(this); }
 void TfrmContrattiNSC::cmdStampaClick() { openContractPrint(this); }
@@ -362,4 +363,49 @@ void TfrmContrattiNSC::cmdGuidaClick()
 {
     const nx::help::Topic topic = nx::help::contrattiNSC();
     nx::showHelp(this, topic.title, topic.paragraphs);
+}
+
+void TfrmContrattiNSC::registerTargets()
+{
+    using nx::CopyValue;
+    using nx::FieldKind;
+    TfrmTrovaClienti::callers().add({kTag,
+                                     &contractEditorWindow,
+                                     {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+                                      CopyValue::field("txtSesso", FieldKind::Edit, "sex"),
+                                      CopyValue::field("txtIndirizzoRes", FieldKind::Edit, "residenceAddress"),
+                                      CopyValue::field("txtComuneRes", FieldKind::Edit, "residenceTown"),
+                                      CopyValue::field("txtProvRes", FieldKind::Combo, "residenceProvince"),
+                                      CopyValue::field("txtCapRes", FieldKind::Edit, "residencePostcode"),
+                                      CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
+                                      CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
+                                      CopyValue::field("txtDataNasc", FieldKind::Edit, "birthDate"),
+                                      CopyValue::field("txtComuneNasc", FieldKind::Edit, "birthTown"),
+                                      CopyValue::field("txtProvNasc", FieldKind::Combo, "birthProvince"),
+                                      CopyValue::field("txtTipoPat", FieldKind::Edit, "licenceType"),
+                                      CopyValue::field("txtNumPat", FieldKind::Edit, "licenceNumber"),
+                                      CopyValue::field("txtEnteRil", FieldKind::Edit, "licenceIssuer"),
+                                      CopyValue::field("txtDataRil", FieldKind::Edit, "licenceIssueDate"),
+                                      CopyValue::field("txtDataSca", FieldKind::Edit, "licenceExpiryDate"),
+                                      CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver"),
+                                      CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}});
+    TfrmTrovaFlotta::callers().add({kTag,
+                                    &contractEditorWindow,
+                                    {CopyValue::field("txtVeicolo", FieldKind::Combo, "vehicleType"),
+                                     {QStringLiteral("txtMarca"), FieldKind::Edit, nx::makeAndModel(), false},
+                                     CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+                                     CopyValue::field("txtAlimentazione", FieldKind::Combo, "fuel"),
+                                     CopyValue::field("txtImpianti", FieldKind::Edit, "equipment"),
+                                     CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
+                                     CopyValue::field("txtPosti", FieldKind::Edit, "seats")}});
+    TfrmTrovaTariffa::callers().add({kTag,
+                                     &contractEditorWindow,
+                                     {CopyValue::field("txtTariffa", FieldKind::Combo, "rateType"),
+                                      CopyValue::field("txtConteggio", FieldKind::Edit, "countingRule"),
+                                      CopyValue::field("txtEccedenza", FieldKind::Edit, "excessRule"),
+                                      CopyValue::field("txtImporto", FieldKind::Edit, "unitAmount"),
+                                      CopyValue::field("txtCauzione", FieldKind::Edit, "deposit"),
+                                      CopyValue::field("txtAssicurazioni", FieldKind::Edit, "insurance")}});
+    nx::addAttachmentTarget({"contrattinsc", &contractEditorWindow});
+    nx::addNumberingSection({kTag, kNumbering});
 }

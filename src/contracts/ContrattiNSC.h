@@ -16,6 +16,9 @@ class TfrmContrattiNSC : public nx::CardEditorWindow
     Q_OBJECT
 public:
     explicit TfrmContrattiNSC(QWidget *owner = nullptr);
+    // Registers this editor with the pickers and dialogs that write into it;
+    // start-up calls it.
+    static void registerTargets();
 
     // The six defaults read, the year panel in front, a blank contract.
     void FormShow() override;

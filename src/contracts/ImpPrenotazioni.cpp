@@ -67,8 +67,3 @@ TfrmImpPrenotazioni::TfrmImpPrenotazioni(QWidget *owner)
     bindFilterEdits({&txtDataRit, &txtDataRic, &txtVeicolo, &txtMarca, &txtModello, &txtTarga, &txtCliente,
                      &txtCodFisc, &txtTelCel, &txtConducente});
 }
-
-void TfrmImpPrenotazioni::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmImpPrenotazioni>(caller, [&tag](TfrmImpPrenotazioni &w) { w.lblMemory->setText(tag); });
-}

@@ -10,9 +10,5 @@ class TfrmImpPrenotazioni : public nx::SearchWindow, public nx::BookingFilterEdi
     Q_OBJECT
 public:
     explicit TfrmImpPrenotazioni(QWidget *owner = nullptr);
-
-    // A fresh window owned by the caller, tagged, shown modally and deleted
-    // when it closes.
-    static void pick(QWidget *caller, const QString &tag);
     static std::vector<nx::CopyMap> copyMaps();
 };

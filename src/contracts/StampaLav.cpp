@@ -2,7 +2,7 @@
 
 #include "common/EditorFields.h"
 #include "common/Services.h"
-#include "shell/Logo.h"
+#include "dialogs/Logo.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -47,8 +47,3 @@ TfrmTrovaContrattiNSC::TfrmTrovaContrattiNSC(QWidget *owner)
     bindFilterEdits({&txtNumContratto, &txtData, &txtCliente, &txtCodFisc, &txtConducente, &txtTariffa, &txtMarca,
                      &txtTarga, &txtDifetti, &txtNote});
 }
-
-void TfrmTrovaContrattiNSC::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmTrovaContrattiNSC>(caller, [&tag](TfrmTrovaContrattiNSC &w) { w.lblMemory->setText(tag); });
-}

@@ -11,7 +11,6 @@ class TfrmTrovaContrattiNSC : public nx::SearchWindow, public nx::ContractFilter
 public:
     explicit TfrmTrovaContrattiNSC(QWidget *owner = nullptr);
 
-    static void pick(QWidget *caller, const QString &tag);
     static std::vector<nx::CopyMap> copyMaps();
 };
 

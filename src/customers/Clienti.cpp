@@ -15,12 +15,12 @@
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
 #include "common/CardReport.h"
-#include "shell/AllegaCartella.h"
-#include "shell/Carta.h"
-#include "shell/HelpTopics.h"
-#include "shell/Iban.h"
-#include "shell/Misc.h"
-#include "shell/PartitaIva.h"
+#include "dialogs/AllegaCartella.h"
+#include "dialogs/Carta.h"
+#include "dialogs/HelpTopics.h"
+#include "dialogs/Iban.h"
+#include "dialogs/Misc.h"
+#include "dialogs/PartitaIva.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -136,7 +136,7 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     makeEditor(std::move(c));
 }
 
-void TfrmClienti::cmdTrovaClick() { TfrmTrovaClienti::pick(this, QStringLiteral("clienti")); }
+void TfrmClienti::cmdTrovaClick() { nx::pick<TfrmTrovaClienti>(this, QStringLiteral("clienti")); }
 void TfrmClienti::cmdEsportaClick() { nx::showExpClienti(this); }
 void TfrmClienti::cmdRicontattaClick() { TfrmRicontatta::open(this); }
 
@@ -205,4 +205,9 @@ void TfrmClienti::btnIbanClick()
 void TfrmClienti::btnEmailClick()
 {
     TMisc::Open(QStringLiteral("\"mailto:") + text("txtEmail") + u'"');
+}
+
+void TfrmClienti::registerTargets()
+{
+    nx::addAttachmentTarget({"clienti", &customerEditorWindow});
 }

@@ -9,6 +9,9 @@ class TfrmClienti : public nx::CardEditorWindow
     Q_OBJECT
 public:
     explicit TfrmClienti(QWidget *owner = nullptr);
+    // Registers this editor with the pickers and dialogs that write into it;
+    // start-up calls it.
+    static void registerTargets();
 
     void cmdTrovaClick() override;
     void cmdEsportaClick();

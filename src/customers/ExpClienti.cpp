@@ -2,7 +2,7 @@
 
 #include "common/Services.h"
 #include "customers/CustomerRecord.h"
-#include "shell/HelpTopics.h"
+#include "dialogs/HelpTopics.h"
 
 #include <memory>
 

@@ -1,14 +1,8 @@
 #include "customers/TrovaClienti.h"
 
-#include "bookings/BookingWindows.h"
 #include "common/Services.h"
-#include "contracts/ContractWindows.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
-#include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/InvoiceWindows.h"
-#include "documents/quotes/QuoteWindows.h"
 
 #include <QLabel>
 
@@ -42,66 +36,15 @@ nx::CopyMap TfrmTrovaClienti::editorMap()
                              nx::kCustomerLayout.view());
 }
 
-nx::CopyMap TfrmTrovaClienti::documentMap(const QString &tag, std::function<QWidget *()> window)
+nx::CallerMaps &TfrmTrovaClienti::callers()
 {
-    using nx::CopyValue;
-    using nx::FieldKind;
-    return {tag,
-            std::move(window),
-            {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
-             CopyValue::field("txtViaCliente", FieldKind::Edit, "residenceAddress"),
-             CopyValue::field("txtCapCliente", FieldKind::Edit, "residencePostcode"),
-             CopyValue::field("txtCittaCliente", FieldKind::Edit, "residenceTown"),
-             CopyValue::field("txtProvCliente", FieldKind::Combo, "residenceProvince"),
-             CopyValue::field("txtCodFiscCliente", FieldKind::Edit, "taxCode"),
-             CopyValue::field("txtIvaCliente", FieldKind::Edit, "vatNumber"),
-             CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}};
+    static nx::CallerMaps maps;
+    return maps;
 }
 
 std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
 {
-    // Each editor that takes its customer from here adds its entry as it is
-    // built, in this order of tags:
-    //   "prenotazioni"  frmPrenotazioni (name, tax code, contact, mobile, additional driver)
-    //   "preventivi"    frmPreventivi   (the customer block of a document)
-    //   "ndc"           frmNDC          (the customer block of a document)
-    //   "ddt"           frmDDT          (the customer block of a document)
-    //   "fatture"       frmFatture      (the customer block of a document)
-    //   "contrattinsc"  frmContrattiNSC (the customer and licence data of a contract)
-    using nx::CopyValue;
-    using nx::FieldKind;
-    return {editorMap(),
-            {QStringLiteral("prenotazioni"),
-             &bookingEditorWindow,
-             {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
-              CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
-              CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
-              CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
-              CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}},
-            documentMap(QStringLiteral("preventivi"), &quoteEditorWindow),
-            documentMap(QStringLiteral("ndc"), &creditNoteEditorWindow),
-            documentMap(QStringLiteral("ddt"), &deliveryNoteEditorWindow),
-            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
-            {QStringLiteral("contrattinsc"),
-             &contractEditorWindow,
-             {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
-              CopyValue::field("txtSesso", FieldKind::Edit, "sex"),
-              CopyValue::field("txtIndirizzoRes", FieldKind::Edit, "residenceAddress"),
-              CopyValue::field("txtComuneRes", FieldKind::Edit, "residenceTown"),
-              CopyValue::field("txtProvRes", FieldKind::Combo, "residenceProvince"),
-              CopyValue::field("txtCapRes", FieldKind::Edit, "residencePostcode"),
-              CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
-              CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
-              CopyValue::field("txtDataNasc", FieldKind::Edit, "birthDate"),
-              CopyValue::field("txtComuneNasc", FieldKind::Edit, "birthTown"),
-              CopyValue::field("txtProvNasc", FieldKind::Combo, "birthProvince"),
-              CopyValue::field("txtTipoPat", FieldKind::Edit, "licenceType"),
-              CopyValue::field("txtNumPat", FieldKind::Edit, "licenceNumber"),
-              CopyValue::field("txtEnteRil", FieldKind::Edit, "licenceIssuer"),
-              CopyValue::field("txtDataRil", FieldKind::Edit, "licenceIssueDate"),
-              CopyValue::field("txtDataSca", FieldKind::Edit, "licenceExpiryDate"),
-              CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver"),
-              CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}}};
+    return callers().after({editorMap()});
 }
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
@@ -122,9 +65,4 @@ TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)
     setObjectName(QStringLiteral("frmTrovaClienti"));
     bindFilterEdits({&txtCliente, &txtComuneRes, &txtPartitaIva, &txtCodFisc, &txtTelCasa, &txtTelCel, &txtNumPat,
                      &txtConducente, &txtQuestioni, &txtNote});
-}
-
-void TfrmTrovaClienti::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmTrovaClienti>(caller, [&tag](TfrmTrovaClienti &w) { w.lblMemory->setText(tag); });
 }

@@ -11,17 +11,12 @@ class TfrmTrovaClienti : public nx::SearchWindow
 public:
     explicit TfrmTrovaClienti(QWidget *owner = nullptr);
 
-    // The caller-tag protocol: a fresh window owned by the caller, tagged,
-    // shown modally and deleted when it closes.
-    static void pick(QWidget *caller, const QString &tag);
-
-    // What each tag writes, in the order the tags are tried.
+    // What each tag writes: the customer editor's own map, then the maps the
+    // other areas' editors registered, in the order they were registered.
     static std::vector<nx::CopyMap> copyMaps();
+    static nx::CallerMaps &callers();
     // The customer editor's map (tag "clienti"), shared with the call-back list.
     static nx::CopyMap editorMap();
-    // The customer block of a document editor (every kind alike), with its
-    // payment method.
-    static nx::CopyMap documentMap(const QString &tag, std::function<QWidget *()> window);
     // The line of a customer, whose last part the call-back list replaces.
     static std::vector<nx::LinePart> customerLine(std::string_view lastField);
 

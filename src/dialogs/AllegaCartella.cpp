@@ -1,15 +1,10 @@
-#include "shell/AllegaCartella.h"
+#include "dialogs/AllegaCartella.h"
 
-#include "contracts/ContractWindows.h"
-#include "customers/CustomerWindows.h"
-#include "fines/FineWindows.h"
-#include "fleet/FleetWindows.h"
-#include "ratecard/RateCardWindows.h"
-
+#include "common/CopyMap.h"
 #include "common/FieldKit.h"
 #include "common/Services.h"
 #include "common/Text.h"
-#include "shell/Misc.h"
+#include "dialogs/Misc.h"
 #include "common/Picture.h"
 
 #include <QDir>
@@ -26,16 +21,23 @@ TfrmAllegaCartella *frmAllegaCartella = nullptr;
 
 namespace nx {
 
+namespace {
+std::vector<AttachmentTarget> &registeredTargets()
+{
+    static std::vector<AttachmentTarget> table;
+    return table;
+}
+} // namespace
+
 const std::vector<AttachmentTarget> &attachmentTargets()
 {
-    static const std::vector<AttachmentTarget> table = {
-        {"flotta", &fleetEditorWindow},
-        {"clienti", &customerEditorWindow},
-        {"tariffario", &rateCardEditorWindow},
-        {"multe", &fineEditorWindow},
-        {"contrattinsc", &contractEditorWindow},
-    };
-    return table;
+    return registeredTargets();
+}
+
+void addAttachmentTarget(AttachmentTarget target)
+{
+    addOrReplace(registeredTargets(), target,
+                 [](const AttachmentTarget &a, const AttachmentTarget &b) { return qstrcmp(a.tag, b.tag) == 0; });
 }
 
 } // namespace nx

@@ -19,8 +19,10 @@ struct AttachmentTarget
     QWidget *(*window)();
 };
 
-// The tags in the order they are tried.
+// The editors registered at start-up, in the order their tags are tried;
+// registering a tag again replaces its editor.
 const std::vector<AttachmentTarget> &attachmentTargets();
+void addAttachmentTarget(AttachmentTarget target);
 
 // The attachment command of an editor: opens the dialog on the editor's six
 // hidden labels and lets it write them back.

@@ -1,7 +1,7 @@
-#include "shell/Carta.h"
+#include "dialogs/Carta.h"
 
 #include "common/Text.h"
-#include "shell/Checks.h"
+#include "dialogs/Checks.h"
 
 #include <QLineEdit>
 

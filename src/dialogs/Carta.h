@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CheckDialog.h"
+#include "dialogs/CheckDialog.h"
 
 // Checks a payment-card number and names the card's type.
 class TfrmCarta : public nx::CheckDialog

@@ -1,4 +1,4 @@
-#include "shell/CheckDialog.h"
+#include "dialogs/CheckDialog.h"
 
 #include "common/FieldKit.h"
 #include "common/Services.h"

@@ -1,4 +1,4 @@
-#include "shell/Checks.h"
+#include "dialogs/Checks.h"
 
 #include "common/Text.h"
 

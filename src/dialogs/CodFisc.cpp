@@ -1,7 +1,7 @@
-#include "shell/CodFisc.h"
+#include "dialogs/CodFisc.h"
 
 #include "common/Text.h"
-#include "shell/Checks.h"
+#include "dialogs/Checks.h"
 
 #include <QLineEdit>
 

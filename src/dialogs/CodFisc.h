@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CheckDialog.h"
+#include "dialogs/CheckDialog.h"
 
 // Checks an Italian tax code.
 class TfrmCodFisc : public nx::CheckDialog

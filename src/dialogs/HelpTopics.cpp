@@ -1,4 +1,4 @@
-#include "shell/HelpTopics.h"
+#include "dialogs/HelpTopics.h"
 
 namespace nx::help {
 

@@ -1,7 +1,7 @@
-#include "shell/Iban.h"
+#include "dialogs/Iban.h"
 
 #include "common/Text.h"
-#include "shell/Checks.h"
+#include "dialogs/Checks.h"
 
 #include <QLineEdit>
 

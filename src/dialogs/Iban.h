@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CheckDialog.h"
+#include "dialogs/CheckDialog.h"
 
 // Checks an Italian IBAN by its check digits.
 class TfrmIban : public nx::CheckDialog

@@ -1,4 +1,4 @@
-#include "shell/Logo.h"
+#include "dialogs/Logo.h"
 
 #include "common/DiskFlush.h"
 #include "common/Services.h"

@@ -1,5 +1,6 @@
-#include "shell/Numerazione.h"
+#include "dialogs/Numerazione.h"
 
+#include "common/CopyMap.h"
 #include "common/FieldKit.h"
 #include "common/IniFile.h"
 #include "common/Numbers.h"
@@ -18,19 +19,30 @@ TfrmNumerazione *frmNumerazione = nullptr;
 
 namespace nx {
 
-const NumberingSection kNumberingSections[5] = {
-    {"fatture", "Numerazione Fatture"},
-    {"preventivi", "Numerazione Preventivi"},
-    {"ndc", "Numerazione Note di Credito"},
-    {"ddt", "Numerazione Documenti di Trasporto"},
-    {"contrattinsc", "Numerazione Contratti NSC"},
-};
+namespace {
+std::vector<NumberingSection> &registeredSections()
+{
+    static std::vector<NumberingSection> sections;
+    return sections;
+}
+} // namespace
+
+const std::vector<NumberingSection> &numberingSections()
+{
+    return registeredSections();
+}
+
+void addNumberingSection(NumberingSection section)
+{
+    addOrReplace(registeredSections(), std::move(section),
+                 [](const NumberingSection &a, const NumberingSection &b) { return a.tag == b.tag; });
+}
 
 QString numberingSection(const QString &tag)
 {
-    for (const NumberingSection &s : kNumberingSections)
-        if (tag == QLatin1String(s.tag))
-            return QString::fromUtf8(s.section);
+    for (const NumberingSection &s : registeredSections())
+        if (tag == s.tag)
+            return s.section;
     return {};
 }
 

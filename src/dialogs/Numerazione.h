@@ -2,6 +2,8 @@
 
 #include "common/Window.h"
 
+#include <vector>
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -34,12 +36,14 @@ namespace nx {
 
 struct NumberingSection
 {
-    const char *tag;
-    const char *section;
+    QString tag;
+    QString section;
 };
 
-// The caller tags, in the order they are tried.
-extern const NumberingSection kNumberingSections[5];
+// The sections the numbered editors registered at start-up, in the order
+// their tags are tried; registering a tag again replaces its section.
+const std::vector<NumberingSection> &numberingSections();
+void addNumberingSection(NumberingSection section);
 
 // The settings section of a tag (compared exactly), or an empty text.
 QString numberingSection(const QString &tag);

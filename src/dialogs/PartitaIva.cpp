@@ -1,7 +1,7 @@
-#include "shell/PartitaIva.h"
+#include "dialogs/PartitaIva.h"
 
 #include "common/Text.h"
-#include "shell/Checks.h"
+#include "dialogs/Checks.h"
 
 #include <QLineEdit>
 

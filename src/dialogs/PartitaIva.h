@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CheckDialog.h"
+#include "dialogs/CheckDialog.h"
 
 // Checks an Italian VAT number and names the office that issued it.
 class TfrmPartitaIva : public nx::CheckDialog

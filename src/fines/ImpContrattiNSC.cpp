@@ -71,8 +71,3 @@ TfrmImpContrattiNSC::TfrmImpContrattiNSC(QWidget *owner)
     bindFilterEdits({&txtNumContratto, &txtData, &txtCliente, &txtCodFisc, &txtConducente, &txtTariffa, &txtMarca,
                      &txtTarga, &txtDifetti, &txtNote});
 }
-
-void TfrmImpContrattiNSC::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmImpContrattiNSC>(caller, [&tag](TfrmImpContrattiNSC &w) { w.lblMemory->setText(tag); });
-}

@@ -18,7 +18,7 @@
 #include "fines/Sospeso.h"
 #include "fines/StampaRicorso.h"
 #include "fines/TrovaMulte.h"
-#include "shell/AllegaCartella.h"
+#include "dialogs/AllegaCartella.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -176,15 +176,20 @@ void TfrmMulte::FormClose()
     nx::CardEditorWindow::FormClose();
 }
 
-void TfrmMulte::cmdTrovaClick() { TfrmTrovaMulte::pick(this, kTag); }
+void TfrmMulte::cmdTrovaClick() { nx::pick<TfrmTrovaMulte>(this, kTag); }
 void TfrmMulte::cmdEsportaClick() { nx::showFresh<TfrmExpMulte>(this); }
 void TfrmMulte::cmdStampaClick() { openAppealLetter(this); }
 void TfrmMulte::cmdFileClick() { nx::openAttachments(this, kTag); }
-void TfrmMulte::cmdImportaClick() { TfrmImpContrattiNSC::pick(this, kTag); }
+void TfrmMulte::cmdImportaClick() { nx::pick<TfrmImpContrattiNSC>(this, kTag); }
 void TfrmMulte::cmdSospesoClick() { nx::showFresh<TfrmSospeso>(this); }
 
 void TfrmMulte::cmdGuidaClick()
 {
     const nx::help::Topic topic = nx::help::multe();
     nx::showHelp(this, topic.title, topic.paragraphs);
+}
+
+void TfrmMulte::registerTargets()
+{
+    nx::addAttachmentTarget({"multe", &fineEditorWindow});
 }

@@ -10,6 +10,9 @@ class TfrmMulte : public nx::CardEditorWindow
     Q_OBJECT
 public:
     explicit TfrmMulte(QWidget *owner = nullptr);
+    // Registers this editor with the pickers and dialogs that write into it;
+    // start-up calls it.
+    static void registerTargets();
 
     // The five settings read, then a new card.
     void FormShow() override;

@@ -107,7 +107,8 @@ TfrmStampaRicorso::TfrmStampaRicorso(QWidget *owner)
 
 void TfrmStampaRicorso::subRicorso()
 {
-    const QWidget *editor = fineEditorWindow();
+    // The editor that opened the dialog owns it: the letter reads its card.
+    const QWidget *editor = parentWidget();
     if (!editor)
         return;
     nx::RtfDocument d;

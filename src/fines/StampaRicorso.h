@@ -12,7 +12,7 @@ class TfrmStampaRicorso : public nx::RtfExportDialog
 public:
     explicit TfrmStampaRicorso(QWidget *owner = nullptr);
 
-    // Reads the card shown in frmMulte.
+    // Reads the card shown in the editor that owns the dialog.
     void subRicorso();
 
 protected:

@@ -57,8 +57,3 @@ TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
     bindFilterEdits({&txtNumVerb, &txtDataVerb, &txtEnteVerb, &txtAgente, &txtCliente, &txtCodFisc, &txtTarga,
                      &txtInfrazione, &txtArticolo, &txtEsito});
 }
-
-void TfrmTrovaMulte::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmTrovaMulte>(caller, [&tag](TfrmTrovaMulte &w) { w.lblMemory->setText(tag); });
-}

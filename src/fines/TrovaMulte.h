@@ -11,7 +11,6 @@ class TfrmTrovaMulte : public nx::SearchWindow
 public:
     explicit TfrmTrovaMulte(QWidget *owner = nullptr);
 
-    static void pick(QWidget *caller, const QString &tag);
     static std::vector<nx::CopyMap> copyMaps();
 
     QLineEdit *txtNumVerb;

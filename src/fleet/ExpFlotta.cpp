@@ -2,7 +2,7 @@
 
 #include "common/Services.h"
 #include "fleet/VehicleRecord.h"
-#include "shell/HelpTopics.h"
+#include "dialogs/HelpTopics.h"
 
 
 namespace {

@@ -13,8 +13,8 @@
 #include "fleet/ExpFlotta.h"
 #include "fleet/TrovaFlotta.h"
 #include "fleet/VehicleRecord.h"
-#include "shell/AllegaCartella.h"
-#include "shell/HelpTopics.h"
+#include "dialogs/AllegaCartella.h"
+#include "dialogs/HelpTopics.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -122,7 +122,7 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
     makeEditor(std::move(c));
 }
 
-void TfrmFlotta::cmdTrovaClick() { TfrmTrovaFlotta::pick(this, QStringLiteral("flotta")); }
+void TfrmFlotta::cmdTrovaClick() { nx::pick<TfrmTrovaFlotta>(this, QStringLiteral("flotta")); }
 void TfrmFlotta::cmdEsportaClick() { TfrmExpFlotta::open(this); }
 void TfrmFlotta::cmdDisponibiliClick() { TfrmDisponibili::open(this); }
 void TfrmFlotta::cmdAllegaClick() { nx::openAttachments(this, QStringLiteral("flotta")); }
@@ -168,4 +168,9 @@ nx::CardReport TfrmFlotta::card() const
         row(u"Note:", "txtNote"),
     };
     return nx::CardReport(std::move(c));
+}
+
+void TfrmFlotta::registerTargets()
+{
+    nx::addAttachmentTarget({"flotta", &fleetEditorWindow});
 }

@@ -9,6 +9,9 @@ class TfrmFlotta : public nx::CardEditorWindow
     Q_OBJECT
 public:
     explicit TfrmFlotta(QWidget *owner = nullptr);
+    // Registers this editor with the pickers and dialogs that write into it;
+    // start-up calls it.
+    static void registerTargets();
 
     void cmdTrovaClick() override;
     void cmdEsportaClick();

@@ -1,14 +1,8 @@
 #include "fleet/TrovaFlotta.h"
 
-#include "bookings/BookingWindows.h"
 #include "common/Services.h"
-#include "contracts/ContractWindows.h"
-#include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/invoices/InvoiceWindows.h"
-#include "documents/quotes/QuoteWindows.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
-#include "maintenance/MaintenanceWindows.h"
 
 #include <QLabel>
 
@@ -38,68 +32,15 @@ nx::CopyMap TfrmTrovaFlotta::editorMap()
                              nx::kVehicleLayout.view());
 }
 
-nx::CopyMap TfrmTrovaFlotta::documentMap(const QString &tag, std::function<QWidget *()> window)
+nx::CallerMaps &TfrmTrovaFlotta::callers()
 {
-    using nx::CopyValue;
-    using nx::FieldKind;
-    using nx::Piece;
-    return {tag,
-            std::move(window),
-            {CopyValue::field("memVeicolo", FieldKind::Label, "vehicleType"),
-             CopyValue{QStringLiteral("memMarca"), FieldKind::Label,
-                       {Piece::field("make"), Piece(u" "), Piece::field("model")}, false},
-             CopyValue::field("memColore", FieldKind::Label, "colour"),
-             CopyValue::field("memAlimentazione", FieldKind::Label, "fuel"),
-             CopyValue::field("memImmatricolazione", FieldKind::Label, "registrationDate"),
-             CopyValue::field("memTarga", FieldKind::Label, "plate")}};
+    static nx::CallerMaps maps;
+    return maps;
 }
 
 std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
 {
-    // Each editor that takes its vehicle from here adds its entry as it is
-    // built, in this order of tags:
-    //   "scadenzario"   frmScadenzario   (vehicle and owner fields)
-    //   "prenotazioni"  frmPrenotazioni  (type, make, model, colour, fuel, plate)
-    //   "preventivi"    frmPreventivi    (the vehicle labels of a document)
-    //   "ndc"           frmNDC           (the vehicle labels of a document)
-    //   "fatture"       frmFatture       (the vehicle labels of a document)
-    //   "contrattinsc"  frmContrattiNSC  (the vehicle of a contract)
-    // The delivery notes take no vehicle from here: "ddt" matches nothing.
-    using nx::CopyValue;
-    using nx::FieldKind;
-    // Plain edits on the booking card, where the fleet card has combos.
-    return {editorMap(),
-            {QStringLiteral("scadenzario"),
-             &maintenanceEditorWindow,
-             {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
-              CopyValue::field("txtMarca", FieldKind::Edit, "make"),
-              CopyValue::field("txtModello", FieldKind::Edit, "model"),
-              CopyValue::field("txtColore", FieldKind::Edit, "colour"),
-              CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
-              CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
-              CopyValue::field("txtConducente", FieldKind::Edit, "ownerName"),
-              CopyValue::field("txtCodFisc", FieldKind::Edit, "ownerTaxCode"),
-              CopyValue::field("txtRecapito", FieldKind::Edit, "ownerContact")}},
-            {QStringLiteral("prenotazioni"),
-             &bookingEditorWindow,
-             {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
-              CopyValue::field("txtMarca", FieldKind::Edit, "make"),
-              CopyValue::field("txtModello", FieldKind::Edit, "model"),
-              CopyValue::field("txtColore", FieldKind::Edit, "colour"),
-              CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
-              CopyValue::field("txtTarga", FieldKind::Edit, "plate")}},
-            documentMap(QStringLiteral("preventivi"), &quoteEditorWindow),
-            documentMap(QStringLiteral("ndc"), &creditNoteEditorWindow),
-            documentMap(QStringLiteral("fatture"), &invoiceEditorWindow),
-            {QStringLiteral("contrattinsc"),
-             &contractEditorWindow,
-             {CopyValue::field("txtVeicolo", FieldKind::Combo, "vehicleType"),
-              {QStringLiteral("txtMarca"), FieldKind::Edit, nx::makeAndModel(), false},
-              CopyValue::field("txtColore", FieldKind::Edit, "colour"),
-              CopyValue::field("txtAlimentazione", FieldKind::Combo, "fuel"),
-              CopyValue::field("txtImpianti", FieldKind::Edit, "equipment"),
-              CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
-              CopyValue::field("txtPosti", FieldKind::Edit, "seats")}}};
+    return callers().after({editorMap()});
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
@@ -120,9 +61,4 @@ TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)
     setObjectName(QStringLiteral("frmTrovaFlotta"));
     bindFilterEdits({&txtVeicolo, &txtAlimentazione, &txtMarca, &txtModello, &txtTarga, &txtTelaio, &txtConducente,
                      &txtCodFisc, &txtIncidenti, &txtNote});
-}
-
-void TfrmTrovaFlotta::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmTrovaFlotta>(caller, [&tag](TfrmTrovaFlotta &w) { w.lblMemory->setText(tag); });
 }

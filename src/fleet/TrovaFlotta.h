@@ -11,17 +11,12 @@ class TfrmTrovaFlotta : public nx::SearchWindow
 public:
     explicit TfrmTrovaFlotta(QWidget *owner = nullptr);
 
-    // The caller-tag protocol: a fresh window owned by the caller, tagged,
-    // shown modally and deleted when it closes.
-    static void pick(QWidget *caller, const QString &tag);
-
-    // What each tag writes, in the order the tags are tried.
+    // What each tag writes: the fleet editor's own map, then the maps the
+    // other areas' editors registered, in the order they were registered.
     static std::vector<nx::CopyMap> copyMaps();
+    static nx::CallerMaps &callers();
     // The fleet editor's map (tag "flotta"), shared with the available list.
     static nx::CopyMap editorMap();
-    // The six vehicle labels of a document editor (every kind with a
-    // vehicle alike).
-    static nx::CopyMap documentMap(const QString &tag, std::function<QWidget *()> window);
 
     QLineEdit *txtVeicolo;
     QLineEdit *txtAlimentazione;

@@ -311,8 +311,8 @@ bool TfrmScadenzario::buildDate()
     return nx::buildPickedDate(this, combo("txtGiorno"), combo("txtMese"), lblAnno->text(), lblData);
 }
 
-void TfrmScadenzario::cmdTrovaClick() { TfrmTrovaScadenzario::pick(this, QStringLiteral("Scadenzario")); }
-void TfrmScadenzario::cmdImportaClick() { TfrmTrovaFlotta::pick(this, QStringLiteral("scadenzario")); }
+void TfrmScadenzario::cmdTrovaClick() { nx::pick<TfrmTrovaScadenzario>(this, QStringLiteral("Scadenzario")); }
+void TfrmScadenzario::cmdImportaClick() { nx::pick<TfrmTrovaFlotta>(this, QStringLiteral("scadenzario")); }
 void TfrmScadenzario::cmdEsportaClick() { nx::showFresh<TfrmExpScadenzario>(this); }
 void TfrmScadenzario::cmdDaEffettuareClick() { nx::showFresh<TfrmConfermati>(this); }
 void TfrmScadenzario::cmdEffettuateClick() { nx::showFresh<TfrmNonConfermati>(this); }
@@ -363,4 +363,21 @@ nx::CardReport TfrmScadenzario::card() const
     for (int i = 0; i < 4; ++i)
         c.rows.append({QStringLiteral(" "), QStringLiteral(" ")});
     return nx::CardReport(std::move(c));
+}
+
+void TfrmScadenzario::registerTargets()
+{
+    using nx::CopyValue;
+    using nx::FieldKind;
+    TfrmTrovaFlotta::callers().add({QStringLiteral("scadenzario"),
+                                    &maintenanceEditorWindow,
+                                    {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
+                                     CopyValue::field("txtMarca", FieldKind::Edit, "make"),
+                                     CopyValue::field("txtModello", FieldKind::Edit, "model"),
+                                     CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+                                     CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
+                                     CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
+                                     CopyValue::field("txtConducente", FieldKind::Edit, "ownerName"),
+                                     CopyValue::field("txtCodFisc", FieldKind::Edit, "ownerTaxCode"),
+                                     CopyValue::field("txtRecapito", FieldKind::Edit, "ownerContact")}});
 }

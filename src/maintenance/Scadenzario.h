@@ -20,6 +20,9 @@ class TfrmScadenzario : public nx::CardEditorWindow
     Q_OBJECT
 public:
     explicit TfrmScadenzario(QWidget *owner = nullptr);
+    // Registers this editor with the pickers and dialogs that write into it;
+    // start-up calls it.
+    static void registerTargets();
 
     // Each showing: the start page, then the alert.
     void FormShow() override;

@@ -58,8 +58,3 @@ TfrmTrovaScadenzario::TfrmTrovaScadenzario(QWidget *owner)
     bindFilterEdits({&txtData, &txtOra, &txtConducente, &txtCodFisc, &txtManutenzione, &txtTarga, &txtMarca,
                      &txtModello, &txtDettagli, &txtNote});
 }
-
-void TfrmTrovaScadenzario::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmTrovaScadenzario>(caller, [&tag](TfrmTrovaScadenzario &w) { w.lblMemory->setText(tag); });
-}

@@ -10,10 +10,6 @@ class TfrmTrovaScadenzario : public nx::SearchWindow
     Q_OBJECT
 public:
     explicit TfrmTrovaScadenzario(QWidget *owner = nullptr);
-
-    // A fresh window owned by the caller, tagged, shown modally and deleted
-    // when it closes.
-    static void pick(QWidget *caller, const QString &tag);
     static std::vector<nx::CopyMap> copyMaps();
     // The editor's map: every field of the card and lblPosizione.
     static nx::CopyMap editorMap(const QString &tag);

@@ -2,7 +2,7 @@
 
 #include "common/Services.h"
 #include "ratecard/RateRecord.h"
-#include "shell/HelpTopics.h"
+#include "dialogs/HelpTopics.h"
 
 namespace {
 

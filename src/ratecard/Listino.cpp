@@ -9,7 +9,7 @@
 #include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "ratecard/RateRecord.h"
-#include "shell/HelpTopics.h"
+#include "dialogs/HelpTopics.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -14,9 +14,9 @@
 #include "ratecard/Listino.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/TrovaTariffa.h"
-#include "shell/AllegaCartella.h"
-#include "shell/HelpTopics.h"
-#include "shell/Iban.h"
+#include "dialogs/AllegaCartella.h"
+#include "dialogs/HelpTopics.h"
+#include "dialogs/Iban.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -128,7 +128,7 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     makeEditor(std::move(c));
 }
 
-void TfrmTariffario::cmdTrovaClick() { TfrmTrovaTariffa::pick(this, QStringLiteral("tariffario")); }
+void TfrmTariffario::cmdTrovaClick() { nx::pick<TfrmTrovaTariffa>(this, QStringLiteral("tariffario")); }
 void TfrmTariffario::cmdEsportaClick() { nx::showExpTariffario(this); }
 void TfrmTariffario::cmdListinoClick() { TfrmListino::open(this, text("txtListino")); }
 void TfrmTariffario::cmdFileClick() { nx::openAttachments(this, QStringLiteral("tariffario")); }
@@ -171,4 +171,9 @@ nx::CardReport TfrmTariffario::card() const
         {QStringLiteral("Altri requisiti:"), text("txtRequisiti")},
     };
     return nx::CardReport(std::move(c));
+}
+
+void TfrmTariffario::registerTargets()
+{
+    nx::addAttachmentTarget({"tariffario", &rateCardEditorWindow});
 }

@@ -13,6 +13,9 @@ class TfrmTariffario : public nx::CardEditorWindow
     Q_OBJECT
 public:
     explicit TfrmTariffario(QWidget *owner = nullptr);
+    // Registers this editor with the pickers and dialogs that write into it;
+    // start-up calls it.
+    static void registerTargets();
 
     // The card as it prints: the fields as they stand, saved or not.
     nx::CardReport card() const override;

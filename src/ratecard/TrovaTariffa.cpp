@@ -1,11 +1,6 @@
 #include "ratecard/TrovaTariffa.h"
 
 #include "common/Services.h"
-#include "contracts/ContractWindows.h"
-#include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/InvoiceWindows.h"
-#include "documents/quotes/QuoteWindows.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
 
@@ -15,16 +10,23 @@ TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
 
 namespace nx {
 
+namespace {
+std::vector<RateRowTarget> &rowTargets()
+{
+    static std::vector<RateRowTarget> targets;
+    return targets;
+}
+} // namespace
+
 const std::vector<RateRowTarget> &rateRowTargets()
 {
-    // Each document editor fills in its own getter as it lands.
-    static const std::vector<RateRowTarget> table = {
-        {QStringLiteral("pre_art"), &quoteEditorWindow},
-        {QStringLiteral("ndc_art"), &creditNoteEditorWindow},
-        {QStringLiteral("ddt_art"), &deliveryNoteEditorWindow},
-        {QStringLiteral("fat_art"), &invoiceEditorWindow},
-    };
-    return table;
+    return rowTargets();
+}
+
+void addRateRowTarget(RateRowTarget target)
+{
+    addOrReplace(rowTargets(), std::move(target),
+                 [](const RateRowTarget &a, const RateRowTarget &b) { return a.prefix == b.prefix; });
 }
 
 } // namespace nx
@@ -68,16 +70,12 @@ std::vector<nx::CopyMap> TfrmTrovaTariffa::copyMaps(const std::vector<nx::RateRo
     for (const nx::RateRowTarget &target : rows)
         for (int row = 1; row <= kRows; ++row)
             maps.push_back(rowMap(target, row));
-    using nx::CopyValue;
-    using nx::FieldKind;
-    maps.push_back({QStringLiteral("contrattinsc"),
-                    &contractEditorWindow,
-                    {CopyValue::field("txtTariffa", FieldKind::Combo, "rateType"),
-                     CopyValue::field("txtConteggio", FieldKind::Edit, "countingRule"),
-                     CopyValue::field("txtEccedenza", FieldKind::Edit, "excessRule"),
-                     CopyValue::field("txtImporto", FieldKind::Edit, "unitAmount"),
-                     CopyValue::field("txtCauzione", FieldKind::Edit, "deposit"),
-                     CopyValue::field("txtAssicurazioni", FieldKind::Edit, "insurance")}});
+    return callers().after(std::move(maps));
+}
+
+nx::CallerMaps &TfrmTrovaTariffa::callers()
+{
+    static nx::CallerMaps maps;
     return maps;
 }
 
@@ -99,9 +97,4 @@ TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner, const std::vector<nx::RateRow
     setObjectName(QStringLiteral("frmTrovaTariffa"));
     bindFilterEdits({&txtTariffa, &txtDescrizione, &txtCodice, &txtConteggio, &txtVeicolo, &txtClasse,
                      &txtAlimentazione, &txtPatente, &txtListino, &txtNote});
-}
-
-void TfrmTrovaTariffa::pick(QWidget *caller, const QString &tag)
-{
-    nx::showFresh<TfrmTrovaTariffa>(caller, [&tag](TfrmTrovaTariffa &w) { w.lblMemory->setText(tag); });
 }

@@ -18,8 +18,10 @@ struct RateRowTarget
     std::function<QWidget *()> window;
 };
 
-// The program's row targets, in the order their tags are tried.
+// The row targets the document editors registered, in the order their tags
+// are tried; registering a prefix again replaces its target.
 const std::vector<RateRowTarget> &rateRowTargets();
+void addRateRowTarget(RateRowTarget target);
 
 } // namespace nx
 
@@ -34,12 +36,10 @@ public:
     explicit TfrmTrovaTariffa(QWidget *owner = nullptr,
                               const std::vector<nx::RateRowTarget> &rows = nx::rateRowTargets());
 
-    // The caller-tag protocol: a fresh window owned by the caller, tagged,
-    // shown modally and deleted when it closes.
-    static void pick(QWidget *caller, const QString &tag);
-
-    // What each tag writes, in the order the tags are tried.
+    // What each tag writes, in the order the tags are tried: the rate card
+    // editor's own map, the rows, then the other maps callers registered.
     static std::vector<nx::CopyMap> copyMaps(const std::vector<nx::RateRowTarget> &rows);
+    static nx::CallerMaps &callers();
 
     QLineEdit *txtTariffa;
     QLineEdit *txtDescrizione;

@@ -12,9 +12,9 @@
 
 #include "shell/Artwork.h"
 #include "shell/Guida.h"
-#include "shell/HelpTopics.h"
+#include "dialogs/HelpTopics.h"
 #include "shell/Info.h"
-#include "shell/Misc.h"
+#include "dialogs/Misc.h"
 #include "shell/Splash.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 #include "common/Text.h"
 #include "shell/ClickLink.h"
 #include "shell/Artwork.h"
-#include "shell/Misc.h"
+#include "dialogs/Misc.h"
 #include "common/Picture.h"
 
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "shell/Info.h"
 
 #include "shell/Artwork.h"
-#include "shell/Misc.h"
+#include "dialogs/Misc.h"
 
 TfrmInfo *frmInfo = nullptr;
 

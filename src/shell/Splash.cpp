@@ -1,7 +1,7 @@
 #include "shell/Splash.h"
 
 #include "shell/Artwork.h"
-#include "shell/Misc.h"
+#include "dialogs/Misc.h"
 
 TfrmSplash *frmSplash = nullptr;
 

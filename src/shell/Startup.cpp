@@ -3,9 +3,9 @@
 #include "common/Services.h"
 #include "common/ShellHooks.h"
 #include "shell/Avvio.h"
-#include "shell/CodFisc.h"
+#include "dialogs/CodFisc.h"
 #include "shell/Guida.h"
-#include "shell/PartitaIva.h"
+#include "dialogs/PartitaIva.h"
 #include "shell/Password.h"
 #include "shell/StartupWindows.h"
 
@@ -140,6 +140,7 @@ int runProgram(int &argc, char **argv, const StartupWatch &watch)
 
     installQtServices();
     installShellHooks();
+    registerTargets();
     createLoginWindow();
     frmPassword->show();
     // Qt's own dialogs (file chooser, print dialog) speak Italian too. The

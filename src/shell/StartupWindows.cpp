@@ -21,6 +21,7 @@
 #include "documents/deliverynotes/Crea_PDF_DDT.h"
 #include "documents/deliverynotes/DDT.h"
 #include "documents/deliverynotes/DatiTrasporto.h"
+#include "documents/deliverynotes/DeliveryNoteKind.h"
 #include "documents/deliverynotes/ExpDDT.h"
 #include "documents/deliverynotes/SospesiDDT.h"
 #include "documents/deliverynotes/StampaDDT.h"
@@ -33,6 +34,7 @@
 #include "documents/creditnotes/StampaNDC.h"
 #include "documents/creditnotes/TrovaNDC.h"
 #include "documents/invoices/DatiVeicolo.h"
+#include "documents/invoices/DocumentEditorWindow.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/MenuFatture.h"
@@ -47,6 +49,7 @@
 #include "documents/quotes/ImportaPreventivi.h"
 #include "documents/quotes/MenuPreventivi.h"
 #include "documents/quotes/Preventivi.h"
+#include "documents/quotes/QuoteKind.h"
 #include "documents/quotes/Sospesi.h"
 #include "documents/quotes/StampaPrev.h"
 #include "documents/quotes/TrovaPreventivi.h"
@@ -70,17 +73,17 @@
 #include "ratecard/Tariffario.h"
 #include "ratecard/TrovaTariffa.h"
 
-#include "shell/AllegaCartella.h"
+#include "dialogs/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
-#include "shell/Carta.h"
-#include "shell/CodFisc.h"
+#include "dialogs/Carta.h"
+#include "dialogs/CodFisc.h"
 #include "shell/Guida.h"
-#include "shell/Iban.h"
+#include "dialogs/Iban.h"
 #include "shell/Info.h"
-#include "shell/Logo.h"
-#include "shell/Numerazione.h"
-#include "shell/PartitaIva.h"
+#include "dialogs/Logo.h"
+#include "dialogs/Numerazione.h"
+#include "dialogs/PartitaIva.h"
 #include "shell/Password.h"
 #include "shell/Splash.h"
 
@@ -188,6 +191,19 @@ WindowTable &startupWindowTable()
 const std::vector<WindowEntry> &startupWindows()
 {
     return startupWindowTable().entries();
+}
+
+void registerTargets()
+{
+    TfrmFlotta::registerTargets();
+    TfrmClienti::registerTargets();
+    TfrmTariffario::registerTargets();
+    TfrmMulte::registerTargets();
+    TfrmScadenzario::registerTargets();
+    TfrmPrenotazioni::registerTargets();
+    for (const DocumentKind *kind : {&quoteKind(), &creditNoteKind(), &deliveryNoteKind(), &invoiceKind()})
+        registerDocumentTargets(*kind);
+    TfrmContrattiNSC::registerTargets();
 }
 
 void createLoginWindow()

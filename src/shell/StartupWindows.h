@@ -9,6 +9,11 @@ namespace nx {
 WindowTable &startupWindowTable();
 const std::vector<WindowEntry> &startupWindows();
 
+// Registers every editor with the pickers and shared dialogs that write into
+// it, in the order their tags are tried. The program calls it before its
+// first window, the tests as they set up; calling it again changes nothing.
+void registerTargets();
+
 // The login window alone: the first of the table.
 void createLoginWindow();
 // Every window of the table not created yet, in order.

@@ -1,20 +1,60 @@
 #!/usr/bin/env bash
-# src/common is the ground floor: none of its files includes a file of the
-# shell or of an area folder, by any path. What common needs from above it
-# reaches through the hooks the program registers at start-up.
+# The program stands on floors, and no file includes one of a floor above its
+# own, by any path: src/common at the ground, then the shared dialogs, the
+# registries, the areas, and the shell on top, which only the entry includes.
+# What a lower floor needs from above reaches it through the hooks and the
+# registrations made at start-up.
 set -euo pipefail
 
 source=${NOLTRIX_SOURCE_DIR:?NOLTRIX_SOURCE_DIR is not set}
-common="$source/src/common"
-[ -d "$common" ] || { echo "FAIL: $common is missing" >&2; exit 1; }
+src="$source/src"
+[ -d "$src/common" ] || { echo "FAIL: $src/common is missing" >&2; exit 1; }
 
-# Every quoted include of common must name common/ or a file beside it.
-bad=$(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$common" --include='*.h' --include='*.cpp' |
-    grep -vE '#[[:space:]]*include[[:space:]]*"(common/[^"/]+|[^"/]+)"' || true)
+# The folders of each floor, from the ground up.
+floors=("common" "dialogs" "customers fleet ratecard" "bookings contracts documents fines maintenance" "shell")
+
+declare -A level=()
+for i in "${!floors[@]}"; do
+    for dir in ${floors[$i]}; do
+        [ -d "$src/$dir" ] || { echo "FAIL: $src/$dir is missing" >&2; exit 1; }
+        level[$dir]=$i
+    done
+done
+top=$((${#floors[@]} - 1))
+
+bad=""
+while IFS= read -r file; do
+    rel=${file#"$src/"}
+    own=${rel%%/*}
+    if [ "$own" = "$rel" ]; then
+        mine=$top # the entry beside the floors
+    elif [ -n "${level[$own]+set}" ]; then
+        mine=${level[$own]}
+    else
+        bad+="src/$rel: in a folder of no floor"$'\n'
+        continue
+    fi
+    while IFS= read -r line; do
+        [ -n "$line" ] || continue
+        number=${line%%:*}
+        target=$(sed -E 's/^[^"]*"([^"]*)".*/\1/' <<<"${line#*:}")
+        case "$target" in
+        */*)
+            dir=${target%%/*}
+            if [ -z "${level[$dir]+set}" ]; then
+                bad+="src/$rel:$number: \"$target\" is not a file of a floor"$'\n'
+            elif [ "${level[$dir]}" -gt "$mine" ]; then
+                bad+="src/$rel:$number: \"$target\" is above its floor"$'\n'
+            fi
+            ;;
+        esac
+    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
+done < <(find "$src" -name '*.h' -o -name '*.cpp' | sort)
+
 if [ -n "$bad" ]; then
-    echo "FAIL: src/common includes files from above it (the shell or an area):" >&2
-    sed "s|^$source/||" <<<"$bad" >&2
-    echo "Reach the shell through common/ShellHooks.h or the services instead." >&2
+    echo "FAIL: includes that reach above their floor (common, dialogs, registries, areas, shell):" >&2
+    printf '%s' "$bad" >&2
+    echo "Reach the floor above through common/ShellHooks.h, the services, or a registration at start-up." >&2
     exit 1
 fi
-echo "src/common includes nothing from the shell or the areas."
+echo "No include reaches above its floor."

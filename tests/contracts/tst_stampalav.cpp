@@ -2,7 +2,7 @@
 #include "common/EditorFields.h"
 #include "contracts/ContractWindows.h"
 #include "contracts/StampaLav.h"
-#include "shell/Logo.h"
+#include "dialogs/Logo.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 

@@ -3,10 +3,10 @@
 #include "shell/StartupWindows.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
-#include "shell/AllegaCartella.h"
+#include "dialogs/AllegaCartella.h"
 #include "shell/Avvio.h"
-#include "shell/CodFisc.h"
-#include "shell/PartitaIva.h"
+#include "dialogs/CodFisc.h"
+#include "dialogs/PartitaIva.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 

@@ -541,7 +541,7 @@ private Q_SLOTS:
             owner = w->parentWidget();
             return 0;
         };
-        TfrmTrovaClienti::pick(frmClienti, "clienti");
+        nx::pick<TfrmTrovaClienti>(frmClienti, "clienti");
         QCOMPARE(t.modal.shown, QStringList{"TfrmTrovaClienti"});
         QCOMPARE(tag, QStringLiteral("clienti"));
         QCOMPARE(owner, frmClienti);

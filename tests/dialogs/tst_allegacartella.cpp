@@ -1,4 +1,4 @@
-#include "shell/AllegaCartella.h"
+#include "dialogs/AllegaCartella.h"
 #include "common/Picture.h"
 #include "support/TestServices.h"
 

@@ -1,8 +1,8 @@
 #include "shell/StartupWindows.h"
-#include "shell/Carta.h"
-#include "shell/CodFisc.h"
-#include "shell/Iban.h"
-#include "shell/PartitaIva.h"
+#include "dialogs/Carta.h"
+#include "dialogs/CodFisc.h"
+#include "dialogs/Iban.h"
+#include "dialogs/PartitaIva.h"
 #include "support/TestServices.h"
 
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "shell/Logo.h"
+#include "dialogs/Logo.h"
 #include "common/Picture.h"
 #include "support/TestServices.h"
 

@@ -1,5 +1,5 @@
 #include "common/Services.h"
-#include "shell/Misc.h"
+#include "dialogs/Misc.h"
 
 #include <QDir>
 #include <QFile>

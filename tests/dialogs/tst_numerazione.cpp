@@ -1,5 +1,5 @@
 #include "common/FieldKit.h"
-#include "shell/Numerazione.h"
+#include "dialogs/Numerazione.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>

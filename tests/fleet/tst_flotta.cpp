@@ -9,7 +9,7 @@
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
 #include "fleet/VehicleRecord.h"
-#include "shell/AllegaCartella.h"
+#include "dialogs/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "support/PdfText.h"

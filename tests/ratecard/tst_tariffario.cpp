@@ -7,10 +7,10 @@
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
 #include "ratecard/TrovaTariffa.h"
-#include "shell/AllegaCartella.h"
+#include "dialogs/AllegaCartella.h"
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
-#include "shell/Iban.h"
+#include "dialogs/Iban.h"
 #include "support/TestServices.h"
 
 #include <QApplication>

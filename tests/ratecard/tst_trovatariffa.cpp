@@ -330,7 +330,7 @@ private Q_SLOTS:
             owner = w->parentWidget();
             return 0;
         };
-        TfrmTrovaTariffa::pick(&caller, "fat_art_07");
+        nx::pick<TfrmTrovaTariffa>(&caller, "fat_art_07");
         QCOMPARE(t.modal.shown, QStringList{"TfrmTrovaTariffa"});
         QCOMPARE(tag, QStringLiteral("fat_art_07"));
         QCOMPARE(owner, &caller);

@@ -1,6 +1,7 @@
 #include "support/TestServices.h"
 
 #include "shell/Startup.h"
+#include "shell/StartupWindows.h"
 
 #include <QDialog>
 #include <QFile>
@@ -86,8 +87,10 @@ TestServices::TestServices()
     , modal(put<FakeModal>(nx::services().modal))
 {
     folder.folder = folder.dir.path() + QLatin1Char('/');
-    // The shared windows reach the main menu, help and check dialogs as in the program.
+    // The shared windows reach the main menu, help and check dialogs, and the
+    // pickers their callers, as in the program.
     nx::installShellHooks();
+    nx::registerTargets();
 }
 
 TestServices::~TestServices()

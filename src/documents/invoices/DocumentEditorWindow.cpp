@@ -19,8 +19,8 @@
 #include "documents/invoices/IssuerSettings.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
-#include "shell/Logo.h"
-#include "shell/Numerazione.h"
+#include "dialogs/Logo.h"
+#include "dialogs/Numerazione.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -677,13 +677,13 @@ void DocumentEditorWindow::cmdStampaClick()
     run(m_kind.print);
 }
 
-void DocumentEditorWindow::impClienteClick() { TfrmTrovaClienti::pick(this, m_kind.tag); }
-void DocumentEditorWindow::cmdDatiComputerClick() { TfrmTrovaFlotta::pick(this, m_kind.tag); }
+void DocumentEditorWindow::impClienteClick() { nx::pick<TfrmTrovaClienti>(this, m_kind.tag); }
+void DocumentEditorWindow::cmdDatiComputerClick() { nx::pick<TfrmTrovaFlotta>(this, m_kind.tag); }
 
 void DocumentEditorWindow::cmdAntVeicoloClick() { TfrmDatiVeicolo::open(this, m_kind.tag); }
 void DocumentEditorWindow::cmdDatiTrasportoClick() { run(m_kind.lowerDialog); }
 
-void DocumentEditorWindow::impMagClick(int row) { TfrmTrovaTariffa::pick(this, m_kind.rowPrefix + u'_' + nn(row)); }
+void DocumentEditorWindow::impMagClick(int row) { nx::pick<TfrmTrovaTariffa>(this, m_kind.rowPrefix + u'_' + nn(row)); }
 
 void DocumentEditorWindow::cmdNumerazioneClick()
 {
@@ -715,6 +715,34 @@ void DocumentEditorWindow::cmdGuidaClick()
 {
     const help::Topic topic = help::documenti();
     showHelp(this, topic.title, topic.paragraphs);
+}
+
+void registerDocumentTargets(const DocumentKind &kind)
+{
+    TfrmTrovaClienti::callers().add({kind.tag,
+                                     kind.editorWindow,
+                                     {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+                                      CopyValue::field("txtViaCliente", FieldKind::Edit, "residenceAddress"),
+                                      CopyValue::field("txtCapCliente", FieldKind::Edit, "residencePostcode"),
+                                      CopyValue::field("txtCittaCliente", FieldKind::Edit, "residenceTown"),
+                                      CopyValue::field("txtProvCliente", FieldKind::Combo, "residenceProvince"),
+                                      CopyValue::field("txtCodFiscCliente", FieldKind::Edit, "taxCode"),
+                                      CopyValue::field("txtIvaCliente", FieldKind::Edit, "vatNumber"),
+                                      CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}});
+    // The delivery note's transport block takes nothing from the fleet.
+    if (kind.lowerBlock == LowerBlock::Vehicle)
+        TfrmTrovaFlotta::callers().add(
+            {kind.tag,
+             kind.editorWindow,
+             {CopyValue::field("memVeicolo", FieldKind::Label, "vehicleType"),
+              CopyValue{QStringLiteral("memMarca"), FieldKind::Label,
+                        {Piece::field("make"), Piece(u" "), Piece::field("model")}, false},
+              CopyValue::field("memColore", FieldKind::Label, "colour"),
+              CopyValue::field("memAlimentazione", FieldKind::Label, "fuel"),
+              CopyValue::field("memImmatricolazione", FieldKind::Label, "registrationDate"),
+              CopyValue::field("memTarga", FieldKind::Label, "plate")}});
+    addRateRowTarget({kind.rowPrefix, kind.editorWindow});
+    addNumberingSection({kind.tag, kind.numberingSection});
 }
 
 } // namespace nx

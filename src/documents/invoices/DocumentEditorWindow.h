@@ -88,4 +88,10 @@ private:
     std::vector<QWidget *> m_pages;
 };
 
+// Registers the editor of a kind with the pickers that write into it (the
+// customer block, the six vehicle labels of a kind with a vehicle, the line
+// rows) and its numbering section with the numbering dialog. Start-up calls
+// it for each kind.
+void registerDocumentTargets(const DocumentKind &kind);
+
 } // namespace nx

@@ -2,7 +2,7 @@
 
 #include "common/CardReport.h"
 #include "common/Services.h"
-#include "shell/Logo.h"
+#include "dialogs/Logo.h"
 
 #include <QFrame>
 #include <QHBoxLayout>

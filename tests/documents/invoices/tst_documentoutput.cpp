@@ -6,7 +6,7 @@
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/MenuFatture.h"
 #include "documents/invoices/StampaFat.h"
-#include "shell/Logo.h"
+#include "dialogs/Logo.h"
 #include "shell/StartupWindows.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"

@@ -19,7 +19,7 @@
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "shell/Avvio.h"
-#include "shell/Numerazione.h"
+#include "dialogs/Numerazione.h"
 #include "shell/StartupWindows.h"
 #include "support/DocumentMaps.h"
 #include "support/ExportTexts.h"
