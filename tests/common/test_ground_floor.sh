@@ -23,8 +23,13 @@ done
 top=$((${#floors[@]} - 1))
 
 bad=""
-while IFS= read -r file; do
-    rel=${file#"$src/"}
+while IFS= read -r line; do
+    rel=${line#"$src/"}
+    rel=${rel%%:*}
+    number=${line#*:}
+    number=${number%%:*}
+    target=${line#*\"}
+    target=${target%%\"*}
     own=${rel%%/*}
     if [ "$own" = "$rel" ]; then
         mine=$top # the entry beside the floors
@@ -34,22 +39,17 @@ while IFS= read -r file; do
         bad+="src/$rel: in a folder of no floor"$'\n'
         continue
     fi
-    while IFS= read -r line; do
-        [ -n "$line" ] || continue
-        number=${line%%:*}
-        target=$(sed -E 's/^[^"]*"([^"]*)".*/\1/' <<<"${line#*:}")
-        case "$target" in
-        */*)
-            dir=${target%%/*}
-            if [ -z "${level[$dir]+set}" ]; then
-                bad+="src/$rel:$number: \"$target\" is not a file of a floor"$'\n'
-            elif [ "${level[$dir]}" -gt "$mine" ]; then
-                bad+="src/$rel:$number: \"$target\" is above its floor"$'\n'
-            fi
-            ;;
-        esac
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$file" || true)
-done < <(find "$src" -name '*.h' -o -name '*.cpp' | sort)
+    case "$target" in
+    */*)
+        dir=${target%%/*}
+        if [ -z "${level[$dir]+set}" ]; then
+            bad+="src/$rel:$number: \"$target\" is not a file of a floor"$'\n'
+        elif [ "${level[$dir]}" -gt "$mine" ]; then
+            bad+="src/$rel:$number: \"$target\" is above its floor"$'\n'
+        fi
+        ;;
+    esac
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" --include='*.h' --include='*.cpp' | sort)
 
 if [ -n "$bad" ]; then
     echo "FAIL: includes that reach above their floor (common, dialogs, registries, areas, shell):" >&2

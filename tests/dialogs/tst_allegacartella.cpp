@@ -1,5 +1,6 @@
 #include "dialogs/AllegaCartella.h"
 #include "common/Picture.h"
+#include "shell/StartupWindows.h"
 #include "support/TestServices.h"
 
 #include <QLabel>
@@ -88,6 +89,7 @@ private Q_SLOTS:
 
 void TestAllegaCartella::tagOrder()
 {
+    nx::registerTargets();
     QStringList tags;
     for (const nx::AttachmentTarget &t : nx::attachmentTargets())
         tags << QLatin1String(t.tag);
