@@ -83,9 +83,9 @@ constexpr std::array<bool, 256> kEscaped = [] {
     return t;
 }();
 
-// A cell, already in the code page: trimmed and escaped. The characters to
-// escape are ASCII, so escaping the bytes is escaping the text.
-void appendCell(Buffer &out, QByteArrayView cell)
+// A cell, already in the code page, without the blanks and control
+// characters around it.
+QByteArrayView trimmedCell(QByteArrayView cell)
 {
     const char *b = cell.data();
     qsizetype n = cell.size();
@@ -95,6 +95,15 @@ void appendCell(Buffer &out, QByteArrayView cell)
     }
     while (n > 0 && static_cast<unsigned char>(b[n - 1]) <= 32)
         --n;
+    return QByteArrayView(b, n);
+}
+
+// A trimmed cell, escaped. The characters to escape are ASCII, so escaping
+// the bytes is escaping the text.
+void appendCell(Buffer &out, QByteArrayView cell)
+{
+    const char *b = cell.data();
+    const qsizetype n = cell.size();
     if (n == 0)
         return;
     // Most cells hold nothing to escape: they go over whole.
@@ -141,6 +150,11 @@ void appendCell(Buffer &out, QByteArrayView cell)
     out.advance(d - start);
 }
 
+bool isDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
 } // namespace
 
 QString htmlEscaped(QStringView text, EscapeFor where)
@@ -177,19 +191,120 @@ QString htmlEscaped(QStringView text, EscapeFor where)
     return out;
 }
 
+std::optional<AmountValue> readAmount(QByteArrayView text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const bool negative = n > 0 && text[0] == '-';
+    if (negative)
+        ++i;
+    const qsizetype whole = i;
+    while (i < n && isDigit(text[i]))
+        ++i;
+    const QByteArrayView digits = text.sliced(whole, i - whole);
+    if (digits.isEmpty() || (digits.size() > 1 && digits[0] == '0'))
+        return std::nullopt;
+    QByteArrayView decimals;
+    if (i < n && text[i] == ',') {
+        const qsizetype from = ++i;
+        while (i < n && isDigit(text[i]))
+            ++i;
+        decimals = text.sliced(from, i - from);
+        if (decimals.isEmpty())
+            return std::nullopt;
+    }
+    if (i != n || digits.size() + decimals.size() > 15)
+        return std::nullopt;
+    QByteArrayView kept = decimals;
+    while (!kept.isEmpty() && kept.back() == '0')
+        kept.chop(1);
+    // "-0,00" would show as "0,00": not the text as stored.
+    if (negative && digits == "0" && kept.isEmpty())
+        return std::nullopt;
+    AmountValue a;
+    a.decimals = int(decimals.size());
+    a.value.reserve(n);
+    if (negative)
+        a.value += '-';
+    a.value += digits;
+    if (!kept.isEmpty()) {
+        a.value += '.';
+        a.value += kept;
+    }
+    return a;
+}
+
 namespace {
 
-// A data cell's opening tag. The text mark is given twice: LibreOffice reads
+// A text cell's opening tag. The text mark is given twice: LibreOffice reads
 // only sdnum (Italian, format "@"), Excel only mso-number-format.
-const QByteArray &cellTag(CellAlign align, CellKind kind)
+const QByteArray &textTag(CellAlign align)
 {
-    static const QByteArray tags[2][2] = {
-        {"<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">",
-         "<td style=\"text-align: left;\">"},
-        {"<td style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">",
-         "<td style=\"text-align: right;\">"},
+    static const QByteArray tags[2] = {
+        "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">",
+        "<td style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">",
     };
-    return tags[align == CellAlign::Right][kind == CellKind::Amount];
+    return tags[align == CellAlign::Right];
+}
+
+const QByteArray &plainTag(CellAlign align)
+{
+    static const QByteArray tags[2] = {"<td style=\"text-align: left;\">", "<td style=\"text-align: right;\">"};
+    return tags[align == CellAlign::Right];
+}
+
+void appendZeros(Buffer &out, int n)
+{
+    std::memset(out.room(n), '0', size_t(n));
+    out.advance(n);
+}
+
+// An amount cell's opening tag. The value is given to each reader in its own
+// way, written with a point: LibreOffice reads sdval in the language named
+// first in sdnum (English), Excel reads x:num. Excel shows it with the
+// stored decimals (mso-number-format). LibreOffice keeps only its built-in
+// formats from such a file: the Italian "0,00" and "0" show two decimals and
+// none as stored; any other count of decimals shows in its general format,
+// every decimal but trailing zeros.
+void appendAmountTag(Buffer &out, CellAlign align, const AmountValue &amount)
+{
+    if (align == CellAlign::Right)
+        out.literal("<td style=\"text-align: right; mso-number-format:'0");
+    else
+        out.literal("<td style=\"text-align: left; mso-number-format:'0");
+    if (amount.decimals > 0) {
+        out.literal("\\.");
+        appendZeros(out, amount.decimals);
+    }
+    out.literal("';\" sdval=\"");
+    out.bytes(amount.value);
+    if (amount.decimals == 2)
+        out.literal("\" sdnum=\"1033;1040;0,00");
+    else if (amount.decimals == 0)
+        out.literal("\" sdnum=\"1033;1040;0");
+    else
+        out.literal("\" sdnum=\"1033");
+    out.literal("\" x:num=\"");
+    out.bytes(amount.value);
+    out.literal("\">");
+}
+
+void appendDataCell(Buffer &out, const ExcelColumn &column, QByteArrayView stored)
+{
+    const QByteArrayView cell = trimmedCell(stored);
+    if (column.kind == CellKind::Text) {
+        out.bytes(textTag(column.align));
+    } else if (cell.isEmpty()) {
+        // Left for the operator to fill with a number.
+        out.bytes(plainTag(column.align));
+    } else if (const std::optional<AmountValue> amount = readAmount(cell)) {
+        appendAmountTag(out, column.align, *amount);
+    } else {
+        // Not an amount this program wrote: as stored.
+        out.bytes(textTag(column.align));
+    }
+    appendCell(out, cell);
+    out.literal("</td>");
 }
 
 void writeDocument(Buffer &out, const QString &sheetName, const std::vector<ExcelColumn> &columns,
@@ -240,10 +355,7 @@ void writeDocument(Buffer &out, const QString &sheetName, const std::vector<Exce
     for (int r = 0; r < grid.rows(); ++r) {
         out.literal("<tr>");
         for (int c = 1; c <= int(columns.size()); ++c) {
-            const ExcelColumn &col = columns[size_t(c - 1)];
-            out.bytes(cellTag(col.align, col.kind));
-            appendCell(out, grid.bytes(r, c));
-            out.literal("</td>");
+            appendDataCell(out, columns[size_t(c - 1)], grid.bytes(r, c));
         }
         out.literal("</tr>");
     }

@@ -4,8 +4,10 @@
 // written in Windows-1252 as one single line.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
+#include <optional>
 #include <vector>
 
 namespace nx {
@@ -16,9 +18,24 @@ enum class CellAlign { Left, Right };
 
 // What a column's data cells hold. A text cell is marked as text for both
 // spreadsheet readers, so that a code, a phone number or a date reaches the
-// sheet as the archive holds it ("00743110157", "3E5", "05/03/2026"); an
-// amount cell is written plain, for the reader to take as a number.
+// sheet as the archive holds it ("00743110157", "3E5", "05/03/2026"). An
+// amount cell whose text reads as an amount carries its value for both
+// readers in a form every locale reads alike, and shows the text with its
+// own decimals; one that does not read as an amount is a text cell, and an
+// empty one is left unmarked.
 enum class CellKind { Text, Amount };
+
+// An amount text as the program writes it: an optional minus, digits without
+// a leading zero, an optional decimal comma with digits, at most fifteen
+// digits in all (what a reader keeps exactly). Its value written with a
+// decimal point and no trailing zero ("1234,50" -> "1234.5", "0,00" -> "0")
+// and its number of decimals; nothing for any other text.
+struct AmountValue
+{
+    QByteArray value;
+    int decimals = 0;
+};
+std::optional<AmountValue> readAmount(QByteArrayView text);
 
 // One exported grid column: its title in the header row, the header cell's
 // width, how its data cells are aligned and what they hold.

@@ -3,6 +3,7 @@
 #include "common/CommandArt.h"
 #include "common/CommandBar.h"
 #include "common/RecordArchive.h"
+#include "common/RecordEditor.h"
 #include "common/Services.h"
 #include "common/Text.h"
 #include "common/TextGrid.h"
@@ -70,7 +71,7 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     grdRecords->setAlternatingRowColors(true);
     QHeaderView *header = grdRecords->horizontalHeader();
     const QFontMetrics fm(header->font());
-    header->resizeSection(0, fm.horizontalAdvance(QStringLiteral("000000")) + 16);
+    header->resizeSection(0, std::max(60, fm.horizontalAdvance(QStringLiteral("000000")) + 16));
     for (int i = 0; i < int(m_setup.columns.size()); ++i) {
         const ExportColumn &c = m_setup.columns[size_t(i)];
         if (c.align == CellAlign::Right)
@@ -80,7 +81,8 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
         if (c.editable)
             grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
                                         | QAbstractItemView::AnyKeyPressed);
-        header->resizeSection(i + 1, std::max(c.width * 3 / 5, fm.horizontalAdvance(c.gridTitle) + 24));
+        header->resizeSection(i + 1, std::max(c.gridWidth > 0 ? c.gridWidth : c.width,
+                                              fm.horizontalAdvance(c.gridTitle) + 24));
     }
     // Over the grid the bar is as over the background: empty.
     panInfo->attach(grdRecords->viewport(), QString());
@@ -132,9 +134,11 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
     int number = 0;
     Filled outcome = Filled::Done;
     std::optional<RecordArchive> opened;
+    m_unopened = false;
     try {
         opened.emplace(m_setup.archivePath(), m_setup.layout);
     } catch (const std::exception &) {
+        m_unopened = true;
         return Filled::Unopened;
     }
     RecordArchive &archive = *opened;
@@ -186,6 +190,10 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
 
 void ExportWindow::cmdEsportaClick()
 {
+    if (m_unopened) {
+        plain(this, kArchiveFailure);
+        return;
+    }
     if (message(this, MessageKind::Confirmation, kAskExport) == Answer::No)
         return;
     std::vector<ExcelColumn> columns;

@@ -21,9 +21,9 @@ class GridBuilder;
 
 // One grid column after "N.": its title on screen and in the file, its
 // header width in the file, its alignment there, how its cell is made from a
-// record (literal texts and trimmed fields, joined as they stand) and whether
-// it holds texts or amounts. A column without pieces is made by the window
-// that fills the grid.
+// record (literal texts and trimmed fields, joined as they stand), whether
+// it holds texts or amounts and its width on screen. A column without pieces
+// is made by the window that fills the grid.
 struct ExportColumn
 {
     QString gridTitle;
@@ -35,6 +35,9 @@ struct ExportColumn
     // The operator may type into the column's cells; what is typed reaches
     // only the spreadsheet.
     bool editable = false;
+    // On screen, where it differs from the file's width; never narrower
+    // than its title.
+    int gridWidth = 0;
 };
 
 // A column whose grid and file titles are the same, holding one field.
@@ -43,6 +46,13 @@ inline ExportColumn fieldColumn(const char16_t *title, int width, std::string_vi
 {
     const QString t = QString::fromUtf16(title);
     return {t, t, width, {Piece::field(field)}, CellAlign::Left, kind};
+}
+
+// The column as given, with its own width on screen.
+inline ExportColumn withGridWidth(ExportColumn column, int gridWidth)
+{
+    column.gridWidth = gridWidth;
+    return column;
 }
 
 // Two fields, each trimmed, joined by one blank (town and province).
@@ -105,7 +115,9 @@ protected:
     // "N." counting the listed ones in file order, then the columns' cells
     // and the cells `more` appends (the columns without pieces). An empty or
     // unopened archive leaves the grid as it is; a failure keeps the rows
-    // filled.
+    // filled. After an unopened archive, until a later filling opens it, the
+    // export gives the archive's failure message and writes nothing: the
+    // empty grid is not what the archive holds.
     Filled fillFromArchive(const std::function<bool(const char *record)> &listed,
                            const std::function<void(GridBuilder &rows, const char *record)> &more = {});
 
@@ -120,6 +132,7 @@ private:
     ExportSetup m_setup;
     std::vector<std::vector<CellPart>> m_cellParts;
     bool m_filled = false;
+    bool m_unopened = false;
 };
 
 } // namespace nx

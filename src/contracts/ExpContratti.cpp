@@ -13,6 +13,7 @@ namespace {
 
 using nx::fieldColumn;
 using nx::Piece;
+using nx::withGridWidth;
 
 // A column whose grid title differs from the file's.
 nx::ExportColumn column(const char16_t *grid, const char16_t *file, int width, nx::Pieces value,
@@ -39,7 +40,7 @@ nx::ExportSetup contractExport()
     s.layout = nx::kContractLayout.view();
     s.helpTitle = help.title;
     s.helpParagraphs = help.paragraphs;
-    // The widths are the file's; the grid sizes its columns from them.
+    // The widths are the file's; the grid's differ where given.
     s.columns = {
         fieldColumn(u"Contratto n.", 160, "contractNumber"),
         fieldColumn(u"Data stipula", 120, "contractDate"),
@@ -47,19 +48,20 @@ nx::ExportSetup contractExport()
         fieldColumn(u"Via e numero civico", 250, "residenceAddress"),
         column(u"Comune di residenza", u"Comune di residenza", 250, nx::joined("residenceTown", "residenceProvince")),
         fieldColumn(u"Codice fiscale", 150, "taxCode"),
-        fieldColumn(u"Telefono", 200, "preferredContact"),
+        withGridWidth(fieldColumn(u"Telefono", 200, "preferredContact"), 150),
         fieldColumn(u"Conducente supplementare", 250, "additionalDriver"),
-        fieldColumn(u"Tipologia tariffa", 250, "rateType"),
+        withGridWidth(fieldColumn(u"Tipologia tariffa", 250, "rateType"), 200),
         fieldColumn(u"Criterio conteggio", 300, "countingRule"),
         fieldColumn(u"Calcolo eccedenza", 300, "excessRule"),
-        column(u"Importo totale", u"Imp. totale", 180, {Piece::field("totalAmount")}, nx::CellKind::Amount),
+        withGridWidth(column(u"Importo totale", u"Imp. totale", 180, {Piece::field("totalAmount")}, nx::CellKind::Amount),
+                      150),
         fieldColumn(u"Marca e modello veicolo", 250, "makeAndModel"),
-        fieldColumn(u"Targa", 150, "plate"),
+        withGridWidth(fieldColumn(u"Targa", 150, "plate"), 120),
         column(u"Inizio noleggio", u"Inizio noleggio", 280, moment("startDate", "startTime")),
         fieldColumn(u"Sede ritiro", 250, "pickupLocation"),
         column(u"Fine noleggio", u"Fine noleggio", 280, moment("endDate", "endTime")),
         fieldColumn(u"Sede riconsegna", 250, "returnLocation"),
-        fieldColumn(u"Tot. giorni", 150, "totalDays"),
+        withGridWidth(fieldColumn(u"Tot. giorni", 150, "totalDays"), 120),
         fieldColumn(u"Livello carburante", 150, "fuelLevel"),
         fieldColumn(u"Km partenza", 150, "startKm"),
         fieldColumn(u"Km rientro", 150, "returnKm"),

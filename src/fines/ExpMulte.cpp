@@ -9,6 +9,7 @@ TfrmExpMulte *frmExpMulte = nullptr;
 namespace {
 
 using nx::Piece;
+using nx::withGridWidth;
 
 // A column the operator may type into before exporting.
 nx::ExportColumn open(nx::ExportColumn c)
@@ -17,9 +18,10 @@ nx::ExportColumn open(nx::ExportColumn c)
     return c;
 }
 
-nx::ExportColumn column(const char16_t *title, int width, std::string_view field)
+nx::ExportColumn column(const char16_t *title, int width, std::string_view field,
+                        nx::CellKind kind = nx::CellKind::Text)
 {
-    return nx::fieldColumn(title, width, field);
+    return nx::fieldColumn(title, width, field, kind);
 }
 
 // "Data: " date " - Ora: " time, the words kept when the field is empty.
@@ -41,18 +43,18 @@ nx::ExportSetup fineExport()
     s.layout = nx::kFineLayout.view();
     s.helpTitle = help.title;
     s.helpParagraphs = help.paragraphs;
-    // The widths are the file's; the grid sizes its columns from them.
+    // The widths are the file's; the grid's differ where given.
     s.columns = {
-        column(u"Verbale n.", 200, "reportNumber"),
-        column(u"Data verbale", 200, "reportDate"),
+        withGridWidth(column(u"Verbale n.", 200, "reportNumber"), 150),
+        withGridWidth(column(u"Data verbale", 200, "reportDate"), 120),
         column(u"Ente emittente", 250, "issuingAuthority"),
-        column(u"Città", 250, "authorityTown"),
+        withGridWidth(column(u"Città", 250, "authorityTown"), 200),
         column(u"Agente accertatore", 250, "officer"),
         column(u"Data notifica", 200, "notificationDate"),
-        open(column(u"Importo sanzione", 200, "fineAmount")),
+        open(column(u"Importo sanzione", 200, "fineAmount", nx::CellKind::Amount)),
         column(u"Proprietario veicolo", 250, "vehicleOwner"),
         column(u"Cliente responsabile", 250, "customerName"),
-        column(u"Codice fiscale", 200, "taxCode"),
+        withGridWidth(column(u"Codice fiscale", 200, "taxCode"), 150),
         column(u"Telefono", 200, "preferredContact"),
         column(u"Contratto n.", 200, "contractNumber"),
         column(u"Data contratto", 200, "contractDate"),
@@ -61,7 +63,7 @@ nx::ExportSetup fineExport()
         open(column(u"Tipo veicolo", 250, "vehicleType")),
         open(column(u"Marca", 250, "make")),
         open(column(u"Modello", 250, "model")),
-        open(column(u"Targa", 200, "plate")),
+        open(withGridWidth(column(u"Targa", 200, "plate"), 180)),
         column(u"Infrazione", 250, "offence"),
         open(column(u"Articolo violato", 200, "violatedArticle")),
         column(u"Data infrazione", 200, "offenceDate"),

@@ -8,7 +8,7 @@ std::vector<ExportColumn> maintenanceColumns()
         fieldColumn(u"Data scadenza", 150, "dueDate"),
         fieldColumn(u"Ora appuntamento", 150, "appointmentTime"),
         fieldColumn(u"Proprietario o responsabile", 250, "ownerName"),
-        fieldColumn(u"Codice fiscale", 200, "ownerTaxCode"),
+        withGridWidth(fieldColumn(u"Codice fiscale", 200, "ownerTaxCode"), 180),
         fieldColumn(u"Recapito preferenziale", 250, "ownerContact"),
         fieldColumn(u"Tipo veicolo", 250, "vehicleType"),
         fieldColumn(u"Marca", 250, "make"),
@@ -19,10 +19,10 @@ std::vector<ExportColumn> maintenanceColumns()
         fieldColumn(u"Tipo manutenzione", 250, "maintenanceType"),
         fieldColumn(u"Dettagli intervento", 300, "workDetails"),
         fieldColumn(u"Ricambi sostituiti", 300, "replacedParts"),
-        fieldColumn(u"Costo intervento", 200, "workCost"),
+        withGridWidth(fieldColumn(u"Costo intervento", 200, "workCost", CellKind::Amount), 180),
         fieldColumn(u"Meccanico esecutore", 250, "mechanic"),
-        fieldColumn(u"Appuntamento da confermare", 250, "toBeConfirmedFlag"),
-        fieldColumn(u"Manutenzione effettuata", 250, "doneFlag"),
+        withGridWidth(fieldColumn(u"Appuntamento da confermare", 250, "toBeConfirmedFlag"), 200),
+        withGridWidth(fieldColumn(u"Manutenzione effettuata", 250, "doneFlag"), 200),
         fieldColumn(u"Note", 300, "notes"),
     };
     // Columns 14 to 18 (after "N.").

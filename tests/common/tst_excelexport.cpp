@@ -20,9 +20,9 @@ const QByteArray kOptions =
     "<x:ProtectScenarios>False</x:ProtectScenarios></x:WorksheetOptions></x:ExcelWorksheet></x:ExcelWorksheets>"
     "</x:ExcelWorkbook></xml><![endif]--></head><body><table x:str>";
 const QByteArray kTail = "</table></body></html>";
-// A data cell marked as text for both readers, and a plain one (amounts).
+// A data cell marked as text for both readers.
 const QByteArray kLeft = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
-const QByteArray kLeftPlain = "<td style=\"text-align: left;\">";
+const QByteArray kRight = "<td style=\"text-align: right; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
 
 // A grid of one exported column ("N." and "Testo") holding one text.
 QByteArray exportedCell(const QString &text)
@@ -49,6 +49,8 @@ private Q_SLOTS:
     void rightAlignedColumns();
     void cellMarks_data();
     void cellMarks();
+    void amountCells_data();
+    void amountCells();
     void noLineBreakAnywhere();
     void headerOnlyForNoRows();
     void replacesLongerFile();
@@ -127,46 +129,91 @@ void TestExcelExport::rightAlignedColumns()
 {
     nx::GridTexts grid({"N.", "Fattura", "Totale"}, 1);
     grid.setText(0, 1, "12/2026");
-    grid.setText(0, 2, "1.250,00");
+    grid.setText(0, 2, "1250,00");
     const QByteArray doc = nx::excelHtmlDocument(
         "Fatture", {{"Fattura n.", 160}, {"TOTALE FATTURA", 150, nx::CellAlign::Right, nx::CellKind::Amount}}, grid);
     QVERIFY(doc.contains("<td style=\"text-align: left; font-weight: bold;\" width=150>TOTALE FATTURA</td>"));
-    QVERIFY(doc.contains("<tr>" + kLeft + "12/2026</td><td style=\"text-align: right;\">1.250,00</td></tr>"));
+    QVERIFY(doc.contains("<tr>" + kLeft
+                         + "12/2026</td><td style=\"text-align: right; mso-number-format:'0\\.00';\" sdval=\"1250\" "
+                           "sdnum=\"1033;1040;0,00\" x:num=\"1250\">1250,00</td></tr>"));
 }
 
 void TestExcelExport::cellMarks_data()
 {
     QTest::addColumn<int>("align");
-    QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("tag");
-    const auto left = int(nx::CellAlign::Left), right = int(nx::CellAlign::Right);
-    const auto text = int(nx::CellKind::Text), amount = int(nx::CellKind::Amount);
-    QTest::newRow("left text") << left << text << kLeft;
-    QTest::newRow("right text") << right << text
-                                << QByteArray("<td style=\"text-align: right; mso-number-format:'\\@';\" "
-                                              "sdnum=\"1040;0;@\">");
-    QTest::newRow("left amount") << left << amount << kLeftPlain;
-    QTest::newRow("right amount") << right << amount << QByteArray("<td style=\"text-align: right;\">");
+    QTest::newRow("left text") << int(nx::CellAlign::Left) << kLeft;
+    QTest::newRow("right text") << int(nx::CellAlign::Right) << kRight;
 }
 
-// Every data cell carries the mark of its column's kind; the header cells
-// stay as they were, whatever the kind.
+// Every data cell of a text column carries the text mark, whatever it holds;
+// the header cells stay as they were.
 void TestExcelExport::cellMarks()
 {
     QFETCH(int, align);
-    QFETCH(int, kind);
     QFETCH(QByteArray, tag);
     nx::GridTexts grid({"N.", "Codice", "Importo"}, 2);
     grid.setText(0, 1, "00743110157");
     grid.setText(0, 2, "3E5");
-    grid.setText(1, 2, "05/03/2026");
-    const nx::ExcelColumn column{"Importo", 200, nx::CellAlign(align), nx::CellKind(kind)};
+    grid.setText(1, 2, "1234,50");
+    const nx::ExcelColumn column{"Importo", 200, nx::CellAlign(align)};
     const QByteArray doc = nx::excelHtmlDocument("Foglio", {{"Codice", 250}, column}, grid);
     QVERIFY(doc.contains("<tr><td style=\"text-align: left; font-weight: bold;\" width=250>Codice</td>"
                          "<td style=\"text-align: left; font-weight: bold;\" width=200>Importo</td></tr>"));
     QVERIFY(doc.contains("<tr>" + kLeft + "00743110157</td>" + tag + "3E5</td></tr>"));
-    QVERIFY(doc.contains("<tr>" + kLeft + "</td>" + tag + "05/03/2026</td></tr>"));
+    QVERIFY(doc.contains("<tr>" + kLeft + "</td>" + tag + "1234,50</td></tr>"));
     QCOMPARE(doc.count("<td "), 6);
+}
+
+void TestExcelExport::amountCells_data()
+{
+    QTest::addColumn<int>("align");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("cell");
+    const int right = int(nx::CellAlign::Right);
+    // A readable amount: its value for both readers, the stored decimals
+    // kept in the formats, the text as stored.
+    const auto number = [](const char *align, const char *excel, const char *value, const char *sdnum,
+                           const char *text) {
+        return "<td style=\"text-align: " + QByteArray(align) + "; mso-number-format:'" + excel + "';\" sdval=\""
+               + value + "\" sdnum=\"" + sdnum + "\" x:num=\"" + value + "\">" + text + "</td>";
+    };
+    QTest::newRow("two decimals") << right << "1234,50"
+                                  << number("right", "0\\.00", "1234.5", "1033;1040;0,00", "1234,50");
+    QTest::newRow("zero") << right << "0,00" << number("right", "0\\.00", "0", "1033;1040;0,00", "0,00");
+    QTest::newRow("negative") << right << "-12,00" << number("right", "0\\.00", "-12", "1033;1040;0,00", "-12,00");
+    QTest::newRow("no decimals") << right << "22" << number("right", "0", "22", "1033;1040;0", "22");
+    QTest::newRow("blanks around") << right << "  7,10 " << number("right", "0\\.00", "7.1", "1033;1040;0,00", "7,10");
+    QTest::newRow("left-aligned") << int(nx::CellAlign::Left) << "80,00"
+                                  << number("left", "0\\.00", "80", "1033;1040;0,00", "80,00");
+    // LibreOffice keeps only its built-in formats: any other number of
+    // decimals reads in its general format.
+    QTest::newRow("four decimals") << right << "0,1234" << number("right", "0\\.0000", "0.1234", "1033", "0,1234");
+    QTest::newRow("three decimals") << right << "12,500" << number("right", "0\\.000", "12.5", "1033", "12,500");
+    QTest::newRow("fifteen digits") << right << "1234567890123,45"
+                                    << number("right", "0\\.00", "1234567890123.45", "1033;1040;0,00",
+                                              "1234567890123,45");
+    // Nothing to read: an empty cell without marks, for the operator to fill.
+    QTest::newRow("empty") << right << "" << QByteArray("<td style=\"text-align: right;\"></td>");
+    QTest::newRow("blanks only") << right << "   " << QByteArray("<td style=\"text-align: right;\"></td>");
+    // Not an amount as this program writes one: a text cell, as stored.
+    const QStringList texts = {"3E5",     "1.250,00", "1234.50", "05/03/2026", "007,50",  "12,",
+                               ",50",     "-0,00",    "+5,00",   "12,50 \u20ac", "-",     "1 234,50",
+                               "0x1A",    "12,5,0",   "12345678901234,56"};
+    for (const QString &t : texts)
+        QTest::newRow(qPrintable("text " + t)) << right << t << (kRight + nx::toWin1252(t) + "</td>");
+}
+
+void TestExcelExport::amountCells()
+{
+    QFETCH(int, align);
+    QFETCH(QString, text);
+    QFETCH(QByteArray, cell);
+    nx::GridTexts grid({"N.", "Importo"}, 1);
+    grid.setText(0, 1, text);
+    const QByteArray doc = nx::excelHtmlDocument(
+        "Foglio", {{"Importo", 150, nx::CellAlign(align), nx::CellKind::Amount}}, grid);
+    QVERIFY(doc.contains("width=150>Importo</td></tr><tr>" + cell + "</tr>" + kTail));
 }
 
 void TestExcelExport::noLineBreakAnywhere()

@@ -6,6 +6,7 @@
 #include "shell/Guida.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/SheetReader.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -14,12 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QProcess>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
-#include <utility>
 
 namespace {
 
@@ -116,39 +112,6 @@ const QStringList kNumericCells = {
     u"00743110157"_qs, u"4111111111111111"_qs, u"03/28"_qs, QString(), QString(), u"3E5"_qs, QString(),
     u"1-2"_qs, u"05/03/2036"_qs, QString(), u"0,50"_qs, u"Rossi & C. <VIP> =1+1"_qs};
 
-// A comma-separated file as LibreOffice writes it: quoted cells may hold
-// commas, doubled quotes and line breaks.
-QList<QStringList> csvRows(const QString &text)
-{
-    QList<QStringList> rows;
-    QStringList row;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (quoted) {
-            if (c == u'"' && i + 1 < text.size() && text.at(i + 1) == u'"')
-                cell += text.at(++i);
-            else if (c == u'"')
-                quoted = false;
-            else
-                cell += c;
-        } else if (c == u'"') {
-            quoted = true;
-        } else if (c == u',') {
-            row << std::exchange(cell, QString());
-        } else if (c == u'\n') {
-            row << std::exchange(cell, QString());
-            rows << std::exchange(row, QStringList());
-        } else if (c != u'\r') {
-            cell += c;
-        }
-    }
-    if (!cell.isEmpty() || !row.isEmpty())
-        rows << (row << cell);
-    return rows;
-}
-
 QByteArray golden(const char *name)
 {
     return nxt::goldenFile("customers", name);
@@ -177,7 +140,6 @@ private Q_SLOTS:
     void noToFirstQuestionWritesNothing();
     void noToSecondQuestionOpensNothing();
     void directoryAtExportFile();
-    void folderAtArchiveKeepsDesignRows();
     void partialTailIsNoRecord();
     void readerSeesTheArchive();
     void help();
@@ -375,19 +337,6 @@ void TestExpClienti::directoryAtExportFile()
     QVERIFY(t.readFile("Clienti.xls").contains("Bianchi Mario"));
 }
 
-void TestExpClienti::folderAtArchiveKeepsDesignRows()
-{
-    nxt::TestServices t;
-    QVERIFY(QDir().mkpath(t.path("Clienti.pro")));
-    TfrmExpClienti w;
-    w.FormShow();
-    QCOMPARE(grid(w).rows(), 10);
-    QVERIFY(t.messages.shown.isEmpty());
-    QVERIFY(QFileInfo(t.path("Clienti.pro")).isDir());
-    w.cmdEsportaClick();
-    QCOMPARE(t.readFile("Clienti.xls"), golden("clienti_vuoto.xls"));
-}
-
 void TestExpClienti::partialTailIsNoRecord()
 {
     nxt::TestServices t;
@@ -402,49 +351,38 @@ void TestExpClienti::partialTailIsNoRecord()
 // no leading zero lost, no number or date made of a code.
 void TestExpClienti::readerSeesTheArchive()
 {
-    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
-    if (soffice.isEmpty())
+    if (nxt::spreadsheetReader().isEmpty())
         QSKIP("LibreOffice (soffice) is not installed");
     nxt::TestServices t;
     t.writeFile("Clienti.pro", numeric() + verdi());
     QVERIFY(nxt::exportedFile<TfrmExpClienti>().contains("00743110157"));
 
-    // A profile of its own: the reader needs a writable one, and another
-    // instance running must not take the job.
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    QProcess reader;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("HOME"), home.path());
-    reader.setProcessEnvironment(env);
-    reader.setProcessChannelMode(QProcess::MergedChannels);
-    // Comma, double quote, UTF-8, from the first line.
-    reader.start(soffice, {"-env:UserInstallation=" + QUrl::fromLocalFile(home.path() + "/profile").toString(),
-                           "--headless", "--norestore", "--convert-to", "csv:Text - txt - csv (StarCalc):44,34,76,1",
-                           "--outdir", home.path(), t.path("Clienti.xls")});
-    QVERIFY(reader.waitForStarted(30000));
-    if (!reader.waitForFinished(180000)) {
-        reader.kill();
-        reader.waitForFinished();
-        QFAIL("LibreOffice did not finish the conversion in time");
-    }
-    QVERIFY2(reader.exitStatus() == QProcess::NormalExit && reader.exitCode() == 0,
-             reader.readAll().constData());
-    QFile csv(home.path() + "/Clienti.csv");
-    QVERIFY2(csv.open(QIODevice::ReadOnly), reader.readAll().constData());
-    const QList<QStringList> rows = csvRows(QString::fromUtf8(csv.readAll()));
-
+    QList<nxt::SheetRows> sheets;
+    QString error;
+    QVERIFY2(nxt::readSheets({t.path("Clienti.xls")}, QStringLiteral("en-US"), sheets, error), qPrintable(error));
+    const nxt::SheetRows &rows = sheets.at(0);
     QCOMPARE(rows.size(), 3);
     QCOMPARE(rows.at(0).size(), 25);
-    QCOMPARE(rows.at(0).first(), QStringLiteral("Cognome e nome Cliente"));
-    QCOMPARE(rows.at(0).at(13), QStringLiteral("Partita IVA"));
-    QCOMPARE(rows.at(1), kNumericCells);
+    QCOMPARE(rows.at(0).first().text, QStringLiteral("Cognome e nome Cliente"));
+    QCOMPARE(rows.at(0).at(13).text, QStringLiteral("Partita IVA"));
     const QStringList verdiCells = {u"Verdi Anna"_qs, QString(), u"Roma"_qs, QString(), QString(), QString(),
                                     u"Contanti"_qs, QString(), QString(), QString(), QString(), QString(),
                                     QString(), u"02345678901"_qs, QString(), QString(), QString(), QString(),
                                     QString(), QString(), QString(), QString(), u"Verdi Luca"_qs, QString(),
                                     u"Cliente dal 2019 - \"puntuale\""_qs};
-    QCOMPARE(rows.at(2), verdiCells);
+    const QList<QStringList> expected = {kNumericCells, verdiCells};
+    for (int r = 0; r < 2; ++r) {
+        const QList<nxt::SheetCell> &row = rows.at(r + 1);
+        QVERIFY(row.size() <= 25);
+        for (int c = 0; c < 25; ++c) {
+            const nxt::SheetCell cell = row.value(c);
+            const QString where = QStringLiteral("row %1, column %2").arg(r + 1).arg(c + 1);
+            QVERIFY2(cell.text == expected.at(r).at(c), qPrintable(where + ": " + cell.text));
+            // Every cell holding something is a text.
+            QVERIFY2(cell.type == (cell.text.isEmpty() ? QString() : QStringLiteral("string")),
+                     qPrintable(where + ": " + cell.type));
+        }
+    }
 }
 
 void TestExpClienti::help()

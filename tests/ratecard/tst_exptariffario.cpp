@@ -127,18 +127,23 @@ private Q_SLOTS:
 
     // The two amount columns keep the plain cell, for the reader to take
     // them as numbers; every other cell, the deposit too, is a text cell.
-    void amountCellsStayPlain()
+    // The two amounts of a rate are numbers in the sheet; the deposit, free
+    // text, stays as typed.
+    void amountCellsAreNumbers()
     {
         nxt::TestServices t;
         t.writeFile("Tariffario.pro", giornaliera() + oraria());
         const QByteArray file = nxt::exportedFile<TfrmExpTariffario>();
-        const QByteArray plain = "<td style=\"text-align: left;\">";
+        const auto amount = [](const QByteArray &value, const QByteArray &shown) {
+            return "<td style=\"text-align: left; mso-number-format:'0\\.00';\" sdval=\"" + value
+                   + "\" sdnum=\"1033;1040;0,00\" x:num=\"" + value + "\">" + shown + "</td>";
+        };
         const QByteArray text = "<td style=\"text-align: left; mso-number-format:'\\@';\" sdnum=\"1040;0;@\">";
-        QVERIFY(file.contains(text + "GIO-AUTO-01</td>" + plain + "45,50</td>" + text));
-        QVERIFY(file.contains(plain + "42,00</td>"));
+        QVERIFY(file.contains(text + "GIO-AUTO-01</td>" + amount("45.5", "45,50") + text));
+        QVERIFY(file.contains(amount("42", "42,00")));
         QVERIFY(file.contains(text + "\x80 300</td>"));
-        QCOMPARE(file.count(plain + "0,00</td>"), 2);
-        QCOMPARE(file.count(plain), 2 * 2);
+        QCOMPARE(file.count(amount("0", "0,00")), 2);
+        QCOMPARE(file.count("sdval="), 2 * 2);
         QCOMPARE(file.count(text), 2 * 23);
     }
 

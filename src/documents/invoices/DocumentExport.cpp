@@ -8,20 +8,21 @@ namespace nx {
 namespace {
 
 ExportColumn column(const QString &gridTitle, const QString &title, int width, std::string_view field,
-                    CellAlign align = CellAlign::Left)
+                    CellAlign align = CellAlign::Left, CellKind kind = CellKind::Text)
 {
-    return {gridTitle, title, width, {Piece::field(field)}, align};
+    return {gridTitle, title, width, {Piece::field(field)}, align, kind};
 }
 
-ExportColumn same(const QString &title, int width, std::string_view field, CellAlign align = CellAlign::Left)
+ExportColumn same(const QString &title, int width, std::string_view field, CellAlign align = CellAlign::Left,
+                  CellKind kind = CellKind::Text)
 {
-    return column(title, title, width, field, align);
+    return column(title, title, width, field, align, kind);
 }
 
-ExportColumn amount(const char16_t *title, std::string_view field, int width = 150)
+// Right-aligned, a number for the spreadsheet.
+ExportColumn amount(const QString &title, std::string_view field, int width = 150)
 {
-    // The stored text, decimal comma and all, right-aligned.
-    return same(QString::fromUtf16(title), width, field, CellAlign::Right);
+    return same(title, width, field, CellAlign::Right, CellKind::Amount);
 }
 
 ExportSetup documentExport(const DocumentKind &kind, const QString &objectName)
@@ -60,7 +61,7 @@ std::vector<ExportColumn> documentColumns(const DocumentKind &kind)
         column(QStringLiteral("Cognome e nome o ragione sociale Cliente"), QStringLiteral("Cognome e nome Cliente"),
                250, "customerName"),
         left(u"Via e numero civico", 250, "residenceAddress"),
-        left(u"CAP", 70, "residencePostcode"),
+        withGridWidth(left(u"CAP", 70, "residencePostcode"), 100),
         left(u"Città", 250, "residenceTown"),
         left(u"Prov.", 50, "residenceProvince"),
         left(u"Partita IVA Cliente", 150, "vatNumber"),
@@ -69,12 +70,12 @@ std::vector<ExportColumn> documentColumns(const DocumentKind &kind)
         left(u"Pagamento", 250, "paymentMethod"),
         left(u"Banca d'appoggio", 250, "bank"),
         left(u"IBAN", 250, "bankIban"),
-        amount(u"Totale imponibile", "taxableTotal"),
-        amount(u"% IVA", "vatRate", 100),
-        amount(u"Totale imposta", "taxTotal"),
-        amount(u"Totale IVA inclusa", "totalWithVat"),
-        amount(u"Totale esente", "exemptTotal"),
-        same(kind.exportTotalTitle, 150, "documentTotal", CellAlign::Right),
+        amount(QStringLiteral("Totale imponibile"), "taxableTotal"),
+        amount(QStringLiteral("% IVA"), "vatRate", 100),
+        amount(QStringLiteral("Totale imposta"), "taxTotal"),
+        amount(QStringLiteral("Totale IVA inclusa"), "totalWithVat"),
+        amount(QStringLiteral("Totale esente"), "exemptTotal"),
+        amount(kind.exportTotalTitle, "documentTotal"),
         left(u"Note", 350, "notes"),
         same(kind.exportStatusTitle, 100, "statusFlag"),
     };
