@@ -1,6 +1,7 @@
 #include "common/CommandBar.h"
 
 #include "common/CommandArt.h"
+#include "common/FieldKit.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -30,6 +31,9 @@ InfoBar::InfoBar(QWidget *window, const QString &designText)
     // Pointer moves over the background reach the window only while it tracks them.
     m_window->setMouseTracking(true);
     m_window->installEventFilter(this);
+    // A character the archives cannot hold is refused where it is typed; the
+    // bar says so, or the operator would not notice it is missing.
+    connect(RefusedCharacters::of(window), &RefusedCharacters::notice, this, &QLabel::setText);
 }
 
 void InfoBar::attach(QWidget *w, const QString &hint)

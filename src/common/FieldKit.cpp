@@ -3,15 +3,17 @@
 #include "common/Text.h"
 
 #include <QComboBox>
-#include <algorithm>
-#include <algorithm>
 #include <QEvent>
-#include <QLineEdit>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QValidator>
 #include <QWidget>
+#include <QWindow>
+#include <algorithm>
 
 namespace nx {
 
@@ -70,10 +72,121 @@ void makeDigitEdit(QWidget *field)
                      [](KeyPress &k) { filterNumberKey(k, false); });
 }
 
+namespace {
+FieldEvents *eventsOf(const QObject *w)
+{
+    return w ? w->findChild<FieldEvents *>(QStringLiteral("nxFieldEvents"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QWidget *fieldAt(QObject *focus)
+{
+    auto *w = qobject_cast<QWidget *>(focus);
+    return eventsOf(w) ? w : nullptr;
+}
+} // namespace
+
+// Which field holds a window's focus as far as its fields were told: the one
+// place that decides when a field is left and entered. An active window
+// reports each move with focus events; a move inside an inactive window (the
+// program's, behind a message box) sends none, but the window's handle
+// reports it.
+class FocusTrail : public QObject
+{
+public:
+    static FocusTrail *of(QWidget *window)
+    {
+        auto *trail = window->findChild<FocusTrail *>(QStringLiteral("nxFocusTrail"), Qt::FindDirectChildrenOnly);
+        if (!trail)
+            trail = new FocusTrail(window);
+        trail->watchHandle();
+        return trail;
+    }
+
+    // An ordinary focus event gave the field the focus.
+    void entered(QWidget *field, Qt::FocusReason reason)
+    {
+        if (m_field != field)
+            leaveHeld();
+        m_field = field;
+        eventsOf(field)->enter(reason);
+    }
+
+    // An ordinary focus event took the focus from the field.
+    void left(QWidget *field)
+    {
+        if (m_field == field)
+            m_field = nullptr;
+        eventsOf(field)->leave();
+    }
+
+    // Brings the fields up to where the window's focus is. `again`: the
+    // program put the focus on the field that holds it, which selects it.
+    void follow(QObject *focus, bool again)
+    {
+        QWidget *now = fieldAt(focus);
+        if (now == m_field) {
+            if (now && again)
+                eventsOf(now)->enter(Qt::OtherFocusReason, false);
+            return;
+        }
+        leaveHeld();
+        m_field = now;
+        if (now)
+            eventsOf(now)->enter(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Whatever moved while the window was inactive and went unreported.
+        if (event->type() == QEvent::WindowActivate)
+            follow(m_window->focusWidget(), false);
+        return false;
+    }
+
+private:
+    explicit FocusTrail(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QStringLiteral("nxFocusTrail"));
+        window->installEventFilter(this);
+    }
+
+    void leaveHeld()
+    {
+        const QPointer<QWidget> before = m_field;
+        m_field = nullptr;
+        if (before)
+            eventsOf(before)->leave();
+    }
+
+    void watchHandle()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (handle == m_handle)
+            return;
+        if (m_handle)
+            disconnect(m_handle, nullptr, this, nullptr);
+        m_handle = handle;
+        if (handle)
+            connect(handle, &QWindow::focusObjectChanged, this, [this](QObject *focus) {
+                // An active window's moves come with their focus events.
+                if (!m_window->isActiveWindow())
+                    follow(focus, true);
+            });
+    }
+
+    QWidget *m_window;
+    QPointer<QWidget> m_field;
+    QPointer<QWindow> m_handle;
+};
+
 FieldEvents::FieldEvents(QWidget *w)
     : QObject(w)
     , m_field(w)
     , m_edit(lineEditOf(w))
+    , m_class(nullptr)
 {
     setObjectName(QStringLiteral("nxFieldEvents"));
     w->installEventFilter(this);
@@ -82,13 +195,45 @@ FieldEvents::FieldEvents(QWidget *w)
         m_edit->installEventFilter(this);
 }
 
-
 FieldEvents *FieldEvents::of(QWidget *w)
 {
-    if (auto *existing = w->findChild<FieldEvents *>(QStringLiteral("nxFieldEvents"),
-                                                     Qt::FindDirectChildrenOnly))
+    if (FieldEvents *existing = eventsOf(w))
         return existing;
     return new FieldEvents(w);
+}
+
+void FieldEvents::enter(Qt::FocusReason reason, bool announce)
+{
+    m_class = m_field->metaObject();
+    if (m_edit) {
+        selectWhole(m_edit);
+        if (reason == Qt::MouseFocusReason) {
+            // The press that gave the focus comes next and would place the
+            // caret; a later press places it as usual.
+            m_clickFocus = true;
+            QTimer::singleShot(0, this, [this] { m_clickFocus = false; });
+        }
+    }
+    if (announce)
+        Q_EMIT entered();
+}
+
+void FieldEvents::leave()
+{
+    // A field being destroyed gives up the focus too: its rules would act on
+    // what is no longer there.
+    if (m_class && m_field->metaObject() != m_class)
+        return;
+    Q_EMIT left();
+}
+
+void applyLeaveRule(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    FieldEvents *events = eventsOf(focus);
+    QLineEdit *edit = focus ? lineEditOf(focus) : nullptr;
+    if (events && edit && edit->isModified())
+        events->leave();
 }
 
 bool FieldEvents::eventFilter(QObject *watched, QEvent *event)
@@ -103,18 +248,26 @@ bool FieldEvents::eventFilter(QObject *watched, QEvent *event)
         return false;
     }
     switch (event->type()) {
-    case QEvent::FocusIn: {
+    case QEvent::Show:
+        // The window is made by now: its moves can be followed.
+        FocusTrail::of(m_field->window());
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
         const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
-        if (m_edit && r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason) {
-            selectWhole(m_edit);
-            if (r == Qt::MouseFocusReason) {
-                // The press that gave the focus comes next and would place
-                // the caret; a later press places it as usual.
-                m_clickFocus = true;
-                QTimer::singleShot(0, this, [this] { m_clickFocus = false; });
-            }
+        FocusTrail *trail = FocusTrail::of(m_field->window());
+        if (r == Qt::PopupFocusReason)
+            break;
+        if (r == Qt::ActiveWindowFocusReason) {
+            // The window's activation changed, not its focus, unless the
+            // focus moved while it was inactive.
+            if (event->type() == QEvent::FocusIn)
+                trail->follow(m_field, false);
+        } else if (event->type() == QEvent::FocusIn) {
+            trail->entered(m_field, r);
+        } else {
+            trail->left(m_field);
         }
-        Q_EMIT entered();
         break;
     }
     case QEvent::MouseButtonPress:
@@ -124,12 +277,6 @@ bool FieldEvents::eventFilter(QObject *watched, QEvent *event)
             return true;
         }
         break;
-    case QEvent::FocusOut: {
-        const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
-        if (r != Qt::ActiveWindowFocusReason && r != Qt::PopupFocusReason)
-            Q_EMIT left();
-        break;
-    }
     case QEvent::KeyPress: {
         auto *ke = static_cast<QKeyEvent *>(event);
         KeyPress k = keyPressFrom(ke);
@@ -166,10 +313,10 @@ HighlightFrame::HighlightFrame(QWidget *edit, const QString &name)
     hide();
     follow();
     edit->installEventFilter(this);
-    edit->window()->installEventFilter(this);
     FieldEvents *ev = FieldEvents::of(edit);
-    connect(ev, &FieldEvents::entered, this, &QWidget::show);
-    connect(ev, &FieldEvents::left, this, &QWidget::hide);
+    // A leave rule run on Save leaves the focus where it is.
+    connect(ev, &FieldEvents::entered, this, &HighlightFrame::showFocus);
+    connect(ev, &FieldEvents::left, this, &HighlightFrame::showFocus);
 }
 
 void HighlightFrame::showFocus()
@@ -184,19 +331,15 @@ void HighlightFrame::follow()
     stackUnder(m_edit);
 }
 
-bool HighlightFrame::eventFilter(QObject *watched, QEvent *event)
+bool HighlightFrame::eventFilter(QObject *, QEvent *event)
 {
-    if (watched == m_edit) {
-        // An edit placed into a panel after it was made takes its frame along.
-        if (event->type() == QEvent::ParentChange && parentWidget() != m_edit->parentWidget()) {
-            setParent(m_edit->parentWidget());
-            follow();
-        }
-        if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
-            follow();
-    } else if (event->type() == QEvent::WindowActivate) {
-        showFocus();
+    // An edit placed into a panel after it was made takes its frame along.
+    if (event->type() == QEvent::ParentChange && parentWidget() != m_edit->parentWidget()) {
+        setParent(m_edit->parentWidget());
+        follow();
     }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        follow();
     return false;
 }
 
@@ -221,6 +364,10 @@ public:
     {
         // Composed as it will be stored: "e" and a combining accent is "é".
         if (input.normalized(QString::NormalizationForm_C) != input || !fitsWin1252(input)) {
+            // Only what the operator typed or pasted: the program's texts
+            // come from the archives.
+            if (m_edit->hasFocus())
+                tellRefused(input);
             const QString before = keep(input.left(pos));
             input = before + keep(input.mid(pos));
             pos = int(before.size());
@@ -239,6 +386,30 @@ public:
     }
 
 private:
+    void tellRefused(const QString &input) const
+    {
+        const QString composed = input.normalized(QString::NormalizationForm_C);
+        QStringList refused;
+        for (qsizetype i = 0; i < composed.size();) {
+            // A character outside the basic plane is two halves, told as one.
+            const qsizetype n =
+                composed.at(i).isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate()
+                    ? 2
+                    : 1;
+            const QString c = composed.mid(i, n);
+            if (!fitsWin1252(c) && !refused.contains(c))
+                refused << c;
+            i += n;
+        }
+        if (refused.isEmpty())
+            return;
+        const QString listed = u'"' + refused.join(QStringLiteral("\", \"")) + u'"';
+        Q_EMIT RefusedCharacters::of(m_edit->window())
+            ->notice((refused.size() == 1 ? QStringLiteral("Carattere non ammesso: ")
+                                          : QStringLiteral("Caratteri non ammessi: "))
+                     + listed + u'.');
+    }
+
     static QString keep(const QString &s)
     {
         QString out;
@@ -254,6 +425,20 @@ private:
 };
 
 } // namespace
+
+RefusedCharacters::RefusedCharacters(QWidget *window)
+    : QObject(window)
+{
+    setObjectName(QStringLiteral("nxRefusedCharacters"));
+}
+
+RefusedCharacters *RefusedCharacters::of(QWidget *window)
+{
+    if (auto *existing = window->findChild<RefusedCharacters *>(QStringLiteral("nxRefusedCharacters"),
+                                                                Qt::FindDirectChildrenOnly))
+        return existing;
+    return new RefusedCharacters(window);
+}
 
 void acceptCodePageOnly(QLineEdit *edit)
 {

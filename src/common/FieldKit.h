@@ -51,11 +51,15 @@ void filterNumberKey(KeyPress &k, bool allowComma);
 // The digit fields of editors and dialogs alike: the filter above, no comma.
 void makeDigitEdit(QWidget *field);
 
-// Enter, Exit, KeyDown and KeyUp of one widget. Exit is not raised when the
-// focus only moves to another window or a popup: the field was not left.
-// An edit (or combo edit) that receives the focus selects its whole text,
-// whether by Return, Tab, a click or the program; a click in an edit that
-// already has the focus places the caret.
+// Enter, Exit, KeyDown and KeyUp of one widget. Exit runs whenever the focus
+// moves from the widget to another one of its window, however it moves: a
+// key, a click, the program, even while the window is behind a message box.
+// A window that only loses or regains its activation (a message box, another
+// program) and a popup opening over the field raise nothing: the field was
+// not left. An edit (or combo edit) that receives the focus selects its whole
+// text, whether by Return, Tab, a click or the program, and so does the edit
+// the program puts the focus on again behind a message box; a click in an
+// edit that already has the focus places the caret.
 class FieldEvents : public QObject
 {
     Q_OBJECT
@@ -72,17 +76,29 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class FocusTrail;
+    friend void applyLeaveRule(QWidget *window);
     explicit FieldEvents(QWidget *w);
+    // Selects the text; `announce`: raises Enter too.
+    void enter(Qt::FocusReason reason, bool announce = true);
+    void leave();
     QWidget *m_field;
     QLineEdit *m_edit;
+    // The field's class when it was entered: a field whose destruction has
+    // begun reports another one and runs no rule.
+    const QMetaObject *m_class;
     // The click that gave the focus is still to come.
     bool m_clickFocus = false;
 };
 
+// The leave rule of the field that has the window's focus, run where it
+// stands, the field keeping the focus: a command that reads the fields (Save)
+// finds what leaving would show. A field whose text the operator has not
+// changed since it was entered or set is left as it is.
+void applyLeaveRule(QWidget *window);
+
 // The yellow frame behind an edit, four units larger on every side; it follows
-// the edit and is shown while the edit has the focus. The program can move
-// the focus while its window is inactive (behind a message box), when no
-// focus event is sent: the frame is set again when the window comes back.
+// the edit and is shown while the edit has its window's focus.
 class HighlightFrame : public QFrame
 {
     Q_OBJECT
@@ -100,8 +116,24 @@ private:
 
 // An edit takes only characters the archives' code page can hold, as it
 // takes no character past its maximum length: typed or pasted, any other
-// character is left out, so what the operator sees is what is stored.
+// character is left out, so what the operator sees is what is stored, and
+// the window's RefusedCharacters says which ones were left out.
 void acceptCodePageOnly(QLineEdit *edit);
+
+// The characters a window's edits left out of the operator's typing or
+// pasting, told as one short sentence for the window's information bar.
+class RefusedCharacters : public QObject
+{
+    Q_OBJECT
+public:
+    static RefusedCharacters *of(QWidget *window);
+
+Q_SIGNALS:
+    void notice(const QString &sentence);
+
+private:
+    explicit RefusedCharacters(QWidget *window);
+};
 // The same, the edit's length held by this check instead of its maximum
 // length: typing and pasting stop at `capacity` characters, while a text the
 // program sets (or a leave rule writes) may be longer and is kept whole.

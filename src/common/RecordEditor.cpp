@@ -266,6 +266,8 @@ void RecordEditor::Previous()
 
 void RecordEditor::Save()
 {
+    // A field still being typed in is stored as leaving it would show it.
+    applyLeaveRule(m_window);
     if (m_config.checksBeforeRequired && !m_config.checksBeforeRequired())
         return;
     for (const RequiredField &f : m_config.required) {

@@ -112,13 +112,6 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
         {"txtDescList", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione "
                                        "della tariffa da riportare in listino.")},
     };
-    // An amount still being typed when Save is pressed gets the same rule
-    // as on leaving its field, so that only amount texts reach the archive.
-    c.saveChecks = [this] {
-        for (const char *name : {"txtImporto", "txtPrezzoList"})
-            nx::normaliseAmountEdit(findChild<QLineEdit *>(QLatin1String(name)));
-        return true;
-    };
     c.firstField = "txtTariffa";
     // A new card starts from no amount rather than from an empty one.
     c.afterNew = [this] {

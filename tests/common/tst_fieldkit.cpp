@@ -1,7 +1,10 @@
+#include "common/AmountField.h"
+#include "common/CommandBar.h"
 #include "common/EditorFields.h"
 #include "common/FieldKit.h"
 #include "common/Provinces.h"
 #include "common/Window.h"
+#include "support/TestServices.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -9,6 +12,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -31,12 +35,15 @@ bool wholeSelected(const QLineEdit *e)
     return !e->text().isEmpty() && e->selectedText() == e->text() && e->cursorPosition() == 0;
 }
 
-// Characters as an input method delivers them, one key each.
+// Characters as an input method delivers them, one key each (a character
+// outside the basic plane is its two halves together).
 void typeChars(QWidget *w, const QString &text)
 {
-    for (QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
         QApplication::sendEvent(w, &press);
+        i += n - 1;
     }
 }
 
@@ -65,15 +72,43 @@ struct Fields
         nx::setFieldText(c, QStringLiteral("FC"));
         nx::returnChain({a, b, c}, a);
     }
-    QStringList framesShown() const
-    {
-        QStringList shown;
-        for (const char *name : {"effA", "effB", "effProv"})
-            if (w.findChild<QWidget *>(QLatin1String(name))->isVisible())
-                shown << QLatin1String(name);
-        return shown;
-    }
 };
+
+// An amount, a digit and a date field, each with its frame, as an editor
+// has them.
+struct Entry
+{
+    nx::Window w;
+    QLineEdit *amount = nx::make<QLineEdit>(&w, "txtImporto");
+    QLineEdit *digits = nx::make<QLineEdit>(&w, "txtPartitaIva");
+    QLineEdit *date = nx::make<QLineEdit>(&w, "txtData");
+    Entry()
+    {
+        amount->setMaxLength(10);
+        nx::makeAmountEdit(amount);
+        nx::makeDigitEdit(digits);
+        auto *column = new QVBoxLayout(&w);
+        for (QLineEdit *e : {amount, digits, date}) {
+            column->addWidget(e);
+            new nx::HighlightFrame(e, nx::frameName(e->objectName()));
+        }
+        nx::setFieldText(amount, QStringLiteral("0,00"));
+        nx::setFieldText(digits, QStringLiteral("1234"));
+        nx::setFieldText(date, QStringLiteral("01/01/2026"));
+    }
+    QLineEdit *field(const QString &name) { return w.findChild<QLineEdit *>(name); }
+};
+
+// The highlight frames the window shows, by name.
+QStringList framesShown(const QWidget &w)
+{
+    QStringList shown;
+    for (const nx::HighlightFrame *f : w.findChildren<nx::HighlightFrame *>())
+        if (f->isVisible())
+            shown << f->objectName();
+    return shown;
+}
+
 } // namespace
 
 class TestFieldKit : public QObject
@@ -211,22 +246,135 @@ private Q_SLOTS:
         Fields f;
         activate(&f.w);
         f.a->setFocus();
-        QCOMPARE(f.framesShown(), QStringList{"effA"});
+        QCOMPARE(framesShown(f.w), QStringList{"effA"});
         // A message box takes the window's activation; the program moves the
         // focus before the window is active again (no focus event reaches
         // the edits then).
         QWidget box;
         activate(&box);
-        QCOMPARE(f.framesShown(), QStringList{"effA"});
+        QCOMPARE(framesShown(f.w), QStringList{"effA"});
         f.b->setFocus();
         activate(&f.w);
         QCOMPARE(f.w.focusWidget(), f.b);
-        QCOMPARE(f.framesShown(), QStringList{"effB"});
+        QCOMPARE(framesShown(f.w), QStringList{"effB"});
         // And so on through navigation.
         QTest::keyClick(f.b, Qt::Key_Return);
-        QCOMPARE(f.framesShown(), QStringList{"effProv"});
+        QCOMPARE(framesShown(f.w), QStringList{"effProv"});
         QTest::keyClick(f.c, Qt::Key_Return);
-        QCOMPARE(f.framesShown(), QStringList{"effA"});
+        QCOMPARE(framesShown(f.w), QStringList{"effA"});
+    }
+
+    // The program moves the focus while the window is behind a message box
+    // (Save's warning naming a field): the field left runs its leave rule,
+    // the field entered is selected, so what is typed next replaces it.
+    void focusMovedBehindAMessageBox_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("leftAs");
+        QTest::addColumn<QString>("retyped");
+        QTest::newRow("amount to digits") << "txtImporto" << "12,5" << "txtPartitaIva" << "12,50" << "567";
+        QTest::newRow("digits to date") << "txtPartitaIva" << "77" << "txtData" << "77" << "15/03/2026";
+        QTest::newRow("date to amount") << "txtData" << "31/02/2026" << "txtImporto" << "31/02/2026" << "8";
+        QTest::newRow("date again") << "txtData" << "31/02/2026" << "txtData" << "31/02/2026" << "15/03/2026";
+        QTest::newRow("amount again") << "txtImporto" << "12,5" << "txtImporto" << "12,5" << "9";
+    }
+    void focusMovedBehindAMessageBox()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(QString, leftAs);
+        QFETCH(QString, retyped);
+        Entry e;
+        activate(&e.w);
+        QLineEdit *source = e.field(from);
+        QLineEdit *target = e.field(to);
+        source->setFocus();
+        QTest::keyClicks(source, typed);
+        QCOMPARE(source->text(), typed);
+        QSignalSpy leftSource(nx::FieldEvents::of(source), &nx::FieldEvents::left);
+        QSignalSpy enteredTarget(nx::FieldEvents::of(target), &nx::FieldEvents::entered);
+        QVERIFY(nxt::behindAMessageBox(&e.w, [&] { target->setFocus(); }));
+        QVERIFY(!e.w.isActiveWindow());
+        // Done by the move itself, before the window is active again.
+        QCOMPARE(source->text(), leftAs);
+        QCOMPARE(leftSource.count(), from == to ? 0 : 1);
+        QCOMPARE(enteredTarget.count(), from == to ? 0 : 1);
+        QVERIFY(wholeSelected(target));
+        QCOMPARE(framesShown(e.w), QStringList{nx::frameName(to)});
+        // The window coming back runs nothing more.
+        activate(&e.w);
+        QCOMPARE(e.w.focusWidget(), target);
+        QCOMPARE(leftSource.count(), from == to ? 0 : 1);
+        QCOMPARE(enteredTarget.count(), from == to ? 0 : 1);
+        QVERIFY(wholeSelected(target));
+        QCOMPARE(framesShown(e.w), QStringList{nx::frameName(to)});
+        QTest::keyClicks(target, retyped);
+        QCOMPARE(target->text(), retyped);
+    }
+
+    // A message box that only comes and goes, the focus staying where it was:
+    // no rule runs, the caret stays where the operator left it.
+    void activationAloneRunsNothing()
+    {
+        Entry e;
+        activate(&e.w);
+        e.amount->setFocus();
+        QTest::keyClicks(e.amount, QStringLiteral("12,5"));
+        QSignalSpy left(nx::FieldEvents::of(e.amount), &nx::FieldEvents::left);
+        QSignalSpy entered(nx::FieldEvents::of(e.amount), &nx::FieldEvents::entered);
+        QVERIFY(nxt::behindAMessageBox(&e.w));
+        activate(&e.w);
+        QCOMPARE(left.count(), 0);
+        QCOMPARE(entered.count(), 0);
+        QCOMPARE(framesShown(e.w), QStringList{"effImporto"});
+        QTest::keyClicks(e.amount, QStringLiteral("5"));
+        QCOMPARE(e.amount->text(), QStringLiteral("12,55"));
+        // Leaving afterwards runs the rule once, as always.
+        e.date->setFocus();
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(e.amount->text(), QStringLiteral("12,55"));
+    }
+
+    // Save runs the leave rule of the field that has the focus, when the
+    // operator changed it; a text the program set stays as it is, whatever it
+    // holds.
+    void leaveRuleOfTheFocusedField_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("amountAfter");
+        QTest::newRow("amount typed") << "txtImporto" << "12,5" << "12,50";
+        QTest::newRow("amount emptied") << "txtImporto" << "\b" << "0,00";
+        QTest::newRow("amount untouched") << "txtImporto" << "" << "abc";
+        QTest::newRow("another field typed") << "txtPartitaIva" << "77" << "abc";
+    }
+    void leaveRuleOfTheFocusedField()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(QString, amountAfter);
+        Entry e;
+        activate(&e.w);
+        QLineEdit *field = e.field(focus);
+        field->setFocus();
+        nx::setFieldText(e.amount, QStringLiteral("abc"));
+        if (typed == QStringLiteral("\b"))
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, typed);
+        QSignalSpy left(nx::FieldEvents::of(e.amount), &nx::FieldEvents::left);
+        nx::applyLeaveRule(&e.w);
+        QCOMPARE(e.amount->text(), amountAfter);
+        // The field keeps the focus and its frame.
+        QCOMPARE(e.w.focusWidget(), field);
+        QCOMPARE(framesShown(e.w), QStringList{nx::frameName(focus)});
+        // A second Save finds nothing changed since.
+        nx::applyLeaveRule(&e.w);
+        QCOMPARE(e.amount->text(), amountAfter);
+        QCOMPARE(left.count(), amountAfter == QLatin1String("abc") ? 0 : 1);
     }
 
     void codePageRefusesAtEntry_data()
@@ -235,11 +383,16 @@ private Q_SLOTS:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("entered");
         QTest::addColumn<QString>("after");
-        QTest::newRow("first letter") << "" << 0 << u"Łukasz"_qs << "ukasz";
-        QTest::newRow("accents the code page holds") << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs;
-        QTest::newRow("in the middle") << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs;
-        QTest::newRow("combining accent composed") << "" << 0 << u"José"_qs << u"José"_qs;
-        QTest::newRow("outside the basic plane") << "A" << 1 << u"😀B"_qs << "AB";
+        // What the information bar says after a paste (typing tells the last
+        // character refused); empty: nothing was refused.
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("first letter") << "" << 0 << u"Łukasz"_qs << "ukasz" << u"Carattere non ammesso: \"Ł\"."_qs;
+        QTest::newRow("accents the code page holds") << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs << "";
+        QTest::newRow("in the middle") << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs << u"Carattere non ammesso: \"ś\"."_qs;
+        QTest::newRow("combining accent composed") << "" << 0 << u"José"_qs << u"José"_qs << "";
+        QTest::newRow("outside the basic plane") << "A" << 1 << u"😀B"_qs << "AB" << u"Carattere non ammesso: \"😀\"."_qs;
+        QTest::newRow("several") << "" << 0 << u"Dvořák Łódź Łukasz"_qs << u"Dvoák ód ukasz"_qs
+                                 << u"Caratteri non ammessi: \"ř\", \"Ł\", \"ź\"."_qs;
     }
     void codePageRefusesAtEntry()
     {
@@ -247,7 +400,9 @@ private Q_SLOTS:
         QFETCH(int, cursor);
         QFETCH(QString, entered);
         QFETCH(QString, after);
+        QFETCH(QString, notice);
         nx::Window w;
+        auto *bar = new nx::InfoBar(&w, QStringLiteral("Pronto."));
         auto *typed = new QLineEdit(&w);
         auto *pasted = new QLineEdit(&w);
         QComboBox *combo = nx::makeComboEdit(&w, "txtCombo", 50, {});
@@ -262,10 +417,14 @@ private Q_SLOTS:
         typed->setCursorPosition(cursor);
         typeChars(typed, entered);
         QCOMPARE(typed->text(), after);
+        QCOMPARE(bar->text() != bar->designText(), !notice.isEmpty());
+        bar->setText(bar->designText());
         combo->setFocus();
         combo->lineEdit()->setCursorPosition(cursor);
         typeChars(combo, entered);
         QCOMPARE(combo->currentText(), after);
+        QCOMPARE(bar->text() != bar->designText(), !notice.isEmpty());
+        bar->setText(bar->designText());
 
         QApplication::clipboard()->setText(entered);
         QCOMPARE(QApplication::clipboard()->text(), entered);
@@ -275,6 +434,12 @@ private Q_SLOTS:
         QCOMPARE(pasted->text(), after);
         // The caret stays after what was pasted.
         QCOMPARE(pasted->cursorPosition(), after.size() - (before.size() - cursor));
+        QCOMPARE(bar->text(), notice.isEmpty() ? bar->designText() : notice);
+
+        // A text the program sets into a field without the focus says nothing.
+        bar->setText(bar->designText());
+        typed->setText(entered);
+        QCOMPARE(bar->text(), bar->designText());
     }
 
     void programTextShowsItsBeginning()

@@ -231,6 +231,45 @@ private Q_SLOTS:
         QCOMPARE(nx::Record(kLayout, t->readFile("Tariffario.pro")).text("listPrice"), stored);
     }
 
+    // Amount texts another program wrote stay as they are through a Save,
+    // unless the operator changes them.
+    void saveKeepsAmountsNotTouched_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("unitAmount");
+        QTest::newRow("focus elsewhere") << "txtNote" << "" << "12,5";
+        QTest::newRow("another field typed") << "txtNote" << "Solo estate" << "12,5";
+        QTest::newRow("amount entered only") << "txtImporto" << "" << "12,5";
+        QTest::newRow("amount typed") << "txtImporto" << "7" << "7,00";
+    }
+    void saveKeepsAmountsNotTouched()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(QString, unitAmount);
+        nx::Record r(kLayout);
+        r.setText("rateType", "Giornaliera");
+        r.setText("invoiceDescription", "Noleggio auto");
+        r.setText("rateCode", "GIO-01");
+        r.setText("priceList", "Estate");
+        r.setText("listDescription", "Auto - giorno");
+        r.setText("unitAmount", "12,5");
+        r.setText("listPrice", "abc");
+        t->writeFile("Tariffario.pro", r.bytes());
+        showActive();
+        frmTariffario->cmdUltimoClick();
+        edit(focus)->setFocus();
+        QTest::keyClicks(edit(focus), typed);
+        frmTariffario->cmdSalvaClick();
+        QCOMPARE(t->messages.texts(),
+                 QStringList{u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_qs});
+        const nx::Record stored(kLayout, t->readFile("Tariffario.pro"));
+        QCOMPARE(stored.text("unitAmount"), unitAmount);
+        QCOMPARE(stored.text("listPrice"), QStringLiteral("abc"));
+        QCOMPARE(edit("txtPrezzoList")->text(), QStringLiteral("abc"));
+    }
+
     void returnFollowsRecordOrder()
     {
         showActive();

@@ -3,13 +3,43 @@
 #include "shell/Startup.h"
 #include "shell/StartupWindows.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 
 namespace nxt {
 
-nx::Answer FakeMessages::show(QWidget *, nx::MessageKind kind, const QString &text)
+bool behindAMessageBox(QWidget *window, const std::function<void()> &meanwhile)
 {
+    QMessageBox box(QMessageBox::Warning, QStringLiteral("Attenzione"), QStringLiteral("Attenzione: prova."),
+                    QMessageBox::Ok, window);
+    bool inactive = false;
+    QElapsedTimer waited;
+    waited.start();
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &box, [&] {
+        const bool up = QApplication::activeWindow() == &box;
+        if (!up && waited.elapsed() < 5000)
+            return;
+        poll.stop();
+        inactive = up && !window->isActiveWindow();
+        if (meanwhile)
+            meanwhile();
+        box.done(QMessageBox::Ok);
+    });
+    poll.start(5);
+    box.exec();
+    return inactive;
+}
+
+nx::Answer FakeMessages::show(QWidget *parent, nx::MessageKind kind, const QString &text)
+{
+    if (realBoxes && parent && !behindAMessageBox(parent))
+        QTest::qFail("the message box never took the window's activation", __FILE__, __LINE__);
     shown.append({kind, text});
     if (!answers.isEmpty())
         return answers.takeFirst();

@@ -19,10 +19,19 @@ struct Shown
     QString text;
 };
 
+// A real modal message box over `window`, as the operator sees one: once it
+// has taken the activation, `meanwhile` runs, then the box closes. The window
+// stays inactive until the test activates it again. False when the box never
+// took the activation or the window stayed active.
+bool behindAMessageBox(QWidget *window, const std::function<void()> &meanwhile = {});
+
 class FakeMessages final : public nx::MessageService
 {
 public:
     nx::Answer show(QWidget *parent, nx::MessageKind kind, const QString &text) override;
+    // Each message is also shown as a real box (behindAMessageBox), so that
+    // what the program does after it happens in an inactive window.
+    bool realBoxes = false;
     QList<Shown> shown;
     // Answers given in order; when none is left, OK (or Yes to a question).
     QList<nx::Answer> answers;

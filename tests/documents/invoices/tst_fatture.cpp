@@ -505,6 +505,45 @@ private Q_SLOTS:
         QVERIFY(!QFile::exists(t->path("2026.fat")));
     }
 
+    // Save's warnings move the focus while the editor is behind their box:
+    // the price typed is stored as leaving it shows it, and a date refused
+    // then typed again replaces the first one.
+    void saveAfterAWarningStoresWhatWasTyped()
+    {
+        t->messages.realBoxes = true;
+        open();
+        frmFatture->cmdNuovoClick();
+        QVERIFY(QTest::qWaitForWindowActive(frmFatture));
+        const auto comeBack = [] {
+            QApplication::setActiveWindow(frmFatture);
+            return QTest::qWaitForWindowActive(frmFatture);
+        };
+        nxt::typeInto(edit("txtQuant01"), QStringLiteral("2"));
+        nxt::typeInto(edit("txtPrezzo01"), QStringLiteral("12,5"));
+        frmFatture->cmdSalvaClick();
+        QCOMPARE(t->messages.texts(), QStringList{kCustomerMissing});
+        QVERIFY(!frmFatture->isActiveWindow());
+        QCOMPARE(edit("txtPrezzo01")->text(), QStringLiteral("12,50"));
+        QVERIFY(comeBack());
+        QCOMPARE(focusName(), QStringLiteral("txtCliente"));
+        nxt::typeText(edit("txtCliente"), QStringLiteral("Rossi"));
+        nxt::typeInto(edit("txtData"), QStringLiteral("31/02/2026"));
+        frmFatture->cmdSalvaClick();
+        QCOMPARE(t->messages.shown.size(), 2);
+        QVERIFY(t->messages.texts().last().startsWith(QStringLiteral("Attenzione: la data indicata non esiste.")));
+        QVERIFY(comeBack());
+        QCOMPARE(focusName(), QStringLiteral("txtData"));
+        nxt::typeText(edit("txtData"), QStringLiteral("15/03/2026"));
+        QCOMPARE(edit("txtData")->text(), QStringLiteral("15/03/2026"));
+        frmFatture->cmdSalvaClick();
+        QCOMPARE(t->messages.texts().last(), kInserted);
+        const nx::Record r(kLayout, t->readFile("2026.fat"));
+        QCOMPARE(r.text("customerName"), QStringLiteral("Rossi"));
+        QCOMPARE(r.text("lineUnitPrice01"), QStringLiteral("12,50"));
+        QCOMPARE(r.text("issueDate"), QStringLiteral("15/03/2026"));
+        QCOMPARE(r.text("documentTotal"), QStringLiteral("25,00"));
+    }
+
     void saveAppendsThenOverwrites()
     {
         open();
