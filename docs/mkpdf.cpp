@@ -205,18 +205,54 @@ QHash<QString, int> anchorPages(const QTextDocument &doc)
     return pages;
 }
 
-void fillPageReferences(QTextDocument &doc)
+const QRegularExpression &pageReference()
 {
     static const QRegularExpression reference(QStringLiteral("\\{\\{pagina:([A-Za-z0-9_-]+)\\}\\}"));
-    const QHash<QString, int> pages = anchorPages(doc);
-    QTextCursor cursor(&doc);
-    while (!(cursor = doc.find(reference, cursor)).isNull()) {
-        const QString name = reference.match(cursor.selectedText()).captured(1);
-        if (!pages.contains(name))
-            fail(QStringLiteral("no anchor named \"%1\"").arg(name));
-        cursor.insertText(QString::number(pages.value(name)));
+    return reference;
+}
+
+// The HTML with each page reference replaced by its number; one not known
+// yet takes two digits, the room most numbers will need.
+QString withPageNumbers(const QString &html, const QHash<QString, QString> &numbers)
+{
+    QString out;
+    qsizetype from = 0;
+    for (auto it = pageReference().globalMatch(html); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += QStringView(html).mid(from, m.capturedStart() - from);
+        out += numbers.value(m.captured(1), QStringLiteral("00"));
+        from = m.capturedEnd();
     }
-    relayout(doc);
+    out += QStringView(html).mid(from);
+    return out;
+}
+
+// Lays the document out and fills in the page numbers of its references
+// from the pages it is laid out on. The numbers take room of their own (the
+// index may grow or shrink with them, and every page after it moves), so the
+// layout runs again until it gives the numbers it was made with.
+void layOutWithPageNumbers(QTextDocument &doc, const QString &html)
+{
+    QSet<QString> names;
+    for (auto it = pageReference().globalMatch(html); it.hasNext();)
+        names.insert(it.next().captured(1));
+    QHash<QString, QString> numbers;
+    for (int round = 0; round < 10; ++round) {
+        doc.setHtml(withPageNumbers(html, numbers));
+        relayout(doc);
+        keepTogether(doc);
+        const QHash<QString, int> pages = anchorPages(doc);
+        QHash<QString, QString> found;
+        for (const QString &name : names) {
+            if (!pages.contains(name))
+                fail(QStringLiteral("no anchor named \"%1\"").arg(name));
+            found.insert(name, QString::number(pages.value(name)));
+        }
+        if (found == numbers)
+            return;
+        numbers = found;
+    }
+    fail(QStringLiteral("the page numbers of the references do not settle"));
 }
 
 } // namespace
@@ -250,18 +286,15 @@ int main(int argc, char *argv[])
     base.setPointSizeF(11);
     doc.setDefaultFont(base);
     doc.setDocumentMargin(0);
-    doc.setHtml(html);
-    const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
-    writer.setTitle(title);
 
     const QSizeF area(writer.width(), writer.height());
     const qreal footer = mm(FooterMm);
     // Whole units, so that the layout's fixed-point positions fall exactly on
     // the page boundaries.
     doc.setPageSize(QSizeF(std::floor(area.width()), std::floor(area.height() - footer)));
-    relayout(doc);
-    keepTogether(doc);
-    fillPageReferences(doc);
+    layOutWithPageNumbers(doc, html);
+    const QString title = doc.metaInformation(QTextDocument::DocumentTitle);
+    writer.setTitle(title);
 
     const int pages = doc.pageCount();
     const qreal pageHeight = doc.pageSize().height();

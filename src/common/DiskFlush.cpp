@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <cerrno>
+#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -29,6 +30,15 @@ bool flushFolder(const QString &folder)
     const bool flushed = diskFlushCalls().whole(fd) == 0 || errno == EINVAL;
     ::close(fd);
     return flushed;
+}
+
+void ignoreFileSizeSignal()
+{
+    static const bool ignored = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        return true;
+    }();
+    (void)ignored;
 }
 
 bool commitFlushed(QSaveFile &file)

@@ -23,6 +23,11 @@ bool flushData(QFileDevice &file);
 // Flushes the folder, so that a file made or renamed there keeps its name.
 bool flushFolder(const QString &folder);
 
+// Makes a write past the process's file-size limit fail with EFBIG, as any
+// other failed write does, instead of ending the program with SIGXFSZ in the
+// middle of a save. Once per process; later calls do nothing.
+void ignoreFileSizeSignal();
+
 // Ends a file written aside: flushed, moved over the old one, its folder
 // flushed. When the flush of the new file fails, the old one stays as it
 // was. False on any failure.

@@ -17,10 +17,15 @@ RecordArchive::RecordArchive(const QString &path, const LayoutView &layout)
     : m_layout(layout)
     , m_file(path)
 {
+    // A record past the file-size limit is a failed write, not the end of
+    // the program with the card still unsaved on screen.
+    ignoreFileSizeSignal();
     const bool existed = QFileInfo::exists(path) || QFileInfo(path).isSymLink();
     // ReadWrite without Truncate never empties an existing file; a file that
     // is there but cannot be opened (a folder, no permission) stays as it is.
-    QIODevice::OpenMode mode = QIODevice::ReadWrite;
+    // Unbuffered: a failed write leaves no bytes behind in Qt's buffer to be
+    // written later, past a length put back.
+    QIODevice::OpenMode mode = QIODevice::ReadWrite | QIODevice::Unbuffered;
     if (existed)
         mode |= QIODevice::ExistingOnly;
     else
@@ -94,7 +99,26 @@ void RecordArchive::overwrite(int n, const Record &record)
 int RecordArchive::append(const Record &record)
 {
     const int n = count() + 1;
-    writeAt(n, record);
+    const qint64 at = qint64(n - 1) * m_layout.size;
+    const qint64 length = m_file.size();
+    QByteArray tail;
+    if (length > at) {
+        if (!m_file.seek(at))
+            fail("seek failed");
+        tail = m_file.read(length - at);
+        if (tail.size() != length - at)
+            fail("short read");
+    }
+    try {
+        writeAt(n, record);
+    } catch (const IoFailure &) {
+        // A failed or short write leaves no part of a record behind: the
+        // file goes back to its old length and bytes. Nothing to add when
+        // that fails too; the write has failed already.
+        if (m_file.resize(length) && !tail.isEmpty() && m_file.seek(at))
+            m_file.write(tail);
+        throw;
+    }
     return n;
 }
 

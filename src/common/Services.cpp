@@ -237,6 +237,11 @@ std::unique_ptr<OpenerService> desktopOpener()
     return std::make_unique<DesktopOpener>();
 }
 
+std::unique_ptr<SoundService> mediaSound()
+{
+    return std::make_unique<MediaSound>();
+}
+
 void installQtServices()
 {
     Services &s = services();
@@ -247,7 +252,7 @@ void installQtServices()
     s.files = std::make_unique<QtFileChooser>();
     s.prompt = std::make_unique<QtPrompt>();
     s.print = std::make_unique<QtPrint>();
-    s.sound = std::make_unique<MediaSound>();
+    s.sound = mediaSound();
     s.modal = std::make_unique<QtModal>();
 }
 

@@ -127,6 +127,7 @@ Services &services();
 // The real ones, for the program.
 void installQtServices();
 std::unique_ptr<OpenerService> desktopOpener();
+std::unique_ptr<SoundService> mediaSound();
 
 // Short forms for the windows.
 Answer message(QWidget *parent, MessageKind kind, const QString &text);

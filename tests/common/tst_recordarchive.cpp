@@ -1,5 +1,6 @@
 #include "common/RecordArchive.h"
 #include "customers/CustomerRecord.h"
+#include "support/FileSizeLimit.h"
 #include "support/FlushProbe.h"
 #include "support/TestServices.h"
 
@@ -127,6 +128,9 @@ private Q_SLOTS:
         const auto write = [&] { return append ? a.append(r) : (a.overwrite(1, r), 1); };
         if (failData || failFolder) {
             QVERIFY_THROWS_EXCEPTION(nx::IoFailure, write());
+            // A failed append takes its record back.
+            if (append)
+                QCOMPARE(t.readFile("Clienti.pro"), existed ? rawCustomer("A") : QByteArray());
         } else {
             QCOMPARE(write(), existed && append ? 2 : 1);
             // A second write of the same command flushes its data alone.
@@ -134,6 +138,41 @@ private Q_SLOTS:
         }
         QCOMPARE(nxt::FlushProbe::dataFlushes, failData || failFolder ? 1 : 2);
         QCOMPARE(nxt::FlushProbe::wholeFlushes, folderFlushes);
+    }
+
+    void appendPastTheFileSizeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: no archive yet
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("limit at the end") << rawCustomer("A") + rawCustomer("B") << qint64(2 * S);
+        QTest::newRow("limit inside the record") << rawCustomer("A") + rawCustomer("B") << qint64(2 * S + S / 2);
+        // The record goes over the tail: its bytes come back too.
+        QTest::newRow("over a partial tail") << rawCustomer("A") + QByteArray(100, 'x') << qint64(S + 110);
+        QTest::newRow("new archive") << QByteArray() << qint64(0);
+    }
+    // A write past the process's file-size limit is a failed write, not the
+    // end of the program, and the archive keeps its old length and bytes.
+    void appendPastTheFileSizeLimit()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(qint64, limit);
+        nxt::TestServices t;
+        if (!before.isNull())
+            t.writeFile("Clienti.pro", before);
+        nx::Record r(kLayout);
+        r.setText("customerName", "Nuovo");
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            nxt::FileSizeLimit lowered(limit);
+            QVERIFY(lowered.isSet());
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.append(r));
+        }
+        QCOMPARE(t.readFile("Clienti.pro"), before);
+        // Room again: the same record goes where it belongs.
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.append(r), before.size() / S + 1);
+        a.close();
+        QCOMPARE(t.readFile("Clienti.pro").mid(before.size() / S * S), rawCustomer("Nuovo"));
     }
 
     void overwritePastTheEndFails()

@@ -3,6 +3,7 @@
 #include "common/RecordEditor.h"
 #include "common/Window.h"
 #include "customers/CustomerRecord.h"
+#include "support/FileSizeLimit.h"
 #include "support/FlushProbe.h"
 #include "support/TestServices.h"
 
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+#include <optional>
 
 namespace {
 const nx::LayoutView kLayout = nx::kCustomerLayout.view();
@@ -272,42 +274,55 @@ private Q_SLOTS:
         QVERIFY(QFileInfo(t.path("Clienti.pro")).isDir());
     }
 
-    void failedFlushIsNoSave_data()
+    void failedWriteIsNoSave_data()
     {
         QTest::addColumn<QString>("position");
-        QTest::newRow("overwrite") << "2";
-        QTest::newRow("append") << "";
+        QTest::addColumn<bool>("pastTheLimit");
+        QTest::newRow("overwrite, flush fails") << "2" << false;
+        QTest::newRow("append, flush fails") << "" << false;
+        // The record would cross the process's file-size limit half way.
+        QTest::newRow("append past the file-size limit") << "" << true;
     }
     // The record did not reach the disk: the archive failure, never the
-    // saved text, and the card as it was.
-    void failedFlushIsNoSave()
+    // saved text, the card as it was, and no record added.
+    void failedWriteIsNoSave()
     {
         QFETCH(QString, position);
+        QFETCH(bool, pastTheLimit);
         nxt::TestServices t;
-        t.writeFile("Clienti.pro", customer("A") + customer("B"));
+        const QByteArray before = customer("A") + customer("B");
+        t.writeFile("Clienti.pro", before);
         Card card(t);
         card.get("txtCliente")->setText("Rossi");
         card.get<QLabel>("lblPosizione")->setText(position);
-        nxt::FlushProbe flushes;
-        nxt::FlushProbe::failData = true;
-        card.editor->Save();
-        QCOMPARE(nxt::FlushProbe::dataFlushes, 1);
+        {
+            nxt::FlushProbe flushes;
+            nxt::FlushProbe::failData = !pastTheLimit;
+            std::optional<nxt::FileSizeLimit> limit;
+            if (pastTheLimit) {
+                limit.emplace(before.size() + S / 2);
+                QVERIFY(limit->isSet());
+            }
+            card.editor->Save();
+            QCOMPARE(nxt::FlushProbe::dataFlushes, pastTheLimit ? 0 : 1);
+        }
         QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
         QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Error);
         QCOMPARE(card.name(), QStringLiteral("Rossi"));
         QCOMPARE(card.pos(), position);
+        if (position.isEmpty())
+            QCOMPARE(t.readFile("Clienti.pro"), before);
 
-        // Once the disk takes it, the same card is saved.
-        nxt::FlushProbe::failData = false;
+        // Once the disk takes it, the same card is saved where it belongs.
         t.messages.shown.clear();
         card.editor->Save();
         QCOMPARE(t.messages.texts().size(), 1);
         QVERIFY(t.messages.texts().first().contains(QStringLiteral("in archivio.")));
         QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Information);
-        // What the failed Save wrote is not undone: a failed append stays as
-        // record 3, and the retry appends again.
-        QCOMPARE(card.pos(), position.isEmpty() ? QStringLiteral("4") : position);
-        QCOMPARE(t.readFile("Clienti.pro").size(), (position.isEmpty() ? 4 : 2) * S);
+        QCOMPARE(card.pos(), position.isEmpty() ? QStringLiteral("3") : position);
+        const QByteArray after = t.readFile("Clienti.pro");
+        QCOMPARE(after.size(), (position.isEmpty() ? 3 : 2) * S);
+        QCOMPARE(after.left(S), before.left(S));
     }
 
     void missingComponentIsAProgrammingError()

@@ -8,6 +8,7 @@
 #include "fines/Multe.h"
 #include "shell/Guida.h"
 #include "support/Fixtures.h"
+#include "support/HelpShown.h"
 #include "support/TestServices.h"
 
 #include <QList>
@@ -112,20 +113,6 @@ inline QMap<QString, QString> fullFineCard()
 inline void fillFullFine()
 {
     fillByLayout(frmMulte, kFine, fullFineFields());
-}
-
-// The title and text of the help window that `open` shows.
-template <typename Open>
-QPair<QString, QString> helpShown(TestServices &t, Open open)
-{
-    QPair<QString, QString> shownHelp;
-    t.modal.onShow = [&](QDialog *d) {
-        if (auto *g = qobject_cast<TfrmGuida *>(d))
-            shownHelp = {g->lblTitolo->text(), g->txtGuida->toPlainText()};
-        return 0;
-    };
-    open();
-    return shownHelp;
 }
 
 } // namespace nxt

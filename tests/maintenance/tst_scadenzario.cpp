@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QFile>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -352,6 +353,43 @@ private Q_SLOTS:
         // Each showing plays again.
         frmAvvio->imgScadenzarioClick();
         QCOMPARE(t->sound.played.size(), present ? 2 : 0);
+        QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    void alertWithTheRealPlayer_data()
+    {
+        QTest::addColumn<QByteArray>("sound"); // null: no file
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("not audio") << QByteArray("Questo non è un suono.\n").repeated(40);
+        QTest::newRow("empty") << QByteArray("");
+        QFile shipped(qEnvironmentVariable("NOLTRIX_SOURCE_DIR") + QStringLiteral("/install/Avviso.mp3"));
+        QVERIFY(shipped.open(QIODevice::ReadOnly));
+        const QByteArray mp3 = shipped.readAll();
+        QTest::newRow("cut short") << mp3.left(300);
+        // With no sound card, as on a server or in a remote session.
+        QTest::newRow("the shipped sound") << mp3;
+    }
+    // The sound the program ships over the system's player: a file that is
+    // missing or cannot be played gives no sound and no message, and the
+    // banner and OK still announce the deadlines.
+    void alertWithTheRealPlayer()
+    {
+        QFETCH(QByteArray, sound);
+        if (!sound.isNull())
+            t->writeFile("Avviso.mp3", sound);
+        t->writeFile("2026.sca", deadline("15/12/2026", "5"));
+        nx::services().sound = nx::mediaSound();
+        frmAvvio->show();
+        for (int showing = 0; showing < 2; ++showing) {
+            frmAvvio->imgScadenzarioClick();
+            // The player loads and fails from the event loop.
+            QTest::qWait(300);
+            QVERIFY(frmScadenzario->imgPresenti->isVisibleTo(frmScadenzario));
+            QVERIFY(!frmScadenzario->imgAssenti->isVisibleTo(frmScadenzario));
+            QVERIFY(frmScadenzario->btnOK->isEnabled());
+            frmScadenzario->cmdEsciClick();
+            QVERIFY(frmAvvio->isVisible());
+        }
         QVERIFY(t->messages.shown.isEmpty());
     }
 

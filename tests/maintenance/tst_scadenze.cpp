@@ -290,6 +290,63 @@ private Q_SLOTS:
             QCOMPARE(frmScadenzario->editor().positionLabel()->text(), QStringLiteral("1"));
         }
     }
+
+    void twinLinesLoadTheLaterCard_data()
+    {
+        QTest::addColumn<int>("list"); // to do, done, to confirm
+        QTest::addColumn<QByteArray>("laterFlag");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("listed");
+        // The flag set on both twins: doneFlag "No", doneFlag "Sì", toBeConfirmedFlag "Sì".
+        for (const auto &[list, name] : {std::pair{0, "to do"}, std::pair{1, "done"}, std::pair{2, "to confirm"}}) {
+            const QByteArray flag = list == 0 ? QByteArray("No") : QByteArray("S\xEC");
+            const QByteArray other = list == 0 ? QByteArray("S\xEC") : QByteArray("No");
+            QTest::addRow("%s, first twin", name) << list << flag << 0 << 2;
+            QTest::addRow("%s, second twin", name) << list << flag << 1 << 2;
+            // The later card is not in this list, and still the one loaded.
+            QTest::addRow("%s, later card not listed", name) << list << other << 0 << 1;
+        }
+    }
+    // Two cards that read the same line: a double click on either loads the
+    // later of them in the archive, with its own position.
+    void twinLinesLoadTheLaterCard()
+    {
+        QFETCH(int, list);
+        QFETCH(QByteArray, laterFlag);
+        QFETCH(int, row);
+        QFETCH(int, listed);
+        const char *field = list == 2 ? "toBeConfirmedFlag" : "doneFlag";
+        const QByteArray flag = list == 0 ? QByteArray("No") : QByteArray("S\xEC");
+        QByteArray earlier = card({"15", "Dicembre", "15/12/2026", "16", "00", "5", "Fiat"});
+        QByteArray later = earlier;
+        nxt::putField(earlier, kLayout, field, flag);
+        nxt::putField(earlier, kLayout, "notes", "prima");
+        nxt::putField(earlier, kLayout, "noticeDays", "5");
+        nxt::putField(later, kLayout, field, laterFlag);
+        nxt::putField(later, kLayout, "notes", "seconda");
+        nxt::putField(later, kLayout, "noticeDays", "9");
+        QByteArray between = card({"20", "Dicembre", "20/12/2026", "10", "00", "1", "Zeta"});
+        nxt::putField(between, kLayout, field, flag);
+        t->writeFile("2026.sca", earlier + between + later);
+        frmScadenzario->lblFile->setText(t->path("2026.sca"));
+        std::unique_ptr<nx::ListWindow> w;
+        if (list == 0)
+            w = std::make_unique<TfrmConfermati>();
+        else if (list == 1)
+            w = std::make_unique<TfrmNonConfermati>();
+        else
+            w = std::make_unique<TfrmDaConfermare>();
+        w->FormShow();
+        const QStringList lines = w->lines();
+        QCOMPARE(lines.size(), listed + 1);
+        QCOMPARE(lines.count(lines.first()), listed);
+        w->lstRecords->setCurrentRow(row);
+        w->lstRecordsDblClick();
+        QCOMPARE(frmScadenzario->findChild<QLineEdit *>("txtNote")->text(), QStringLiteral("seconda"));
+        QCOMPARE(frmScadenzario->findChild<QLineEdit *>("txtAvviso")->text(), QStringLiteral("9"));
+        QCOMPARE(frmScadenzario->editor().positionLabel()->text(), QStringLiteral("3"));
+        QCOMPARE(frmScadenzario->lblFile->text(), t->path("2026.sca"));
+    }
 };
 
 QTEST_MAIN(TestScadenze)

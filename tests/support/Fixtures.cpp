@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include "common/IniFile.h"
+
 #include <QFile>
 #include <QtGlobal>
 
@@ -21,6 +23,14 @@ QByteArray goldenFile(const char *area, const char *name)
     if (!f.open(QIODevice::ReadOnly))
         qFatal("golden file missing: %s/%s", area, name);
     return f.readAll();
+}
+
+void writeNumbering(const QString &iniPath, const QString &section, const QString &start, const QString &yearFlag)
+{
+    nx::IniFile ini(iniPath);
+    ini.writeString(section, QStringLiteral("Inizio"), start);
+    ini.writeString(section, QStringLiteral("Indicazione Anno Solare"), yearFlag);
+    ini.release();
 }
 
 } // namespace nxt

@@ -4,6 +4,7 @@
 #include "common/RecordLayout.h"
 
 #include <QByteArray>
+#include <QString>
 
 namespace nxt {
 
@@ -14,5 +15,9 @@ void putField(QByteArray &record, const nx::LayoutView &layout, const char *fiel
 // A file of an area's test data, tests/<area>/data/<name>; a missing one
 // ends the test run.
 QByteArray goldenFile(const char *area, const char *name);
+
+// Writes the start and the year flag of a numbering section into the
+// settings file at `iniPath`, keeping its other sections.
+void writeNumbering(const QString &iniPath, const QString &section, const QString &start, const QString &yearFlag);
 
 } // namespace nxt

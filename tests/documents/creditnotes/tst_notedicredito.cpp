@@ -1,3 +1,4 @@
+#include "common/CommandBar.h"
 #include "common/CopyMap.h"
 #include "common/EditorFields.h"
 #include "common/IniFile.h"
@@ -15,11 +16,13 @@
 #include "documents/invoices/DatiVeicolo.h"
 #include "documents/invoices/DocumentRecord.h"
 #include "documents/invoices/Fatture.h"
+#include "documents/quotes/QuoteKind.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/KindTexts.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
@@ -98,50 +101,38 @@ private Q_SLOTS:
         t.reset();
     }
 
-    // What sets the credit note apart from the invoice, value by value.
-    void kindValues_data()
+    // The credit note sets itself apart from the invoice in the very values
+    // the quote does (listed with the quote), each shown in this file as the
+    // operator meets it; nothing else differs.
+    void differsFromTheInvoiceWhereTheQuoteDoes()
     {
-        QTest::addColumn<QString>("value");
-        QTest::addColumn<QString>("expected");
-        const nx::DocumentKind &k = nx::creditNoteKind();
-        QTest::newRow("tag") << k.tag << "ndc";
-        QTest::newRow("rows") << k.rowPrefix << "ndc_art";
-        QTest::newRow("extension") << k.extension << ".ndc";
-        QTest::newRow("section") << k.numberingSection << "Numerazione Note di Credito";
-        QTest::newRow("numbering caption") << k.numberingCaption << "Impostazione inizio numerazione Note di Credito";
-        QTest::newRow("pending flag") << k.pendingFlag << "Sì";
-        QTest::newRow("search caption") << k.searchCaption << " Trova Note di Credito in archivio";
-        QTest::newRow("number filter") << k.numberFilter << "NOTA DI CREDITO N.";
-        QTest::newRow("line prefix") << k.linePrefix << "NDC n. ";
-        QTest::newRow("search print") << k.searchPrintTitle << "Riepilogo Note di Credito emesse";
-        QTest::newRow("pending caption") << k.pendingCaption << "Riepilogo Note di Credito in sospeso";
-        QTest::newRow("export caption") << k.exportCaption << " Esporta archivio Note di Credito in Microsoft Excel";
-        QTest::newRow("export file") << k.exportFile << "NDC.xls";
-        QTest::newRow("sheet") << k.exportSheet << "Riepilogo Note di Credito";
-        QTest::newRow("export help")
-            << k.exportHelpTitle << "Esportazione archivio Note di Credito in Microsoft Excel.";
-        QTest::newRow("report") << k.output.reportName << "Nota di Credito";
-        QTest::newRow("number title") << k.output.numberTitle << "Nota di Credito n. ";
-        QTest::newRow("total title") << k.output.totalTitle << "TOT. NDC";
-        QTest::newRow("pdf") << k.output.pdfFile << "NDC.pdf";
-        QTest::newRow("print caption") << k.output.print.caption << "Stampa Nota di Credito";
-        QTest::newRow("print title") << k.output.print.title << "Stampa NDC";
-        QTest::newRow("print button") << k.output.print.button << "Stampa";
-        QTest::newRow("print explanation") << k.output.print.explanation.join('/')
-                                           << "Questa operazione provvederà a/stampare su carta il documento con/"
-                                              "i dati immessi nei campi di testo.";
-        QTest::newRow("print instruction")
-            << k.output.print.instruction.join('/')
-            << "Premere il pulsante Stampa per/dare avvio alla stampa su carta/oppure premere Annulla per/"
-               "annullare l'operazione.";
-        QTest::newRow("preview button") << k.output.preview.button << "Mostra anteprima";
-        QTest::newRow("pdf button") << k.output.pdf.button << "Crea PDF";
+        QCOMPARE(nxt::kindDifferences(nx::invoiceKind(), nx::creditNoteKind()),
+                 nxt::kindDifferences(nx::invoiceKind(), nx::quoteKind()));
     }
-    void kindValues()
+
+    // The windows the credit-note editor opens, as the operator reads them.
+    void creditNoteWindows()
     {
-        QFETCH(QString, value);
-        QFETCH(QString, expected);
-        QCOMPARE(value, expected);
+        open(note("1", "Rossi", "No"));
+        const QMap<QString, QString> seen = nxt::documentWindowTexts(frmNDC, *t);
+        const QMap<QString, QString> expected{
+            {"search caption", " Trova Note di Credito in archivio"},
+            {"search number filter", "NOTA DI CREDITO N."},
+            {"search printed title", "Riepilogo Note di Credito emesse"},
+            {"export caption", " Esporta archivio Note di Credito in Microsoft Excel"},
+            {"export help", "Esportazione archivio Note di Credito in Microsoft Excel."},
+            {"print caption", "Stampa Nota di Credito"},
+            {"print title", "Stampa NDC"},
+            {"print button", "Stampa"},
+            {"print explanation",
+             "Questa operazione provvederà a|stampare su carta il documento con|i dati immessi nei campi di testo."},
+            {"print instruction",
+             "Premere il pulsante Stampa per|dare avvio alla stampa su carta|oppure premere Annulla per|annullare "
+             "l'operazione."},
+            {"preview button", "Mostra anteprima"},
+            {"pdf button", "Crea PDF"},
+        };
+        QCOMPARE(nxt::textsNotShown(seen, expected), QStringList());
     }
 
     // The editor as the operator sees it: the quote's commands, its own captions and hints.
@@ -159,10 +150,14 @@ private Q_SLOTS:
         for (const char *present : {"cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdStampa", "cmdAnteprima",
                                     "cmdPDF", "cmdEsporta", "cmdNumerazione", "cmdGuida", "cmdEsci"})
             QVERIFY2(frmNDC->findChild<QWidget *>(present), present);
-        QCOMPARE(nx::kindText(nx::creditNoteKind().hints, "chkSaldata"),
-                 QStringLiteral("Contrassegna come Nota di Credito in sospeso."));
-        QCOMPARE(nx::kindText(nx::creditNoteKind().hints, "cmdSospese"),
-                 QStringLiteral("Visualizza il riepilogo delle Note di Credito in sospeso."));
+        // The bar over the box and the pending list's command.
+        const auto hover = [](const char *name) {
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(frmNDC->findChild<QWidget *>(name), &enter);
+            return frmNDC->panInfo->text();
+        };
+        QCOMPARE(hover("chkSaldata"), QStringLiteral("Contrassegna come Nota di Credito in sospeso."));
+        QCOMPARE(hover("cmdSospese"), QStringLiteral("Visualizza il riepilogo delle Note di Credito in sospeso."));
     }
 
     void newProposesANumber_data()

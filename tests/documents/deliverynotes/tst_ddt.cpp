@@ -2,6 +2,8 @@
 #include "common/EditorFields.h"
 #include "common/CommandBar.h"
 #include "common/FieldKit.h"
+#include "common/IniFile.h"
+#include "common/Record.h"
 #include "common/RecordEditor.h"
 #include "customers/TrovaClienti.h"
 #include "documents/deliverynotes/DDT.h"
@@ -11,6 +13,7 @@
 #include "documents/invoices/DocumentSearch.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
+#include "shell/Numerazione.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
 #include "support/TestServices.h"
@@ -295,6 +298,115 @@ private Q_SLOTS:
                                     "txtOraConsegna", "txtPorto", "btnAnnulla", "btnApplica"}));
         for (const char *frame : {"effVettore", "effPorto"})
             QVERIFY(d.findChild<QWidget *>(frame));
+    }
+
+    void saveMessages_data()
+    {
+        QTest::addColumn<QString>("customer");
+        QTest::addColumn<QString>("number");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<int>("saves");
+        QTest::addColumn<QStringList>("messages");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("focus");
+        const int warning = int(nx::MessageKind::Warning);
+        QTest::newRow("no customer")
+            << "" << "" << "" << 1
+            << QStringList{u"Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale "
+                           "del cliente."_qs}
+            << warning << "txtCliente";
+        QTest::newRow("no number")
+            << "Rossi" << "" << "01/02/2026" << 1
+            << QStringList{u"Attenzione: per salvare la scheda è necessario indicare il numero del Documento di "
+                           "Trasporto."_qs}
+            << warning << "txtNumFatt";
+        QTest::newRow("no date")
+            << "Rossi" << "7" << "" << 1
+            << QStringList{u"Attenzione: per salvare la scheda è necessario indicare la data del Documento di "
+                           "Trasporto."_qs}
+            << warning << "txtData";
+        QTest::newRow("31 February")
+            << "Rossi" << "7" << "31/02/2026" << 1
+            << QStringList{u"Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è "
+                           "necessario indicare una data valida nel formato gg/mm/anno."_qs}
+            << warning << "txtData";
+        const int information = int(nx::MessageKind::Information);
+        QTest::newRow("new note") << "Rossi" << "7" << "01/02/2026" << 1
+                                  << QStringList{u"La scheda corrente è stata inserita in archivio."_qs}
+                                  << information << "";
+        QTest::newRow("saved again")
+            << "Rossi" << "7" << "01/02/2026" << 2
+            << QStringList{u"La scheda corrente è stata inserita in archivio."_qs,
+                           u"Le modifiche apportate alla scheda corrente sono state salvate in archivio."_qs}
+            << information << "";
+    }
+    // Refusals in their order, each with its field to fill; then appended
+    // once and overwritten after.
+    void saveMessages()
+    {
+        QFETCH(QString, customer);
+        QFETCH(QString, number);
+        QFETCH(QString, date);
+        QFETCH(int, saves);
+        QFETCH(QStringList, messages);
+        QFETCH(int, kind);
+        QFETCH(QString, focus);
+        open();
+        frmDDT->edit("txtCliente")->setText(customer);
+        frmDDT->edit("txtNumFatt")->setText(number);
+        frmDDT->edit("txtData")->setText(date);
+        for (int i = 0; i < saves; ++i)
+            frmDDT->cmdSalvaClick();
+        QCOMPARE(t->messages.texts(), messages);
+        for (const nxt::Shown &shown : t->messages.shown)
+            QCOMPARE(int(shown.kind), kind);
+        if (!focus.isEmpty()) {
+            QCOMPARE(focusName(), focus);
+            QVERIFY(!QFile::exists(t->path("2026.ddt")));
+            return;
+        }
+        QCOMPARE(frmDDT->editor().positionLabel()->text(), QStringLiteral("1"));
+        QFile f(t->path("2026.ddt"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray stored = f.readAll();
+        QCOMPARE(stored.size(), kLayout.size);
+        const nx::Record r(kLayout, stored);
+        QCOMPARE(r.text("customerName"), customer);
+        QCOMPARE(r.text("documentNumber"), number);
+    }
+
+    // The delivery notes' own numbering section: the dialog the editor
+    // opens shows and writes it, and New reads it alone.
+    void numberingSection()
+    {
+        t->clock.current = QDateTime(QDate(2014, 6, 3), QTime(9, 0));
+        nxt::writeNumbering(t->path("Noltrix.ini"), "Numerazione Documenti di Trasporto", "20", "No");
+        nxt::writeNumbering(t->path("Noltrix.ini"), "Numerazione Fatture", "500", "No");
+        open(note("Bianchi", "20") + note("Verdi", "21"));
+        frmDDT->cmdNuovoClick();
+        QCOMPARE(frmDDT->edit("txtNumFatt")->text(), QStringLiteral("22"));
+        QString caption, shown;
+        t->modal.onShow = [&](QDialog *d) {
+            auto *dialog = qobject_cast<TfrmNumerazione *>(d);
+            caption = dialog->windowTitle();
+            dialog->FormShow();
+            shown = dialog->txtInizio->text();
+            dialog->txtInizio->setText("40");
+            dialog->chkTipo->setChecked(true);
+            dialog->btnApplicaClick();
+            return 0;
+        };
+        frmDDT->cmdNumerazioneClick();
+        QCOMPARE(caption, QStringLiteral("Impostazione inizio numerazione Documenti di Trasporto"));
+        QCOMPARE(shown, QStringLiteral("20"));
+        nx::IniFile ini(t->path("Noltrix.ini"));
+        QCOMPARE(ini.readString("Numerazione Documenti di Trasporto", "Inizio"), QStringLiteral("40"));
+        QCOMPARE(ini.readString("Numerazione Documenti di Trasporto", "Indicazione Anno Solare"), u"Sì"_qs);
+        QCOMPARE(ini.readString("Numerazione Fatture", "Inizio"), QStringLiteral("500"));
+        ini.release();
+        frmDDT->cmdNuovoClick();
+        QCOMPARE(frmDDT->edit("txtNumFatt")->text(), QStringLiteral("42/2014"));
+        QCOMPARE(frmDDT->edit("txtData")->text(), QStringLiteral("03/06/2014"));
     }
 
     // The kind's own texts on the editor.

@@ -1,3 +1,4 @@
+#include "common/CommandBar.h"
 #include "common/CopyMap.h"
 #include "common/IniFile.h"
 #include "common/Picture.h"
@@ -15,7 +16,6 @@
 #include "documents/quotes/Preventivi.h"
 #include "documents/quotes/QuoteKind.h"
 #include "documents/quotes/Sospesi.h"
-#include "documents/quotes/StampaPrev.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "shell/Avvio.h"
@@ -24,6 +24,7 @@
 #include "support/DocumentMaps.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/KindTexts.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
@@ -39,67 +40,6 @@
 namespace {
 
 const nx::LayoutView kLayout = nx::kDocumentLayout.view();
-
-// Every text, tag and switch of a kind, by name, for comparing two kinds.
-QMap<QString, QString> kindTexts(const nx::DocumentKind &k)
-{
-    QMap<QString, QString> m;
-    const auto flag = [](bool b) { return b ? QStringLiteral("yes") : QStringLiteral("no"); };
-    m["tag"] = k.tag;
-    m["rowPrefix"] = k.rowPrefix;
-    m["extension"] = k.extension;
-    m["layoutSize"] = QString::number(k.layout.size);
-    m["numberingSection"] = k.numberingSection;
-    m["numberingCaption"] = k.numberingCaption;
-    m["windowCaption"] = k.windowCaption;
-    m["yearCaption"] = k.yearCaption;
-    m["numberCaption"] = k.numberCaption;
-    m["totalCaption"] = k.totalCaption;
-    m["statusCaption"] = k.statusCaption;
-    m["pendingFlag"] = k.pendingFlag;
-    m["numberMissing"] = k.numberMissing;
-    m["dateMissing"] = k.dateMissing;
-    for (const nx::KindHint &h : k.hints)
-        m[QStringLiteral("hint ") + QLatin1String(h.component)] = h.hint;
-    for (const nx::KindHint &h : k.captions)
-        m[QStringLiteral("caption ") + QLatin1String(h.component)] = h.hint;
-    m["printCalculates"] = flag(k.printCalculates);
-    m["invoiceCommands"] = flag(k.invoiceCommands);
-    m["lowerBlock"] = k.lowerBlock == nx::LowerBlock::Vehicle ? "vehicle" : "transport";
-    m["searchCaption"] = k.searchCaption;
-    m["numberFilter"] = k.numberFilter;
-    m["linePrefix"] = k.linePrefix;
-    m["searchPrintTitle"] = k.searchPrintTitle;
-    m["pendingCaption"] = k.pendingCaption;
-    m["exportCaption"] = k.exportCaption;
-    m["exportFile"] = k.exportFile;
-    m["exportSheet"] = k.exportSheet;
-    m["exportNumberTitle"] = k.exportNumberTitle;
-    m["exportTotalTitle"] = k.exportTotalTitle;
-    m["exportStatusTitle"] = k.exportStatusTitle;
-    m["exportHelpTitle"] = k.exportHelpTitle;
-    m["import"] = flag(bool(k.import));
-    m["monthly"] = flag(bool(k.monthly));
-    m["quarterly"] = flag(bool(k.quarterly));
-    m["yearly"] = flag(bool(k.yearly));
-    m["lowerDialog"] = flag(bool(k.lowerDialog));
-    m["reportName"] = k.output.reportName;
-    m["numberTitle"] = k.output.numberTitle;
-    m["totalTitle"] = k.output.totalTitle;
-    m["pdfFile"] = k.output.pdfFile;
-    m["lowerBlockPieces"] = QString::number(k.output.lowerBlock.size());
-    const auto output = [&m](const QString &what, const nx::OutputTexts &t) {
-        m[what + " caption"] = t.caption;
-        m[what + " title"] = t.title;
-        m[what + " button"] = t.button;
-        m[what + " explanation"] = t.explanation.join('|');
-        m[what + " instruction"] = t.instruction.join('|');
-    };
-    output("print", k.output.print);
-    output("preview", k.output.preview);
-    output("pdf", k.output.pdf);
-    return m;
-}
 
 QByteArray quote(const QByteArray &number, const QByteArray &customer, const QByteArray &flag)
 {
@@ -152,97 +92,77 @@ private Q_SLOTS:
         t.reset();
     }
 
-    // The quote kind is the invoice kind but for exactly these values.
-    void kindDiffersFromTheInvoiceKind_data()
+    // The quote kind is the invoice kind but for these values; the tests of
+    // this file show each of them as the operator meets it.
+    void onlyTheseValuesDifferFromTheInvoiceKind()
     {
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("quote");
-        const QMap<QString, QString> differences = {
-            {"tag", "preventivi"},
-            {"rowPrefix", "pre_art"},
-            {"extension", ".pre"},
-            {"numberingSection", "Numerazione Preventivi"},
-            {"numberingCaption", "Impostazione inizio numerazione preventivi"},
-            {"windowCaption", " Noltrix - Archivio Preventivi"},
-            {"yearCaption", " Noltrix - Archivio preventivi anno "},
-            {"numberCaption", "Preventivo n."},
-            {"totalCaption", "TOTALE PREVENTIVO:"},
-            {"statusCaption", "In sospeso"},
-            {"pendingFlag", "Sì"},
-            {"numberMissing", "Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."},
-            {"dateMissing", "Attenzione: per salvare la scheda è necessario indicare la data del preventivo."},
-            {"hint chkSaldata", "Contrassegna come preventivo in sospeso."},
-            {"hint cmdNuovo", "Predispone la schermata per l'emissione di un nuovo preventivo."},
-            {"hint cmdSalva", "Salva o aggiorna il preventivo corrente."},
-            {"hint cmdTrova", "Trova un preventivo in archivio."},
-            {"hint cmdSospese", "Visualizza il riepilogo dei preventivi in sospeso."},
-            {"hint cmdStampa", "Stampa il preventivo corrente."},
-            {"hint cmdAnteprima", "Visualizza l'anteprima di stampa del preventivo corrente."},
-            {"hint cmdPDF", "Esporta il preventivo corrente in formato PDF."},
-            {"hint cmdPrimo", "Visualizza il primo preventivo in archivio."},
-            {"hint cmdIndietro", "Visualizza il preventivo precedente in archivio."},
-            {"hint cmdAvanti", "Visualizza il preventivo successivo in archivio."},
-            {"hint cmdUltimo", "Visualizza l'ultimo preventivo in archivio."},
-            {"hint cmdEsporta", "Esporta i preventivi in archivio in un file di Microsoft Excel."},
-            {"hint cmdNumerazione", "Imposta il numero iniziale per la numerazione dei preventivi."},
-            // The summaries are the invoice's only.
-            {"hint cmdRiepMensile", ""},
-            {"hint cmdRiepTrimestrale", ""},
-            {"hint cmdRiepAnnuale", ""},
-            {"caption cmdSospese", "In sospeso"},
-            {"printCalculates", "no"},
-            {"invoiceCommands", "no"},
-            {"import", "no"},
-            {"monthly", "no"},
-            {"quarterly", "no"},
-            {"yearly", "no"},
-            {"searchCaption", " Trova preventivi in archivio"},
-            {"numberFilter", "PREVENTIVO N."},
-            {"linePrefix", "Prev. n. "},
-            {"searchPrintTitle", "Riepilogo preventivi emessi"},
-            {"pendingCaption", "Riepilogo preventivi in sospeso"},
-            {"exportCaption", " Esporta archivio preventivi in Microsoft Excel"},
-            {"exportFile", "Preventivi.xls"},
-            {"exportSheet", "Riepilogo annuale preventivi"},
-            {"exportNumberTitle", "Preventivo n."},
-            {"exportTotalTitle", "TOTALE PREVENTIVO"},
-            {"exportStatusTitle", "In sospeso"},
-            {"exportHelpTitle", "Esportazione archivio preventivi in Microsoft Excel."},
-            {"reportName", "Preventivo"},
-            {"numberTitle", "Preventivo n. "},
-            {"totalTitle", "TOT. PREVENTIVO"},
-            {"pdfFile", "Preventivo.pdf"},
+        QStringList expected{
+            "tag", "rowPrefix", "extension", "numberingSection", "numberingCaption", "windowCaption", "yearCaption",
+            "numberCaption", "totalCaption", "statusCaption", "pendingFlag", "numberMissing", "dateMissing",
+            "caption cmdSospese", "printCalculates", "invoiceCommands", "import", "monthly", "quarterly", "yearly",
+            "searchCaption", "numberFilter", "linePrefix", "searchPrintTitle", "pendingCaption", "exportCaption",
+            "exportFile", "exportSheet", "exportNumberTitle", "exportTotalTitle", "exportStatusTitle",
+            "exportHelpTitle", "reportName", "numberTitle", "totalTitle", "pdfFile", "print caption",
+            "print title", "print button", "print instruction"};
+        for (const char *hinted : {"chkSaldata", "cmdNuovo", "cmdSalva", "cmdTrova", "cmdSospese", "cmdStampa",
+                                   "cmdAnteprima", "cmdPDF", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo",
+                                   "cmdEsporta", "cmdNumerazione", "cmdRiepMensile", "cmdRiepTrimestrale",
+                                   "cmdRiepAnnuale"})
+            expected << QStringLiteral("hint ") + QLatin1String(hinted);
+        expected.sort();
+        QCOMPARE(nxt::kindDifferences(nx::invoiceKind(), nx::quoteKind()), expected);
+    }
+
+    // The windows the quote editor opens, as the operator reads them.
+    void quoteWindows()
+    {
+        t->writeFile("2026.pre", quote("4", "Rossi", "No"));
+        open();
+        const QMap<QString, QString> seen = nxt::documentWindowTexts(frmPreventivi, *t);
+        const QMap<QString, QString> expected{
+            {"search caption", " Trova preventivi in archivio"},
+            {"search number filter", "PREVENTIVO N."},
+            {"search printed title", "Riepilogo preventivi emessi"},
+            {"export caption", " Esporta archivio preventivi in Microsoft Excel"},
+            {"export help", "Esportazione archivio preventivi in Microsoft Excel."},
             {"print caption", "Stampa preventivo"},
             {"print title", "Stampa preventivo"},
             {"print button", "Stampa"},
-            {"print instruction", "Premere il pulsante Stampa per|dare avvio alla stampa su carta|oppure premere "
-                                  "Annulla per|annullare l'operazione."},
+            {"print instruction",
+             "Premere il pulsante Stampa per|dare avvio alla stampa su carta|oppure premere Annulla per|annullare "
+             "l'operazione."},
         };
-        for (auto it = differences.begin(); it != differences.end(); ++it)
-            QTest::newRow(qPrintable(it.key())) << it.key() << it.value();
-        // No other value differs.
-        const QMap<QString, QString> invoice = kindTexts(nx::invoiceKind());
-        QMap<QString, QString> quote = kindTexts(nx::quoteKind());
-        QStringList differing;
-        for (const QString &key : QStringList(invoice.keys()) + quote.keys())
-            if (invoice.value(key) != quote.value(key) && !differing.contains(key))
-                differing << key;
-        differing.sort();
-        QStringList listed = differences.keys();
-        listed.sort();
-        QTest::newRow("nothing else") << differing.join(',') << listed.join(',');
+        QCOMPARE(nxt::textsNotShown(seen, expected), QStringList());
     }
-    void kindDiffersFromTheInvoiceKind()
+
+    // Over a command the bar says what it says in the invoice editor, or the
+    // same of a quote; never a word of invoices.
+    void hintsSpeakOfQuotes()
     {
-        QFETCH(QString, key);
-        QFETCH(QString, quote);
-        if (QTest::currentDataTag() == QLatin1String("nothing else")) {
-            QCOMPARE(key, quote);
-            return;
+        const auto hover = [](nx::DocumentEditorWindow *w, const QString &name) {
+            QWidget *c = w->findChild<QWidget *>(name);
+            if (!c)
+                return QStringLiteral("(none)");
+            w->panInfo->setText(QStringLiteral("(before)"));
+            QEvent enter(QEvent::Enter);
+            QCoreApplication::sendEvent(c, &enter);
+            return w->panInfo->text();
+        };
+        for (const QWidget *c : frmPreventivi->findChildren<QWidget *>()) {
+            const QString name = c->objectName();
+            if (name.isEmpty())
+                continue;
+            const QString hint = hover(frmPreventivi, name);
+            const QString what = name + ": " + hint;
+            QVERIFY2(!hint.contains(QLatin1String("fattur"), Qt::CaseInsensitive), qPrintable(what));
+            if (hint != hover(frmFatture, name))
+                QVERIFY2(hint.contains(QLatin1String("preventiv"), Qt::CaseInsensitive), qPrintable(what));
         }
-        const QMap<QString, QString> q = kindTexts(nx::quoteKind());
-        QCOMPARE(q.value(key), quote);
-        QVERIFY(kindTexts(nx::invoiceKind()).value(key) != quote);
+        QCOMPARE(hover(frmPreventivi, "chkSaldata"), QStringLiteral("Contrassegna come preventivo in sospeso."));
+        QCOMPARE(hover(frmPreventivi, "cmdSospese"),
+                 QStringLiteral("Visualizza il riepilogo dei preventivi in sospeso."));
+        QCOMPARE(hover(frmPreventivi, "cmdNumerazione"),
+                 QStringLiteral("Imposta il numero iniziale per la numerazione dei preventivi."));
     }
 
     // The texts the quote editor shows; the invoice-only commands are absent.
@@ -374,12 +294,8 @@ private Q_SLOTS:
     void newNumbersFromTheQuoteSection()
     {
         t->clock.current = QDateTime(QDate(2014, 6, 3), QTime(9, 0));
-        nx::IniFile ini(t->path("Noltrix.ini"));
-        ini.writeString("Numerazione Preventivi", "Inizio", "10");
-        ini.writeString("Numerazione Preventivi", "Indicazione Anno Solare", "Sì");
-        ini.writeString("Numerazione Fatture", "Inizio", "500");
-        ini.writeString("Numerazione Fatture", "Indicazione Anno Solare", "No");
-        ini.release();
+        nxt::writeNumbering(t->path("Noltrix.ini"), "Numerazione Preventivi", "10", u"Sì"_qs);
+        nxt::writeNumbering(t->path("Noltrix.ini"), "Numerazione Fatture", "500", "No");
         t->writeFile("2026.pre", quote("10", "A", "No") + quote("11", "B", "No") + quote("12", "C", "S\xEC"));
         open();
         frmPreventivi->cmdNuovoClick();
@@ -409,8 +325,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("number");
         QTest::addColumn<QString>("date");
         QTest::addColumn<QString>("warning");
-        QTest::newRow("no number") << "" << "01/02/2026" << nx::quoteKind().numberMissing;
-        QTest::newRow("no date") << "1" << "" << nx::quoteKind().dateMissing;
+        QTest::newRow("no number")
+            << "" << "01/02/2026"
+            << u"Attenzione: per salvare la scheda è necessario indicare il numero del preventivo."_qs;
+        QTest::newRow("no date") << "1" << ""
+                                 << u"Attenzione: per salvare la scheda è necessario indicare la data del preventivo."_qs;
     }
     void saveRefusals()
     {
@@ -501,16 +420,6 @@ private Q_SLOTS:
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+Preventivo\\n")), qPrintable(info));
         QVERIFY(info.contains("<rdf:li xml:lang=\"x-default\">Preventivo</rdf:li>"));
         QCOMPARE(t->readFile("Fattura.pdf"), QByteArray("invoice"));
-    }
-
-    void printWindowTexts()
-    {
-        TfrmStampaPrev w(frmPreventivi);
-        QCOMPARE(w.windowTitle(), QStringLiteral("Stampa preventivo"));
-        QCOMPARE(w.lblTitolo->text(), QStringLiteral("Stampa preventivo"));
-        QCOMPARE(w.btnStampa->text(), QStringLiteral("Stampa"));
-        QCOMPARE(w.lblGuida[0]->text(), QStringLiteral("Premere il pulsante Stampa per"));
-        QCOMPARE(w.lblGuida[1]->text(), QStringLiteral("dare avvio alla stampa su carta"));
     }
 
     void exportMatchesItsGoldenFiles_data()
