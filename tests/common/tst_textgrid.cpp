@@ -198,8 +198,11 @@ void TestTextGrid::sortAsCollated()
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<int> order(size_t(keys.size()));
     std::iota(order.begin(), order.end(), 0);
+    std::vector<QCollatorSortKey> collated;
+    for (const QString &k : keys)
+        collated.push_back(collator.sortKey(k));
     std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return collator.compare(keys.at(a), keys.at(b)) < 0; });
+              [&](int a, int b) { return collated[size_t(a)].compare(collated[size_t(b)]) < 0; });
     StringGridSort(&view, 1);
     for (int r = 0; r < keys.size(); ++r)
         QCOMPARE(row(view.texts(), r), (QStringList{QString::number(order[size_t(r)]), keys.at(order[size_t(r)])}));
