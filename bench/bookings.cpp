@@ -2,8 +2,8 @@
 // folder; the annual list (grid fill and sort by pickup) and the availability
 // summary of one month with a plate filter, each against reading the same
 // archive with cat in the same run. Prints each run, the medians and the
-// ratios; the aims are the summary within 3 times the cat and the annual list
-// within 10.
+// ratios; the aims are the summary and the annual list within 3 times the
+// cat.
 //   noltrix_bookingbench [bookings] [runs]     (defaults 100000 and 5)
 
 #include "CustomerArchive.h"
@@ -108,7 +108,7 @@ int main(int argc, char **argv)
     std::printf("\nBooking lists over %d bookings, median of %d runs\n\n", bookings, runs);
     std::printf("  archive 2026.car                 %8.1f MiB\n", double(QFileInfo(archive).size()) / 1048576.0);
     std::printf("  cat archive > /dev/null          %8.1f ms\n", c);
-    std::printf("  annual list, fill and sort       %8.1f ms   ratio %6.2fx   (aim: within 10x)\n", a, a / c);
+    std::printf("  annual list, fill and sort       %8.1f ms   ratio %6.2fx   (aim: within 3x)\n", a, a / c);
     std::printf("  summary of March, plate \"GC\"     %8.1f ms   ratio %6.2fx   (aim: within 3x; %d rows)\n", s,
                 s / c, summaryRows);
     delete frmMenuRiepilogo;

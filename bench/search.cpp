@@ -12,6 +12,7 @@
 // operator gets; the second round keeps freed memory as the program does
 // (nx::keepFreedMemory), so a search does not fault in its pages again.
 
+#include "CustomerArchive.h"
 #include "DocumentArchive.h"
 #include "common/LineList.h"
 #include "common/Record.h"
@@ -33,7 +34,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
@@ -83,19 +83,8 @@ QByteArray archive(int count)
     return file;
 }
 
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double catMs(const QString &path)
-{
-    QElapsedTimer t;
-    t.start();
-    QProcess::execute(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("cat '%1' > /dev/null").arg(path)});
-    return double(t.nsecsElapsed()) / 1e6;
-}
+using bench::catMs;
+using bench::median;
 
 struct SearchTime
 {
@@ -247,7 +236,8 @@ int main(int argc, char **argv)
         const double c = median(cat), b = median(broad), n = median(narrow);
         std::printf("%s\n", keep ? "as the program runs (freed memory kept):" : "default allocator:");
         std::printf("  cat file > /dev/null              %8.1f ms\n", c);
-        std::printf("  search name \"a\"    (%6d lines) %8.1f ms  ratio %.2f\n", broadLines, b, b / c);
+        std::printf("  search name \"a\"    (%6d lines) %8.1f ms  ratio %.2f  (aim: within 1.2x)\n", broadLines, b,
+                    b / c);
         std::printf("  search town \"roma\" (%6d lines) %8.1f ms  ratio %.2f\n", narrowLines, n, n / c);
     }
     invoiceLists(folder, argc > 2 ? std::atoi(argv[2]) : 50000, runs);

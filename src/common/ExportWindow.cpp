@@ -12,6 +12,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QVBoxLayout>
+#include <charconv>
 #include <optional>
 
 namespace nx {
@@ -156,8 +157,9 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
         archive.scan([&](int, const char *record) {
             if (!listed(record))
                 return;
-            const QByteArray n = QByteArray::number(++number);
-            rows->append(n.constData(), n.size());
+            char digits[16];
+            const char *end = std::to_chars(digits, digits + sizeof digits, ++number).ptr;
+            rows->append(digits, end - digits);
             rows->endCell();
             for (const std::vector<CellPart> &cell : m_cellParts) {
                 if (cell.empty())

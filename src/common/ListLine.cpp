@@ -3,9 +3,13 @@
 #include "common/Record.h"
 #include "common/Text.h"
 
+#include <QtEndian>
 #include <algorithm>
 #include <array>
+#include <cstring>
+#include <memory>
 #include <stdexcept>
+#include <utility>
 
 namespace nx {
 
@@ -89,46 +93,60 @@ ListLine::ListLine(const LayoutView &layout, std::vector<LinePart> parts)
     : m_layout(layout)
     , m_parts(std::move(parts))
 {
+    qsizetype room = 0;
     for (LinePart &part : m_parts) {
         bindPieces(part.pieces, layout);
-        if (part.width > 0) {
-            m_reserve += part.width;
-        } else {
-            for (const Piece &piece : part.pieces)
-                m_reserve += piece.isField() ? layout.fields[piece.index].capacity : int(piece.literal.size());
-        }
+        qsizetype joined = 0;
+        for (const Piece &piece : part.pieces)
+            joined += piece.isField() ? layout.fields[piece.index].capacity : piece.literal.size();
+        room += std::max<qsizetype>(joined, part.width);
     }
+    m_buffer.resize(size_t(room));
 }
 
 QString ListLine::build(const char *record) const
 {
-    // Built in a buffer that keeps its room from line to line; the line
-    // itself then takes only the memory it needs.
-    QString &out = m_buffer;
-    out.truncate(0);
-    out.reserve(m_reserve);
+    // Written into a buffer with room for the longest line, then copied
+    // once into a line that takes only the memory it needs.
+    const auto &table = codePage();
+    char16_t *const line = m_buffer.data();
+    char16_t *out = line;
     for (const LinePart &part : m_parts) {
-        const qsizetype start = out.size();
-        appendPieces(out, part.pieces, record, m_layout);
+        char16_t *const start = out;
+        for (const Piece &piece : part.pieces) {
+            if (piece.isField()) {
+                const QByteArrayView text = storedText(record, m_layout, piece.index);
+                const auto *b = reinterpret_cast<const unsigned char *>(text.data());
+                for (qsizetype i = 0; i < text.size(); ++i)
+                    out[i] = table[b[i]];
+                out += text.size();
+            } else {
+                const qsizetype n = piece.literal.size();
+                std::memcpy(out, piece.literal.constData(), size_t(n) * sizeof(char16_t));
+                out += n;
+            }
+        }
         if (part.width > 0) {
             // Padding trims first: joined pieces may begin or end with the
             // blank between them when a field is empty.
             if (part.pieces.size() > 1) {
-                qsizetype end = out.size();
-                while (end > start && out.at(end - 1).unicode() <= 32)
-                    --end;
-                qsizetype first = start;
-                while (first < end && out.at(first).unicode() <= 32)
+                while (out > start && out[-1] <= 32)
+                    --out;
+                const char16_t *first = start;
+                while (first < out && *first <= 32)
                     ++first;
-                out.truncate(end);
-                out.remove(start, first - start);
+                if (first > start) {
+                    std::memmove(start, first, size_t(out - first) * sizeof(char16_t));
+                    out -= first - start;
+                }
             }
-            const qsizetype length = out.size() - start;
-            if (length != part.width)
-                out.resize(start + part.width, u' ');
+            char16_t *const cut = start + part.width;
+            while (out < cut)
+                *out++ = u' ';
+            out = cut;
         }
     }
-    return QString(out.constData(), out.size());
+    return QString(reinterpret_cast<const QChar *>(line), out - line);
 }
 
 bool lineLess(const QString &a, const QString &b)
@@ -169,56 +187,100 @@ const std::array<quint16, 65536> &keyBytes()
     return keys;
 }
 
+// The sort keys of lines, a byte per character, end to end.
+struct LineKeys
+{
+    std::vector<uchar> bytes;
+    std::vector<qsizetype> ends; // where each line's key ends in bytes
+    bool outside = false;        // a character outside the code page: the texts decide
+    void add(const char16_t *line, qsizetype size);
+};
+
+void LineKeys::add(const char16_t *p, qsizetype n)
+{
+    const qsizetype at = qsizetype(bytes.size());
+    bytes.resize(size_t(at + n));
+    uchar *k = bytes.data() + at;
+    // a to z as the capitals, every other ASCII character as its code; the
+    // few characters past ASCII through the table.
+    char16_t any = 0;
+    for (qsizetype c = 0; c < n; ++c) {
+        any |= p[c];
+        k[c] = uchar(p[c] - (char16_t(p[c] - u'a') < 26 ? 32 : 0));
+    }
+    if (any >= 0x80) {
+        const auto &keyOf = keyBytes();
+        for (qsizetype c = 0; c < n; ++c) {
+            if (p[c] < 0x80)
+                continue;
+            const quint16 key = keyOf[p[c]];
+            outside = outside || key > 0xFF;
+            k[c] = uchar(key);
+        }
+    }
+    ends.push_back(at + n);
+}
+
 } // namespace
 
 void sortLines(QStringList &lines)
 {
-    // The first characters of each line become a key of one byte each, eight
-    // to a word, most significant first and zero-filled at the end, so that
-    // comparing words as numbers compares the lines; lines equal that far
-    // compare the rest of their texts. Same order as lineLess.
+    LineKeys keys;
+    qsizetype total = 0;
+    for (const QString &l : std::as_const(lines))
+        total += l.size();
+    keys.bytes.reserve(size_t(total));
+    keys.ends.reserve(size_t(lines.size()));
+    for (const QString &l : std::as_const(lines))
+        keys.add(reinterpret_cast<const char16_t *>(l.constData()), l.size());
+    // Each line's key is made once. Its first bytes also stand in the line's
+    // entry as seven words, most significant first and zero-filled, so that
+    // most comparisons are of numbers; lines equal that far compare the rest
+    // of their keys. Same order as lineLess.
+    if (keys.outside) {
+        std::sort(lines.begin(), lines.end(), lineLess);
+        return;
+    }
     constexpr qsizetype kWords = 7;
-    const auto &keyOf = keyBytes();
+    constexpr qsizetype kHead = kWords * 8;
+    const qsizetype count = lines.size();
+    const uchar *const all = keys.bytes.data();
+    const qsizetype *const end = keys.ends.data();
+
     struct Entry // one cache line
     {
         quint64 words[kWords];
         quint32 line;
     };
-    std::vector<Entry> entries(size_t(lines.size()));
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const QString &l = lines.at(i);
-        const auto *p = reinterpret_cast<const char16_t *>(l.constData());
-        const qsizetype n = std::min<qsizetype>(l.size(), kWords * 8);
+    const auto entries = std::make_unique_for_overwrite<Entry[]>(size_t(count));
+    for (qsizetype i = 0; i < count; ++i) {
+        const qsizetype from = i ? end[i - 1] : 0;
+        uchar head[kHead] = {};
+        std::memcpy(head, all + from, size_t(std::min(end[i] - from, kHead)));
         Entry &e = entries[size_t(i)];
+        for (qsizetype w = 0; w < kWords; ++w)
+            e.words[w] = qFromBigEndian<quint64>(head + 8 * w);
         e.line = quint32(i);
-        std::fill(std::begin(e.words), std::end(e.words), 0);
-        for (qsizetype c = 0; c < n; ++c) {
-            const char16_t ch = p[c];
-            quint64 key;
-            if (ch < 0x80) {
-                key = quint8(ch - (char16_t(ch - u'a') < 26 ? 32 : 0));
-            } else {
-                key = keyOf[ch];
-                if (key > 0xFF) { // outside the code page: compare the texts themselves
-                    std::sort(lines.begin(), lines.end(), lineLess);
-                    return;
-                }
-            }
-            e.words[c / 8] |= key << (8 * (7 - c % 8));
-        }
     }
-    std::sort(entries.begin(), entries.end(), [&lines](const Entry &a, const Entry &b) {
-        for (qsizetype k = 0; k < kWords; ++k)
-            if (a.words[k] != b.words[k])
-                return a.words[k] < b.words[k];
-        // Equal keys: the lines agree in their first characters (zeros of a
-        // short line only ever meet zeros), so the texts decide.
-        return lineLess(lines.at(a.line), lines.at(b.line));
+    std::sort(entries.get(), entries.get() + count, [all, end](const Entry &a, const Entry &b) {
+        for (qsizetype w = 0; w < kWords; ++w)
+            if (a.words[w] != b.words[w])
+                return a.words[w] < b.words[w];
+        // Equal heads: the keys agree as far as the shorter reaches or up to
+        // the head's end (zeros of a short key only ever meet zeros).
+        const qsizetype fromA = a.line ? end[a.line - 1] : 0, fromB = b.line ? end[b.line - 1] : 0;
+        const qsizetype lengthA = end[a.line] - fromA, lengthB = end[b.line] - fromB;
+        const qsizetype shorter = std::min(lengthA, lengthB);
+        if (shorter > kHead) {
+            if (const int c = std::memcmp(all + fromA + kHead, all + fromB + kHead, size_t(shorter - kHead)))
+                return c < 0;
+        }
+        return lengthA < lengthB;
     });
     QStringList sorted;
-    sorted.reserve(lines.size());
-    for (const Entry &e : entries)
-        sorted.append(std::move(lines[e.line]));
+    sorted.reserve(count);
+    for (qsizetype i = 0; i < count; ++i)
+        sorted.append(std::move(lines[entries[size_t(i)].line]));
     lines = std::move(sorted);
 }
 

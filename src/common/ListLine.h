@@ -68,8 +68,8 @@ public:
 private:
     LayoutView m_layout;
     std::vector<LinePart> m_parts;
-    int m_reserve = 0;
-    mutable QString m_buffer;
+    // Room for the longest line the parts can make.
+    mutable std::vector<char16_t> m_buffer;
 };
 
 // The order of the lists: letters a to z as their capitals, every other

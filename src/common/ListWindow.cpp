@@ -2,6 +2,7 @@
 
 #include "common/FieldKit.h"
 #include "common/ListReport.h"
+#include "common/Record.h"
 #include "common/RecordArchive.h"
 #include "common/RecordEditor.h"
 #include "common/Services.h"
@@ -38,6 +39,14 @@ std::function<bool(const char *)> fieldEquals(const LayoutView &layout, std::str
 {
     Pieces p{Piece::field(field)};
     bindPieces(p, layout);
+    // A value the code page holds as it is compares with the stored bytes:
+    // each byte reads as one character of its own, so the bytes are equal
+    // exactly when the texts are, and no record is decoded.
+    const QByteArray stored = toWin1252(value);
+    if (fromWin1252(stored) == value) {
+        const int index = p.front().index;
+        return [layout, index, stored](const char *record) { return storedText(record, layout, index) == stored; };
+    }
     return [p, layout, value](const char *record) { return piecesText(p, record, layout) == value; };
 }
 

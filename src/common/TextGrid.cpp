@@ -7,8 +7,10 @@
 #include <QHeaderView>
 #include <numeric>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <stdexcept>
+#include <string_view>
 
 #ifdef Q_OS_LINUX
 #include <sys/mman.h>
@@ -45,12 +47,56 @@ const char *storeRow(TextArena &arena, const std::vector<quint32> &ends, const c
 
 } // namespace
 
+namespace {
+
+// The mapped blocks that grids gave back, up to kKeptBytes: their pages are
+// in place, so the next list or export fills without the system clearing
+// new ones, as the heap keeps its freed memory for the next list.
+constexpr size_t kKeptBytes = size_t(64) << 20;
+size_t keptBytes = 0;
+std::mutex keptLock;
+
+} // namespace
+
+std::vector<TextArena::Block> &TextArena::kept()
+{
+    static std::vector<Block> blocks;
+    return blocks;
+}
+
+bool TextArena::takeKept(Block &block, size_t size)
+{
+    const std::lock_guard<std::mutex> hold(keptLock);
+    std::vector<Block> &blocks = kept();
+    auto best = blocks.end();
+    for (auto it = blocks.begin(); it != blocks.end(); ++it)
+        if (it->size >= size && (best == blocks.end() || it->size < best->size))
+            best = it;
+    if (best == blocks.end())
+        return false;
+    block = *best;
+    keptBytes -= block.mapLength;
+    blocks.erase(best);
+    return true;
+}
+
+bool TextArena::keep(const Block &block)
+{
+    const std::lock_guard<std::mutex> hold(keptLock);
+    if (keptBytes + block.mapLength > kKeptBytes)
+        return false;
+    kept().push_back(block);
+    keptBytes += block.mapLength;
+    return true;
+}
+
 void TextArena::release()
 {
     for (const Block &b : m_blocks) {
 #ifdef Q_OS_LINUX
         if (b.mapping) {
-            munmap(b.mapping, b.mapLength);
+            if (!keep(b))
+                munmap(b.mapping, b.mapLength);
             continue;
         }
 #endif
@@ -91,8 +137,9 @@ char *TextArena::allocate(size_t size)
         // The large blocks of a big grid: whole huge pages, put in place in
         // one call. Memory touched page by page for the first time costs
         // more than all the rest of filling the grid.
-        if (blockSize >= kHugePage) {
+        if (blockSize >= kHugePage)
             blockSize = (blockSize + kHugePage - 1) & ~(kHugePage - 1);
+        if (blockSize >= kHugePage && !takeKept(b, blockSize)) {
             const size_t length = blockSize + kHugePage;
             void *p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
             if (p != MAP_FAILED) {
@@ -108,10 +155,10 @@ char *TextArena::allocate(size_t size)
         }
 #endif
         if (!b.data)
-            b.data = static_cast<char *>(::operator new(blockSize));
+            b = {static_cast<char *>(::operator new(blockSize)), blockSize, nullptr, 0};
         m_blocks.push_back(b);
         m_next = b.data;
-        m_left = blockSize;
+        m_left = b.size;
     }
     char *p = m_next;
     m_next += size;
@@ -325,20 +372,79 @@ TextGrid::TextGrid(QWidget *parent, const char *name, const QStringList &titles,
 
 } // namespace nx
 
+namespace {
+
+// A row's key by its first eight bytes, as one number that orders them.
+struct DigitKey
+{
+    quint64 head;
+    int row;
+};
+
+quint64 headOf(QByteArrayView key)
+{
+    quint64 head = 0;
+    const qsizetype n = std::min<qsizetype>(key.size(), 8);
+    for (qsizetype i = 0; i < n; ++i)
+        head |= quint64(quint8(key[i])) << (8 * (7 - i));
+    return head;
+}
+
+bool digitsOnly(QByteArrayView key)
+{
+    for (char c : key)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
 void StringGridSort(nx::TextGrid *grid, int column)
 {
     nx::GridTexts &t = grid->texts();
     if (column < 0 || column >= t.columns() || t.rows() < 2)
         return;
+    const int rows = t.rows();
+    std::vector<int> order(static_cast<size_t>(rows));
+    // Keys of digits alone (the pickup and deadline keys) collate as their
+    // bytes compare: digits weigh by their value and a key comes before the
+    // longer keys it begins. They sort as stored, nothing decoded; the
+    // comparisons give what the collator's would, so equal keys end in the
+    // same places too.
+    std::vector<QByteArrayView> stored(static_cast<size_t>(rows));
+    bool digits = true;
+    for (int r = 0; r < rows && digits; ++r) {
+        stored[size_t(r)] = t.bytes(r, column);
+        digits = digitsOnly(stored[size_t(r)]);
+    }
+    if (digits) {
+        std::vector<DigitKey> keys(static_cast<size_t>(rows));
+        for (int r = 0; r < rows; ++r)
+            keys[size_t(r)] = {headOf(stored[size_t(r)]), r};
+        // Digits are never zero, so equal heads with eight bytes or fewer
+        // are equal keys.
+        std::sort(keys.begin(), keys.end(), [&stored](const DigitKey &a, const DigitKey &b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            const QByteArrayView ka = stored[size_t(a.row)], kb = stored[size_t(b.row)];
+            if (ka.size() <= 8 && kb.size() <= 8)
+                return false;
+            return std::string_view(ka.data(), size_t(ka.size())) < std::string_view(kb.data(), size_t(kb.size()));
+        });
+        for (int i = 0; i < rows; ++i)
+            order[size_t(i)] = keys[size_t(i)].row;
+        t.reorderRows(order);
+        return;
+    }
     // Each key decoded and collated once; the rows then move as they are
     // stored.
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
     std::vector<QCollatorSortKey> keys;
-    keys.reserve(size_t(t.rows()));
-    for (int r = 0; r < t.rows(); ++r)
+    keys.reserve(size_t(rows));
+    for (int r = 0; r < rows; ++r)
         keys.push_back(collator.sortKey(t.text(r, column)));
-    std::vector<int> order(size_t(t.rows()));
     std::iota(order.begin(), order.end(), 0);
     std::sort(order.begin(), order.end(),
               [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });

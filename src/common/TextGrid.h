@@ -42,6 +42,10 @@ private:
         void *mapping;    // nullptr: from the heap
         size_t mapLength;
     };
+    // Mapped blocks of grids that are gone, kept for the next grids.
+    static std::vector<Block> &kept();
+    static bool takeKept(Block &block, size_t size);
+    static bool keep(const Block &block);
     std::vector<Block> m_blocks;
     char *m_next = nullptr;
     size_t m_left = 0;

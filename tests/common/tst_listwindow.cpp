@@ -198,6 +198,16 @@ private Q_SLOTS:
             many << l;
         }
         QTest::newRow("many alike") << many;
+        // Lines the order holds equal, differing only in case, many of them
+        // past the first characters, and some a line begins.
+        QStringList folded;
+        const QStringList names{"Rossi Mario", "ROSSI MARIO", "rossi mario", "Rossi mario"};
+        for (int i = 0; i < 300; ++i) {
+            QString l = names.at(i % 4) + QString(19 + i % 3, u' ') + QStringLiteral("  Tel. 06 12345");
+            l += QString(i % 5 == 0 ? 0 : 20, i % 2 ? u'x' : u'X');
+            folded << l;
+        }
+        QTest::newRow("folded equal, past the first characters") << folded;
     }
     void sortFollowsTheOrder()
     {
@@ -209,6 +219,11 @@ private Q_SLOTS:
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         QCOMPARE(a, b);
+        // Exactly what a sort by lineLess itself gives, lines held equal in
+        // the same places.
+        QStringList byTheOrder = lines;
+        std::sort(byTheOrder.begin(), byTheOrder.end(), nx::lineLess);
+        QCOMPARE(sorted, byTheOrder);
     }
 
     void filterRule_data()
@@ -283,18 +298,33 @@ private Q_SLOTS:
     void fieldEqualsIsExact_data()
     {
         QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("value");
         QTest::addColumn<bool>("listed");
-        QTest::newRow("Sì") << record("a", "", "", "Sì") << true;
-        QTest::newRow("sì") << record("a", "", "", "sì") << false;
-        QTest::newRow("SI") << record("a", "", "", "SI") << false;
-        QTest::newRow("No") << record("a", "", "", "No") << false;
-        QTest::newRow("empty") << record("a") << false;
+        const QString yes = QStringLiteral("Sì");
+        QTest::newRow("Sì") << record("a", "", "", "Sì") << yes << true;
+        QTest::newRow("sì") << record("a", "", "", "sì") << yes << false;
+        QTest::newRow("SI") << record("a", "", "", "SI") << yes << false;
+        QTest::newRow("No") << record("a", "", "", "No") << yes << false;
+        QTest::newRow("empty") << record("a") << yes << false;
+        QTest::newRow("empty value, empty field") << record("a") << QString() << true;
+        // The mark's length byte and bytes as a file written elsewhere may hold them.
+        const auto mark = [](const QByteArray &stored) {
+            return rawRecord("", "").replace(kLayout.offsetOf("mark"), stored.size(), stored);
+        };
+        QTest::newRow("stored blank trimmed") << mark("\x02 S") << QStringLiteral("S") << true;
+        QTest::newRow("blank value never trimmed") << record("a", "", "", "Sì") << QStringLiteral(" Sì") << false;
+        // The grave as a mark of its own is another text than the stored ì.
+        QTest::newRow("decomposed value") << record("a", "", "", "Sì") << QStringLiteral("Si\u0300") << false;
+        QTest::newRow("outside the code page") << record("a", "", "", "?") << QStringLiteral("\u03A9") << false;
+        QTest::newRow("undefined byte reads as its own character")
+            << mark("\x01\x81") << QStringLiteral("\u0081") << true;
     }
     void fieldEqualsIsExact()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, value);
         QFETCH(bool, listed);
-        QCOMPARE(nx::fieldEquals(kView, "mark", QStringLiteral("Sì"))(bytes.constData()), listed);
+        QCOMPARE(nx::fieldEquals(kView, "mark", value)(bytes.constData()), listed);
     }
 
     void listLook()

@@ -1,7 +1,10 @@
 #include "common/TextGrid.h"
 #include "common/Text.h"
 
+#include <QCollator>
 #include <QTest>
+#include <algorithm>
+#include <numeric>
 
 namespace {
 QStringList row(const nx::GridTexts &g, int r)
@@ -24,6 +27,9 @@ private Q_SLOTS:
     void builderRows();
     void largeGrid();
     void sortMovesWholeRows();
+    void sortAsCollated_data();
+    void sortAsCollated();
+    void gridsAfterDroppedGridsKeepTheirTexts();
     void view();
 };
 
@@ -146,6 +152,95 @@ void TestTextGrid::sortMovesWholeRows()
     QCOMPARE(row(view.texts(), 2), (QStringList{"3", "c"}));
     StringGridSort(&view, 5); // no such column: nothing moves
     QCOMPARE(row(view.texts(), 0), (QStringList{"2", "A"}));
+}
+
+void TestTextGrid::sortAsCollated_data()
+{
+    QTest::addColumn<QStringList>("keys");
+    // The pickup and deadline keys: month, day, hour and minutes as digits,
+    // many equal, a few short or long, some empty.
+    QStringList pickups;
+    quint32 seed = 11;
+    const auto next = [&seed](int n) { return int((seed = seed * 1103515245u + 12345u) >> 16) % n; };
+    for (int i = 0; i < 3000; ++i) {
+        QString key = QStringLiteral("%1%2%3%4")
+                          .arg(1 + next(12), 2, 10, QChar(u'0'))
+                          .arg(1 + next(28), 2, 10, QChar(u'0'))
+                          .arg(8 + next(3), 2, 10, QChar(u'0'))
+                          .arg(next(2) * 30, 2, 10, QChar(u'0'));
+        if (i % 97 == 0)
+            key.truncate(next(9));
+        if (i % 89 == 0)
+            key += QString::number(next(100000));
+        pickups << key;
+    }
+    QTest::newRow("digits") << pickups;
+    QTest::newRow("digits, long and prefixes")
+        << QStringList{"123456789", "12345678", "1234567890", "12345678", "", "1", "0", "00", "123456789",
+                       "9", "1234567", "123456780", "12345678", "", "99999999999", "1", "10", "01", "123456789"};
+    QStringList mixed = pickups.mid(0, 200);
+    mixed << "12a" << "A12" << "ab" << "AB" << "1 2" << "àrea" << "Zeta";
+    QTest::newRow("not only digits") << mixed;
+}
+
+void TestTextGrid::sortAsCollated()
+{
+    QFETCH(QStringList, keys);
+    QWidget parent;
+    nx::TextGrid view(&parent, "grdRecords", {"N.", "Chiave"}, int(keys.size()));
+    for (int r = 0; r < keys.size(); ++r) {
+        view.texts().setText(r, 0, QString::number(r));
+        view.texts().setText(r, 1, keys.at(r));
+    }
+    // What sorting the rows by the collator gives, equal keys in the same
+    // places: the row numbers tell.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<int> order(size_t(keys.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::vector<QCollatorSortKey> collated;
+    for (const QString &k : keys)
+        collated.push_back(collator.sortKey(k));
+    std::sort(order.begin(), order.end(),
+              [&](int a, int b) { return collated[size_t(a)].compare(collated[size_t(b)]) < 0; });
+    StringGridSort(&view, 1);
+    for (int r = 0; r < keys.size(); ++r)
+        QCOMPARE(row(view.texts(), r), (QStringList{QString::number(order[size_t(r)]), keys.at(order[size_t(r)])}));
+}
+
+void TestTextGrid::gridsAfterDroppedGridsKeepTheirTexts()
+{
+    // Big grids given back and others filled after them, two at a time, so
+    // that the room one grid gave back goes to one later grid only.
+    const auto fill = [](nx::GridTexts &g, int rows, QChar mark) {
+        nx::GridBuilder b = g.builder(rows);
+        for (int r = 0; r < rows; ++r) {
+            b.addCell(QString::number(r));
+            b.addCell(QString(200, mark));
+            b.endRow();
+        }
+        g.assign(std::move(b));
+    };
+    const auto holds = [](const nx::GridTexts &g, int rows, QChar mark) {
+        for (int r = 0; r < rows; r += 997)
+            if (g.text(r, 0) != QString::number(r) || g.text(r, 1) != QString(200, mark))
+                return false;
+        return g.text(rows - 1, 1) == QString(200, mark);
+    };
+    const int rows = 60000;
+    for (int round = 0; round < 3; ++round) {
+        auto first = std::make_unique<nx::GridTexts>(QStringList{"N.", "Testo"}, 0);
+        auto second = std::make_unique<nx::GridTexts>(QStringList{"N.", "Testo"}, 0);
+        fill(*first, rows, QChar(u'a' + round));
+        fill(*second, rows / 2, QChar(u'A' + round));
+        QVERIFY(holds(*first, rows, QChar(u'a' + round)));
+        QVERIFY(holds(*second, rows / 2, QChar(u'A' + round)));
+        first.reset();
+        auto third = std::make_unique<nx::GridTexts>(QStringList{"N.", "Testo"}, 0);
+        fill(*third, rows, QChar(u'0' + round));
+        QVERIFY(holds(*second, rows / 2, QChar(u'A' + round)));
+        QVERIFY(holds(*third, rows, QChar(u'0' + round)));
+    }
 }
 
 void TestTextGrid::view()
