@@ -27,7 +27,7 @@ QWidget *availabilityMenuWindow()
 namespace {
 
 const QString kValidDate =
-    QStringLiteral("\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare una data valida.");
+    QStringLiteral("Per poter visualizzare il riepilogo è necessario indicare una data valida.");
 const QString kUnreadable = QStringLiteral("Attenzione: il file di archivio non risulta accessibile.");
 
 QString missing(const char *what, const char *end)
@@ -222,20 +222,6 @@ bool TfrmMenuRiepilogo::refuse(nx::MessageKind kind, const QString &text, QWidge
     return false;
 }
 
-bool TfrmMenuRiepilogo::buildDate(QComboBox *day, QComboBox *month, QLabel *year, QLabel *date,
-                                  const QString &which)
-{
-    const QString mm = nx::monthNumber(month->currentText());
-    if (!mm.isEmpty())
-        date->setText(nx::trim(day->currentText()) + u'/' + mm + u'/' + nx::trim(year->text()));
-    if (IsDate(date->text()))
-        return true;
-    return refuse(nx::MessageKind::Plain,
-                  QStringLiteral("Attenzione: la data ") + nx::trim(date->text()) + u' ' + which
-                      + QStringLiteral(" non esiste.") + kValidDate,
-                  day);
-}
-
 void TfrmMenuRiepilogo::btnVisualizzaClick()
 {
     using nx::MessageKind;
@@ -257,21 +243,18 @@ void TfrmMenuRiepilogo::btnVisualizzaClick()
             refuse(MessageKind::Warning, text, combo);
             return;
         }
-    if (!buildDate(txtGiornoInizio, txtMeseInizio, lblAnnoInizio, lblDataInizio,
-                   QStringLiteral("di inizio intervallo"))
-        || !buildDate(txtGiornoFine, txtMeseFine, lblAnnoFine, lblDataFine, QStringLiteral("di fine intervallo")))
+    // The notice is hidden while a refusal's box is up, shown again for the scan.
+    lblAttendere->hide();
+    if (!nx::buildPickedDate(this, txtGiornoInizio, txtMeseInizio, lblAnnoInizio->text(), lblDataInizio,
+                             {QStringLiteral("di inizio intervallo"), kValidDate})
+        || !nx::buildPickedDate(this, txtGiornoFine, txtMeseFine, lblAnnoFine->text(), lblDataFine,
+                                {QStringLiteral("di fine intervallo"), kValidDate}))
         return;
-    const QString start = nx::trim(lblDataInizio->text());
-    const QString end = nx::trim(lblDataFine->text());
-    if (*nx::parseDate(start) > *nx::parseDate(end)) {
-        refuse(MessageKind::Plain,
-               QStringLiteral("Attenzione: la data di fine intervallo (") + end
-                   + QStringLiteral(") non può essere anteriore a quella di inizio intervallo (") + start
-                   + QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
-                                    "intervallo di tempo valido."),
-               nullptr);
+    const QString from = nx::trim(lblDataInizio->text());
+    const QString to = nx::trim(lblDataFine->text());
+    if (!nx::intervalInOrder(this, from, to, *nx::parseDate(from), *nx::parseDate(to), QStringLiteral("intervallo")))
         return;
-    }
+    lblAttendere->show();
     try {
         lblFile->setText(nx::programFolder() + nx::trim(txtAnno->text()) + QString::fromUtf16(nx::kBookingExtension));
         const auto summary = std::make_unique<TfrmRiepilogo>(this);

@@ -45,5 +45,4 @@ private:
     bool refuse(nx::MessageKind kind, const QString &text, QWidget *focus);
     // lblDataInizio or lblDataFine from its day, month and year; false after
     // the box naming the date that does not exist.
-    bool buildDate(QComboBox *day, QComboBox *month, QLabel *year, QLabel *date, const QString &which);
 };

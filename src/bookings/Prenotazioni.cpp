@@ -36,7 +36,6 @@ namespace {
 
 const nx::LayoutView kLayout = nx::kBookingLayout.view();
 
-const QString kMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
 
 const char *const kDateCombos[] = {"txtGiornoRit", "txtMeseRit", "txtOreRit", "txtMinutiRit",
                                    "txtGiornoRic", "txtMeseRic", "txtOreRic", "txtMinutiRic"};
@@ -198,11 +197,11 @@ TfrmPrenotazioni::TfrmPrenotazioni(QWidget *owner)
     c.layout = kLayout;
     c.archivePath = [this] { return panAvvio->archivePath(); };
     c.checksBeforeRequired = [this] { return checkDatesAndTimes(); };
-    c.required = {{"txtVeicolo", kMissing + QStringLiteral("il tipo di veicolo.")},
-                  {"txtMarca", kMissing + QStringLiteral("la marca del veicolo.")},
-                  {"txtModello", kMissing + QStringLiteral("il modello del veicolo.")},
-                  {"txtTarga", kMissing + QStringLiteral("il numero di targa del veicolo.")},
-                  {"txtCliente", kMissing + QStringLiteral("il nome del Cliente.")}};
+    c.required = {{"txtVeicolo", nx::kMissingField + QStringLiteral("il tipo di veicolo.")},
+                  {"txtMarca", nx::kMissingField + QStringLiteral("la marca del veicolo.")},
+                  {"txtModello", nx::kMissingField + QStringLiteral("il modello del veicolo.")},
+                  {"txtTarga", nx::kMissingField + QStringLiteral("il numero di targa del veicolo.")},
+                  {"txtCliente", nx::kMissingField + QStringLiteral("il nome del Cliente.")}};
     c.saveChecks = [this] { return buildDates(); };
     c.insertedText = QStringLiteral("La scheda corrente è stata salvata in archivio.");
     c.clearCard = [this] { subNuovoRecord(); };
@@ -241,7 +240,7 @@ bool TfrmPrenotazioni::checkDatesAndTimes()
     for (const PartCheck &check : saveChecks()) {
         const QString t = text(check.combo.constData());
         if (check.tooShort ? t.size() < 2 : t.isEmpty()) {
-            nx::warning(this, kMissing + check.what);
+            nx::warning(this, nx::kMissingField + check.what);
             combo(check.combo.constData())->setFocus();
             return false;
         }

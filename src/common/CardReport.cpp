@@ -1,6 +1,7 @@
 #include "common/CardReport.h"
 
 #include "common/IniFile.h"
+#include "common/Text.h"
 #include "common/Services.h"
 
 #include <QPainter>
@@ -24,11 +25,6 @@ constexpr qreal kTitleLeft = 3.5;
 constexpr qreal kTitleWidth = 52;
 constexpr qreal kValueLeft = 58.5;
 constexpr qreal kValueWidth = 128;
-
-QString rowName(const char *prefix, int row)
-{
-    return QLatin1String(prefix) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-}
 
 } // namespace
 

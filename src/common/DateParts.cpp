@@ -48,23 +48,37 @@ QStringList datePartEntries(const QString &name)
     return twoDigitNumbers(0, 59);
 }
 
-bool buildPickedDate(QWidget *window, QComboBox *day, QComboBox *month, const QString &year, QLabel *date)
+bool buildPickedDate(QWidget *window, QComboBox *day, QComboBox *month, const QString &year, QLabel *date,
+                     const PickedDateTexts &texts)
 {
-    const QString valid = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
     const QString mm = monthNumber(month->currentText());
     if (mm.isEmpty()) {
-        warning(window, QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") + valid);
+        warning(window, QStringLiteral("Attenzione: selezionare il mese dal menu a cascata.\n\r\n\r") + texts.valid);
         month->setFocus();
         return false;
     }
     date->setText(trim(day->currentText()) + u'/' + mm + u'/' + trim(year));
     if (!IsDate(date->text())) {
-        plain(window, QStringLiteral("Attenzione: la data ") + trim(date->text()) + QStringLiteral(" non esiste.")
-                          + QStringLiteral("\n\r\n\r") + valid);
+        const QString which = texts.which.isEmpty() ? QString() : u' ' + texts.which;
+        plain(window, QStringLiteral("Attenzione: la data ") + trim(date->text()) + which
+                          + QStringLiteral(" non esiste.\n\r\n\r") + texts.valid);
         day->setFocus();
         return false;
     }
     return true;
+}
+
+bool intervalInOrder(QWidget *window, const QString &from, const QString &to, const QDate &first, const QDate &last,
+                     const QString &what)
+{
+    if (first <= last)
+        return true;
+    plain(window, QStringLiteral("Attenzione: la data di fine ") + what + QStringLiteral(" (") + to
+                      + QStringLiteral(") non può essere anteriore a quella di inizio ") + what + QStringLiteral(" (")
+                      + from
+                      + QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare un "
+                                       "intervallo di tempo valido."));
+    return false;
 }
 
 void makeDateParts(QWidget *card, std::span<const char *const> combos, std::initializer_list<QLabel *> years)

@@ -2,6 +2,7 @@
 // The parts of a date and a time as the yearly editors pick them from
 // drop-down lists: days, months, hours and minutes.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
@@ -35,9 +36,25 @@ QStringList datePartEntries(const QString &comboName);
 // in large bold until a year is open.
 void makeDateParts(QWidget *card, std::span<const char *const> combos, std::initializer_list<QLabel *> years);
 
-// Save's date of a yearly card: the month must be one of the list (else a
-// warning, focus on the month), then `date` := day/mm/year must exist (else
-// the plain box quoting it, focus on the day). False when a check failed.
-bool buildPickedDate(QWidget *window, QComboBox *day, QComboBox *month, const QString &year, QLabel *date);
+// What a refused picked date says: the words after the quoted date ("di
+// inizio intervallo"; none on a card) and the closing sentence.
+struct PickedDateTexts
+{
+    QString which;
+    QString valid = QStringLiteral("Per poter salvare la scheda è necessario indicare una data valida.");
+};
+
+// A date picked as day and month combos of a year: the month must be one of
+// the list (else a warning, focus on the month), then `date` := day/mm/year
+// must exist (else the plain box quoting it, focus on the day). False when a
+// check failed.
+bool buildPickedDate(QWidget *window, QComboBox *day, QComboBox *month, const QString &year, QLabel *date,
+                     const PickedDateTexts &texts = {});
+
+// The interval of a day count or a summary: when `last` comes before
+// `first`, the plain box quoting both dates ("di fine noleggio", "di fine
+// intervallo" with `what` "noleggio" or "intervallo") and false.
+bool intervalInOrder(QWidget *window, const QString &from, const QString &to, const QDate &first, const QDate &last,
+                     const QString &what);
 
 } // namespace nx

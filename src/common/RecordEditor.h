@@ -32,6 +32,9 @@ struct RequiredField
     std::function<bool(const QString &text)> accepts = {};
 };
 
+// The start of Save's warning for a missing field; the field's words follow.
+inline const QString kMissingField = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
+
 struct EditorConfig
 {
     LayoutView layout;

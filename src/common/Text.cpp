@@ -143,6 +143,11 @@ QString displayLineBreaks(const QString &s)
     return out;
 }
 
+QString rowName(const char *stem, int row)
+{
+    return QLatin1String(stem) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
+}
+
 } // namespace nx
 
 QString LeftStr(const QString &s, quint16 count)

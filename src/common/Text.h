@@ -32,6 +32,10 @@ QString decodeUtf8OrWin1252(const QByteArray &bytes);
 // display only: the texts themselves keep their pairs.
 QString displayLineBreaks(const QString &s);
 
+// A component of a numbered set: the stem followed by the number in two
+// digits ("txtImporto" and 7 give "txtImporto07").
+QString rowName(const char *stem, int row);
+
 } // namespace nx
 
 // Helpers named as everywhere else in the program.

@@ -1,5 +1,6 @@
 #include "contracts/ContrattiNSC.h"
 
+#include "common/DateParts.h"
 #include "common/AmountField.h"
 #include "common/CommandArt.h"
 #include "common/CommandBar.h"
@@ -49,7 +50,6 @@ const QString kTag = QStringLiteral("contrattinsc");
 const QString kSection = QStringLiteral("Contratti NSC");
 const QString kNumbering = QStringLiteral("Numerazione Contratti NSC");
 const QString kNoAmount = QStringLiteral("0,00");
-const QString kMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kDaysMissing =
     QStringLiteral("Attenzione: per poter effettuare il calcolo dei giorni è necessario indicare la data di ");
 
@@ -195,16 +195,16 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     c.layout = kLayout;
     c.archivePath = [this] { return panAvvio->archivePath(); };
     c.required = {
-        {"txtDitta", kMissing + QStringLiteral("la denominazione della propria Ditta di autonoleggio.")},
-        {"txtNumContratto", kMissing + QStringLiteral("il numero del contratto.")},
-        {"txtData", kMissing + QStringLiteral("la data di stipula del contratto.")},
+        {"txtDitta", nx::kMissingField + QStringLiteral("la denominazione della propria Ditta di autonoleggio.")},
+        {"txtNumContratto", nx::kMissingField + QStringLiteral("il numero del contratto.")},
+        {"txtData", nx::kMissingField + QStringLiteral("la data di stipula del contratto.")},
         {"txtData",
          QStringLiteral("Attenzione: la data indicata non esiste.\n\r\n\rPer poter salvare la scheda è necessario "
                         "indicare una data valida nel formato gg/mm/anno."),
          1,
          [](const QString &text) { return IsDate(text); }},
-        {"txtLuogo", kMissing + QStringLiteral("il luogo di stipula del contratto.")},
-        {"txtCliente", kMissing + QStringLiteral("il nome del Cliente.")},
+        {"txtLuogo", nx::kMissingField + QStringLiteral("il luogo di stipula del contratto.")},
+        {"txtCliente", nx::kMissingField + QStringLiteral("il nome del Cliente.")},
     };
     c.failureOfNew = nx::MessageKind::Error;
     c.failureOfSave = nx::MessageKind::Warning;
@@ -320,13 +320,8 @@ void TfrmContrattiNSC::cmdCalcolaClick()
     const std::optional<QDate> last = nx::parseDate(QStringView(to));
     if (!last)
         return missingDate(to, end);
-    if (*first > *last) {
-        nx::plain(this, QStringLiteral("Attenzione: la data di fine noleggio (") + to
-                            + QStringLiteral(") non può essere anteriore a quella di inizio noleggio (") + from
-                            + QStringLiteral(").\n\r\n\rPer poter visualizzare il riepilogo è necessario indicare "
-                                             "un intervallo di tempo valido."));
+    if (!nx::intervalInOrder(this, from, to, *first, *last, QStringLiteral("noleggio")))
         return;
-    }
     const qint64 days = std::max<qint64>(1, first->daysTo(*last));
     const QString count = QString::number(days);
     auto *total = findChild<QLineEdit *>(QStringLiteral("txtTotGiorni"));

@@ -131,7 +131,7 @@ TfrmClienti::TfrmClienti(QWidget *owner)
     nx::EditorConfig c;
     c.layout = kLayout;
     c.archivePath = nx::inProgramFolder(nx::kCustomerFile);
-    c.required = {{"txtCliente", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del Cliente.")}};
+    c.required = {{"txtCliente", nx::kMissingField + QStringLiteral("il nome del Cliente.")}};
     c.firstField = "txtCliente";
     makeEditor(std::move(c));
 }

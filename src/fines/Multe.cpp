@@ -35,7 +35,6 @@ namespace {
 const nx::LayoutView kLayout = nx::kFineLayout.view();
 const QString kTag = QStringLiteral("multe");
 const QString kSection = QStringLiteral("Multe");
-const QString kMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
 
 // The five fields the settings keep from one fine to the next, each under
 // its key, in the order they are written.
@@ -128,13 +127,13 @@ TfrmMulte::TfrmMulte(QWidget *owner)
     c.layout = kLayout;
     c.archivePath = nx::inProgramFolder(nx::kFineFile);
     c.required = {
-        {"txtDitta", kMissing + QStringLiteral("il nome della Ditta di autonoleggio.")},
-        {"txtNumVerb", kMissing + QStringLiteral("il numero di verbale.")},
-        {"txtDataVerb", kMissing + QStringLiteral("il numero la data del verbale.")},
-        {"txtEnteVerb", kMissing + QStringLiteral("l'Ente che ha emesso il verbale.")},
-        {"txtCittaVerb", kMissing + QStringLiteral("la città dell'Ente che ha emesso il verbale.")},
-        {"txtCliente", kMissing + QStringLiteral("il nome del Cliente.")},
-        {"txtInfrazione", kMissing + QStringLiteral("l'infrazione commessa dal Cliente.")},
+        {"txtDitta", nx::kMissingField + QStringLiteral("il nome della Ditta di autonoleggio.")},
+        {"txtNumVerb", nx::kMissingField + QStringLiteral("il numero di verbale.")},
+        {"txtDataVerb", nx::kMissingField + QStringLiteral("il numero la data del verbale.")},
+        {"txtEnteVerb", nx::kMissingField + QStringLiteral("l'Ente che ha emesso il verbale.")},
+        {"txtCittaVerb", nx::kMissingField + QStringLiteral("la città dell'Ente che ha emesso il verbale.")},
+        {"txtCliente", nx::kMissingField + QStringLiteral("il nome del Cliente.")},
+        {"txtInfrazione", nx::kMissingField + QStringLiteral("l'infrazione commessa dal Cliente.")},
     };
     c.firstField = "txtNumVerb";
     for (const Default &d : kDefaults)

@@ -113,11 +113,10 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
     nx::EditorConfig c;
     c.layout = kLayout;
     c.archivePath = nx::inProgramFolder(nx::kVehicleFile);
-    const QString missing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
-    c.required = {{"txtVeicolo", missing + QStringLiteral("il tipo di veicolo.")},
-                  {"txtMarca", missing + QStringLiteral("la marca del veicolo.")},
-                  {"txtModello", missing + QStringLiteral("il modello del veicolo.")},
-                  {"txtTarga", missing + QStringLiteral("la targa del veicolo.")}};
+    c.required = {{"txtVeicolo", nx::kMissingField + QStringLiteral("il tipo di veicolo.")},
+                  {"txtMarca", nx::kMissingField + QStringLiteral("la marca del veicolo.")},
+                  {"txtModello", nx::kMissingField + QStringLiteral("il modello del veicolo.")},
+                  {"txtTarga", nx::kMissingField + QStringLiteral("la targa del veicolo.")}};
     c.firstField = "txtVeicolo";
     makeEditor(std::move(c));
 }

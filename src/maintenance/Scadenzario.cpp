@@ -44,14 +44,13 @@ namespace {
 
 const nx::LayoutView kLayout = nx::kMaintenanceLayout.view();
 
-const QString kMissing = QStringLiteral("Attenzione: per salvare la scheda è necessario indicare ");
 const QString kTwoDigits = QStringLiteral(" usando due cifre.");
 
 const char *const kCombos[] = {"txtGiorno", "txtMese", "txtOreApp", "txtMinutiApp"};
 
 std::vector<nx::RequiredField> requiredFields()
 {
-    const auto missing = [](const char *what) { return kMissing + QString::fromUtf8(what); };
+    const auto missing = [](const char *what) { return nx::kMissingField + QString::fromUtf8(what); };
     return {
         {"txtGiorno", missing("il giorno della scadenza.")},
         {"txtGiorno", missing("il giorno della scadenza") + kTwoDigits, 2},

@@ -102,14 +102,14 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
     c.layout = kLayout;
     c.archivePath = nx::inProgramFolder(nx::kRateFile);
     c.required = {
-        {"txtTariffa", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il tipo di tariffa.")},
-        {"txtDescrizione", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione "
+        {"txtTariffa", nx::kMissingField + QStringLiteral("il tipo di tariffa.")},
+        {"txtDescrizione", nx::kMissingField + QStringLiteral("la descrizione "
                                           "della tariffa da riportare in fattura.")},
-        {"txtCodice", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il codice della "
+        {"txtCodice", nx::kMissingField + QStringLiteral("il codice della "
                                      "tariffa da riportare in fattura.")},
-        {"txtListino", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome del listino "
+        {"txtListino", nx::kMissingField + QStringLiteral("il nome del listino "
                                       "di appartenenza della tariffa.")},
-        {"txtDescList", QStringLiteral("Attenzione: per salvare la scheda è necessario indicare la descrizione "
+        {"txtDescList", nx::kMissingField + QStringLiteral("la descrizione "
                                        "della tariffa da riportare in listino.")},
     };
     c.firstField = "txtTariffa";

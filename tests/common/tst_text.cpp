@@ -20,6 +20,7 @@ private Q_SLOTS:
     void cutting();
     void isStrANumber_data();
     void isStrANumber();
+    void rowNames();
 };
 
 void TestText::trimRule_data()
@@ -153,6 +154,14 @@ void TestText::isStrANumber()
     QFETCH(QString, text);
     QFETCH(bool, number);
     QCOMPARE(IsStrANumber(text), number);
+}
+
+// The numbered components of documents and cards are found by these names.
+void TestText::rowNames()
+{
+    QCOMPARE(nx::rowName("txtImporto", 1), QStringLiteral("txtImporto01"));
+    QCOMPARE(nx::rowName("txtImporto", 7), QStringLiteral("txtImporto07"));
+    QCOMPARE(nx::rowName("lblTit", 30), QStringLiteral("lblTit30"));
 }
 
 QTEST_GUILESS_MAIN(TestText)

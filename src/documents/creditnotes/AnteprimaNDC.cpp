@@ -7,5 +7,3 @@ TfrmAnteprimaNDC::TfrmAnteprimaNDC(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmAnteprimaNDC"));
 }
-
-void openCreditNotePreview(QWidget *editor) { nx::openOutput<TfrmAnteprimaNDC>(editor); }

@@ -7,5 +7,3 @@ TfrmCrea_PDF_NDC::TfrmCrea_PDF_NDC(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmCrea_PDF_NDC"));
 }
-
-void openCreditNotePdf(QWidget *editor) { nx::openOutput<TfrmCrea_PDF_NDC>(editor); }

@@ -3,9 +3,12 @@
 // summaries, Print without Calculate) and a flag that marks it pending.
 
 #include "common/Window.h"
+#include "documents/creditnotes/AnteprimaNDC.h"
+#include "documents/creditnotes/Crea_PDF_NDC.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/creditnotes/ExpNDC.h"
 #include "documents/creditnotes/SospesiNDC.h"
+#include "documents/creditnotes/StampaNDC.h"
 #include "documents/creditnotes/TrovaNDC.h"
 #include "documents/invoices/DocumentKind.h"
 #include "documents/invoices/DocumentRecord.h"
@@ -69,14 +72,12 @@ const DocumentKind &creditNoteKind()
         k.exportStatusTitle = QStringLiteral("In sospeso");
         k.exportHelpTitle = QStringLiteral("Esportazione archivio Note di Credito in Microsoft Excel.");
         k.exportTyping = true;
-        k.find = [tag = k.tag](QWidget *editor) {
-            showFresh<TfrmTrovaNDC>(editor, [&tag](TfrmTrovaNDC &w) { w.lblMemory->setText(tag); });
-        };
-        k.pending = [](QWidget *editor) { showFresh<TfrmSospesiNDC>(editor); };
-        k.exportArchive = [](QWidget *editor) { showFresh<TfrmExpNDC>(editor); };
-        k.print = &openCreditNotePrint;
-        k.preview = &openCreditNotePreview;
-        k.pdf = &openCreditNotePdf;
+        k.find = opensTagged<TfrmTrovaNDC>(k.tag);
+        k.pending = opens<TfrmSospesiNDC>();
+        k.exportArchive = opens<TfrmExpNDC>();
+        k.print = opens<TfrmStampaNDC>();
+        k.preview = opens<TfrmAnteprimaNDC>();
+        k.pdf = opens<TfrmCrea_PDF_NDC>();
 
         k.output = familyOutput();
         k.output.reportName = QStringLiteral("Nota di Credito");

@@ -24,7 +24,3 @@ extern TfrmCrea_PDF_NDC *frmCrea_PDF_NDC;
 // the pickers write into it.
 QWidget *creditNoteEditorWindow();
 
-// The editor's Print, Preview and PDF: a fresh output window over it.
-void openCreditNotePrint(QWidget *editor);
-void openCreditNotePreview(QWidget *editor);
-void openCreditNotePdf(QWidget *editor);

@@ -7,5 +7,3 @@ TfrmStampaNDC::TfrmStampaNDC(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmStampaNDC"));
 }
-
-void openCreditNotePrint(QWidget *editor) { nx::openOutput<TfrmStampaNDC>(editor); }

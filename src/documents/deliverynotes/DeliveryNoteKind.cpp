@@ -55,12 +55,6 @@ std::vector<ReportPiece> transportBlock()
     };
 }
 
-template <typename W>
-KindCommand opens()
-{
-    return [](QWidget *editor) { showFresh<W>(editor); };
-}
-
 } // namespace
 
 const DocumentKind &deliveryNoteKind()
@@ -119,9 +113,7 @@ const DocumentKind &deliveryNoteKind()
         k.exportStatusTitle = QStringLiteral("Consegnato");
         k.exportHelpTitle = QStringLiteral("Esportazione archivio Documenti di Trasporto in Microsoft Excel.");
         k.exportTyping = true;
-        k.find = [tag = k.tag](QWidget *editor) {
-            showFresh<TfrmTrovaDDT>(editor, [&tag](TfrmTrovaDDT &w) { w.lblMemory->setText(tag); });
-        };
+        k.find = opensTagged<TfrmTrovaDDT>(k.tag);
         k.pending = opens<TfrmSospesiDDT>();
         k.exportArchive = opens<TfrmExpDDT>();
         k.print = opens<TfrmStampaDDT>();

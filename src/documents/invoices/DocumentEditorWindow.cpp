@@ -41,11 +41,6 @@ QString nn(int row)
     return QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
 }
 
-QString rowName(const char *stem, int row)
-{
-    return QLatin1String(stem) + nn(row);
-}
-
 const char kPageLetters[] = "ABCDEF";
 
 // The issuer block that New keeps, with payment, bank, IBAN and VAT rate.

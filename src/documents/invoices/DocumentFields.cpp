@@ -19,11 +19,6 @@ const char *const kDocumentTotals[5] = {"txtTotImponibile", "txtTotImposta", "tx
 
 namespace {
 
-QString rowName(const char *stem, int row)
-{
-    return QLatin1String(stem) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-}
-
 std::vector<DocFieldRule> buildRules()
 {
     const auto free = [](const char *field, const char *next) {

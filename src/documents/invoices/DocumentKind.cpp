@@ -9,6 +9,7 @@
 #include "documents/invoices/InvoiceWindows.h"
 #include "documents/invoices/RiepFatture.h"
 #include "documents/invoices/Sospese.h"
+#include "documents/invoices/StampaFat.h"
 #include "documents/invoices/TrovaFatture.h"
 #include "documents/quotes/QuoteWindows.h"
 
@@ -94,12 +95,10 @@ const DocumentKind &invoiceKind()
         k.exportTotalTitle = QStringLiteral("TOTALE FATTURA");
         k.exportStatusTitle = QStringLiteral("Saldata");
         k.exportHelpTitle = QStringLiteral("Esportazione archivio fatture in Microsoft Excel.");
-        k.find = [tag = k.tag](QWidget *editor) {
-            showFresh<TfrmTrovaFatture>(editor, [&tag](TfrmTrovaFatture &w) { w.lblMemory->setText(tag); });
-        };
-        k.pending = [](QWidget *editor) { showFresh<TfrmSospese>(editor); };
-        k.exportArchive = [](QWidget *editor) { showFresh<TfrmExpFatture>(editor); };
-        k.yearly = [](QWidget *editor) { showFresh<TfrmRiepAnnuale>(editor); };
+        k.find = opensTagged<TfrmTrovaFatture>(k.tag);
+        k.pending = opens<TfrmSospese>();
+        k.exportArchive = opens<TfrmExpFatture>();
+        k.yearly = opens<TfrmRiepAnnuale>();
         k.import = &openQuoteImport;
         k.monthly = &openSummary<TfrmRiepMensile>;
         k.quarterly = &openSummary<TfrmRiepTrimestrale>;
@@ -113,9 +112,9 @@ const DocumentKind &invoiceKind()
                                       QStringLiteral("per dare avvio alla stampa su carta"),
                                       QStringLiteral("oppure premere Annulla per"),
                                       QStringLiteral("annullare l'operazione.")};
-        k.print = &openInvoicePrint;
-        k.preview = &openInvoicePreview;
-        k.pdf = &openInvoicePdf;
+        k.print = opens<TfrmStampaFat>();
+        k.preview = opens<TfrmAnteprimaFat>();
+        k.pdf = opens<TfrmCrea_PDF_Fat>();
         return k;
     }();
     return kind;

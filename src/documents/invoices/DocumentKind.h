@@ -4,6 +4,7 @@
 // one of these and hold no text of a kind of their own.
 
 #include "common/RecordLayout.h"
+#include "common/Window.h"
 
 #include <QRectF>
 #include <QString>
@@ -29,6 +30,21 @@ struct KindHint
 // A command of the editor that opens another window of the kind; an empty
 // one does nothing (its window comes later).
 using KindCommand = std::function<void(QWidget *editor)>;
+
+// The command that opens a fresh window of class W over the editor, shown
+// modally and released.
+template <typename W>
+KindCommand opens()
+{
+    return [](QWidget *editor) { showFresh<W>(editor); };
+}
+
+// The same for a search window, told the kind's tag first.
+template <typename W>
+KindCommand opensTagged(const QString &tag)
+{
+    return [tag](QWidget *editor) { showFresh<W>(editor, [&tag](W &w) { w.lblMemory->setText(tag); }); };
+}
 
 // The texts of one output window (print, preview or PDF).
 struct OutputTexts

@@ -48,11 +48,4 @@ private:
     OutputAction m_action;
 };
 
-// A fresh window of class W over the editor, shown modally and released.
-template <typename W>
-void openOutput(QWidget *editor)
-{
-    showFresh<W>(editor);
-}
-
 } // namespace nx

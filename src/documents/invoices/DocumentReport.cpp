@@ -58,11 +58,6 @@ const Total kTotals[] = {
     {"titTotFattura", 155.2, 31.8, nullptr, "txtTotFattura", 156.0},
 };
 
-QString rowName(const char *stem, int row)
-{
-    return QLatin1String(stem) + QStringLiteral("%1").arg(row, 2, 10, QLatin1Char('0'));
-}
-
 TextStyle style(qreal pointSize, HAlign align = HAlign::Left)
 {
     TextStyle s;

@@ -38,9 +38,5 @@ extern TfrmStatistiche *frmStatistiche;
 QWidget *invoiceEditorWindow();
 QWidget *invoiceMenuWindow();
 
-// The invoice editor's Print, Preview and PDF: a fresh output window over it.
-void openInvoicePrint(QWidget *editor);
-void openInvoicePreview(QWidget *editor);
-void openInvoicePdf(QWidget *editor);
 // The takings chart (nullptr while it is not built): the invoices menu's route.
 QWidget *statisticsWindow();

@@ -21,7 +21,3 @@ TfrmCrea_PDF_Fat::TfrmCrea_PDF_Fat(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmCrea_PDF_Fat"));
 }
-
-void openInvoicePrint(QWidget *editor) { nx::openOutput<TfrmStampaFat>(editor); }
-void openInvoicePreview(QWidget *editor) { nx::openOutput<TfrmAnteprimaFat>(editor); }
-void openInvoicePdf(QWidget *editor) { nx::openOutput<TfrmCrea_PDF_Fat>(editor); }

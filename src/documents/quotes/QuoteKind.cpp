@@ -67,11 +67,9 @@ const DocumentKind &quoteKind()
         k.exportTotalTitle = QStringLiteral("TOTALE PREVENTIVO");
         k.exportStatusTitle = QStringLiteral("In sospeso");
         k.exportHelpTitle = QStringLiteral("Esportazione archivio preventivi in Microsoft Excel.");
-        k.find = [tag = k.tag](QWidget *editor) {
-            showFresh<TfrmTrovaPreventivi>(editor, [&tag](TfrmTrovaPreventivi &w) { w.lblMemory->setText(tag); });
-        };
-        k.pending = [](QWidget *editor) { showFresh<TfrmSospesi>(editor); };
-        k.exportArchive = [](QWidget *editor) { showFresh<TfrmExpPreventivi>(editor); };
+        k.find = opensTagged<TfrmTrovaPreventivi>(k.tag);
+        k.pending = opens<TfrmSospesi>();
+        k.exportArchive = opens<TfrmExpPreventivi>();
 
         // The report is named after the quote, and so is its PDF's title.
         k.output.reportName = QStringLiteral("Preventivo");
@@ -83,9 +81,9 @@ const DocumentKind &quoteKind()
         print.button = QStringLiteral("Stampa");
         print.instruction[0] = QStringLiteral("Premere il pulsante Stampa per");
         print.instruction[1] = QStringLiteral("dare avvio alla stampa su carta");
-        k.print = &openOutput<TfrmStampaPrev>;
-        k.preview = &openOutput<TfrmAnteprimaPrev>;
-        k.pdf = &openOutput<TfrmCrea_PDF_Prev>;
+        k.print = opens<TfrmStampaPrev>();
+        k.preview = opens<TfrmAnteprimaPrev>();
+        k.pdf = opens<TfrmCrea_PDF_Prev>();
         return k;
     }();
     return kind;
