@@ -15,6 +15,10 @@ static_assert(std::numeric_limits<long double>::digits == 64,
 
 double Rounder(double value, qint32 n)
 {
+    // A negative value rounds as its positive mirror, half away from zero:
+    // adding one half and truncating would pull it toward zero (-5 to -4,9999).
+    if (value < 0)
+        return -Rounder(-value, n);
     double factor = 1.0;
     for (qint32 i = 0; i < n; ++i)
         factor *= 10.0f;

@@ -15,6 +15,7 @@
 #include <QPrinter>
 #include <QSaveFile>
 #include <QTextLayout>
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -364,19 +365,8 @@ void Report::drawText(QPainter &p, const Object &o) const
 {
     const Scale s = scaleOf(p);
     const TextStyle &st = o.style;
-    const QRectF box = s.rect(o.box);
-    if (st.background.isValid())
-        p.fillRect(box, st.background);
-    if (st.frame.isValid()) {
-        QPen pen(st.frame, s.pen(0.2));
-        pen.setJoinStyle(Qt::MiterJoin);
-        p.setPen(pen);
-        p.setBrush(Qt::NoBrush);
-        const qreal half = pen.widthF() / 2;
-        p.drawRect(box.adjusted(half, half, -half, -half));
-    }
-
-    const QRectF inner = box.adjusted(kGapXMm * s.x, kGapYMm * s.y, -kGapXMm * s.x, -kGapYMm * s.y);
+    QRectF box = s.rect(o.box);
+    QRectF inner = box.adjusted(kGapXMm * s.x, kGapYMm * s.y, -kGapXMm * s.x, -kGapYMm * s.y);
     const bool wrap = st.flow == TextFlow::Wrapped;
     const qreal pitch = st.lineHeightMm > 0 ? st.lineHeightMm * s.y : 0;
     const std::vector<Paragraph> paragraphs = paragraphsOf(o.runs, st.flow);
@@ -411,6 +401,26 @@ void Report::drawText(QPainter &p, const Object &o) const
             font.setPointSizeF(font.pointSizeF() - 0.25);
             layOut(font);
         }
+    }
+
+    if (st.growsToText && !wrap) {
+        qreal widest = 0;
+        for (const QTextLine &line : lines)
+            widest = std::max(widest, line.naturalTextWidth());
+        if (widest > inner.width()) {
+            box.setRight(box.right() + widest - inner.width());
+            inner.setRight(inner.left() + widest);
+        }
+    }
+    if (st.background.isValid())
+        p.fillRect(box, st.background);
+    if (st.frame.isValid()) {
+        QPen pen(st.frame, s.pen(0.2));
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        p.setBrush(Qt::NoBrush);
+        const qreal half = pen.widthF() / 2;
+        p.drawRect(box.adjusted(half, half, -half, -half));
     }
 
     qreal y = inner.top();

@@ -45,6 +45,9 @@ struct TextStyle
     // fits, down to minPointSize: a value that must print whole.
     bool shrinkToFit = false;
     qreal minPointSize = 4;
+    // One left-aligned line that widens its box to the right to hold the
+    // whole text instead of being cut at the box's width.
+    bool growsToText = false;
 };
 
 // A stretch of text; bold is the program's own mark, never read from the text.

@@ -33,8 +33,15 @@ void TestNumbers::rounder_data()
     QTest::newRow("half up") << 0.5 << 0 << 1.0;
     QTest::newRow("negative n is whole units") << 7.6 << -1 << 8.0;
     QTest::newRow("negative n keeps 7.4") << 7.4 << -3 << 7.0;
-    QTest::newRow("negative value toward zero") << -1.26 << 1 << -1.2;
-    QTest::newRow("negative half toward zero") << -1.25 << 1 << -1.2;
+    // Negative values round as their positive mirror: half away from zero.
+    QTest::newRow("negative value") << -1.26 << 1 << -1.3;
+    QTest::newRow("negative half away from zero") << -1.25 << 1 << -1.3;
+    QTest::newRow("negative whole at four") << -5.0 << 4 << -5.0;
+    QTest::newRow("negative half at four") << -1.23455 << 4 << -1.2346;
+    QTest::newRow("negative below half at four") << -1.23454 << 4 << -1.2345;
+    QTest::newRow("-2.675 like 2.675") << -2.675 << 2 << -2.67;
+    QTest::newRow("negative half to whole") << -0.5 << 0 << -1.0;
+    QTest::newRow("negative tiny to zero") << -0.00001 << 4 << 0.0;
     QTest::newRow("four decimals") << 0.12345 << 4 << 0.1235;
     QTest::newRow("tiny to zero") << 0.00001 << 4 << 0.0;
     QTest::newRow("1.005 to 2") << 1.005 << 2 << 1.0;
@@ -118,6 +125,8 @@ void TestNumbers::amount_data()
     QTest::newRow("rounded to four") << "0,12345" << "0,1235";
     QTest::newRow("whole") << "3" << "3,00";
     QTest::newRow("garbage") << "abc" << "0,00";
+    QTest::newRow("negative rounded to four") << "-0,12345" << "-0,1235";
+    QTest::newRow("negative tiny") << "-0,00001" << "0,00";
 }
 
 void TestNumbers::amount()
@@ -135,6 +144,7 @@ void TestNumbers::wholeNumber_data()
     QTest::newRow("all zeros") << "00000" << "0";
     QTest::newRow("plain") << "120" << "120";
     QTest::newRow("unreadable") << "1,2,3" << "";
+    QTest::newRow("negative half") << "-2,5" << "-3";
 }
 
 void TestNumbers::wholeNumber()

@@ -113,6 +113,7 @@ private Q_SLOTS:
     void pdfIntoDirectoryFails();
     void pdfIntoMissingFolderFails();
     void oneLineIsCutAtTheBox();
+    void oneLineGrowsToItsText();
     void alignment_data();
     void alignment();
     void verticalCentring();
@@ -301,6 +302,35 @@ void TestReport::oneLineIsCutAtTheBox()
     QVERIFY(!inkBox(img, QRect(px(10), px(10), px(40), px(10))).isNull());
     QVERIFY(inkBox(img, QRect(px(50) + 1, px(5), px(60), px(20))).isNull());
     QVERIFY(inkBox(img, QRect(px(5), px(20) + 1, px(60), px(20))).isNull());
+}
+
+void TestReport::oneLineGrowsToItsText()
+{
+    const QString longText(40, u'M');
+    const QColor lavender(230, 230, 250);
+    const auto drawn = [&](qreal widthMm, bool grows, const QString &text, const QColor &background = {}) {
+        nx::Report r(QStringLiteral("Crescita"));
+        nx::TextStyle style;
+        style.pointSize = 12;
+        style.background = background;
+        style.growsToText = grows;
+        r.addText(QStringLiteral("txtLungo"), QRectF(10, 10, widthMm, 10), style, text);
+        return draw(r);
+    };
+    // A long text: drawn as in a box wide enough for it.
+    const QImage grown = drawn(40, true, longText);
+    QCOMPARE(grown, drawn(175, false, longText));
+    const QRect ink = inkBox(grown, QRect(0, px(10), grown.width(), px(10)));
+    QVERIFY2(ink.right() > px(120), qPrintable(QString::number(ink.right())));
+    // Its background grows with it, up to the text's end.
+    const QImage filled = drawn(40, true, longText, lavender);
+    QCOMPARE(filled.pixelColor(ink.right() + px(0.5), px(19)), lavender);
+    QCOMPARE(filled.pixelColor(ink.right() + px(6), px(19)), QColor(Qt::white));
+    // A short one keeps the box.
+    const QImage kept = drawn(40, true, QStringLiteral("MM"), lavender);
+    QCOMPARE(kept, drawn(40, false, QStringLiteral("MM"), lavender));
+    QCOMPARE(kept.pixelColor(px(49), px(19)), lavender);
+    QCOMPARE(kept.pixelColor(px(51), px(19)), QColor(Qt::white));
 }
 
 void TestReport::alignment_data()

@@ -55,7 +55,8 @@ const QString kUnreadable = QStringLiteral(
     "Attenzione: il campo evidenziato non contiene un numero valido e i totali non possono essere calcolati.\n\r\n\r"
     "Per poter salvare la scheda è necessario correggerlo.");
 const QString kTooLong = QStringLiteral(
-    "Attenzione: un importo calcolato supera le dieci cifre che l'archivio può contenere.\n\r\n\r"
+    "Attenzione: un importo calcolato supera i dieci caratteri, virgola e segno compresi, che l'archivio può "
+    "contenere.\n\r\n\r"
     "Per poter salvare la scheda è necessario ridurre le quantità o i prezzi indicati.");
 
 QString captionOf(const LayoutView &layout, const char *component)

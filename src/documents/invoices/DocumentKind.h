@@ -79,8 +79,8 @@ struct DocumentOutput
     QString totalTitle;  // titTotFattura: "TOT. FATTURA"
     QString pdfFile;     // in the program folder: "Fattura.pdf"
     qreal numberWidthMm = 96; // txtNumFatt and txtData
-    // The PDF copy's txtNumFatt runs to the right edge of the page instead
-    // of being cut at numberWidthMm.
+    // The PDF copy's txtNumFatt widens to hold its whole text instead of
+    // being cut at numberWidthMm.
     bool pdfNumberWidens = false;
     // From the vehicle or transport box down to the foot of the page.
     std::vector<ReportPiece> lowerBlock;

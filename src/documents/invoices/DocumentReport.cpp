@@ -165,9 +165,9 @@ Report documentDesign(const DocumentOutput &output, OutputAction action)
 
     // Header, customer, reference and payment.
     box(r, "shpNumFatt", {84, 3, 103, 12}, action == OutputAction::Pdf ? QColor() : kLavender);
-    const qreal numberWidth =
-        action == OutputAction::Pdf && output.pdfNumberWidens ? r.areaMm().width() - 87 : output.numberWidthMm;
-    text(r, "txtNumFatt", {87, 4.5, numberWidth, 4}, style(kLarge), QStringLiteral("Fattura n."));
+    TextStyle number = style(kLarge);
+    number.growsToText = action == OutputAction::Pdf && output.pdfNumberWidens;
+    text(r, "txtNumFatt", {87, 4.5, output.numberWidthMm, 4}, number, QStringLiteral("Fattura n."));
     text(r, "txtData", {87, 9.5, output.numberWidthMm, 4}, style(kLarge), QStringLiteral("Data emissione:"));
     text(r, "titSpettabile", {84, 17, 77, 5}, style(kSmall), QStringLiteral("Spettabile"));
     text(r, "txtCliente", {84, 23, 103, 5}, style(kLarge));

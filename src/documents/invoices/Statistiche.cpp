@@ -20,7 +20,9 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QFontMetricsF>
@@ -29,9 +31,12 @@
 #include <QPieSlice>
 #include <QPrinter>
 #include <QPushButton>
+#include <QStackedBarSeries>
 #include <QValueAxis>
 #include <QVBoxLayout>
+#include <cmath>
 #include <numeric>
+#include <vector>
 
 TfrmStatistiche *frmStatistiche = nullptr;
 
@@ -177,8 +182,27 @@ protected:
     }
 };
 
-// The series of twelve months, each in its month's colour, as bars (one set
-// per month, a bar series colours by set) or as a pie.
+// A value axis from 0 whose ticks fall on round values (1, 2 or 5 times a
+// power of ten), with room above the highest bar for its mark.
+void roundTicks(QValueAxis *axis, double top)
+{
+    const double want = std::max(top * 1.1, 5.0);
+    double step = std::pow(10.0, std::floor(std::log10(want / 5)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (want / (step * m) <= 6) {
+            step *= m;
+            break;
+        }
+    }
+    const int intervals = int(std::ceil(want / step));
+    axis->setRange(0, step * intervals);
+    axis->setTickCount(intervals + 1);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+}
+
+const QString kMarkTag = QStringLiteral("Series1Mark");
+
+// The series of twelve months, each in its month's colour, as bars or as a pie.
 void addSeries(QChart *chart, const std::array<double, 12> &values, bool pie, const QString &year)
 {
     if (pie) {
@@ -193,32 +217,75 @@ void addSeries(QChart *chart, const std::array<double, 12> &values, bool pie, co
         chart->addSeries(series);
         return;
     }
-    auto *bars = new QBarSeries;
+    // A bar series colours by set, not by bar: each month is a set of its own
+    // with zeros in the other months, stacked, so that every month stands in
+    // its own place on the axis in its own colour.
+    auto *bars = new QStackedBarSeries;
     bars->setObjectName(QStringLiteral("Series1"));
+    QStringList months;
     double top = 0;
     for (size_t i = 0; i < 12; ++i) {
-        auto *set = new QBarSet(QString::fromUtf16(nx::kChartMonths[i].name));
-        set->append(values[i]);
+        months << QString::fromUtf16(nx::kChartMonths[i].name);
+        auto *set = new QBarSet(months.back());
+        for (size_t j = 0; j < 12; ++j)
+            set->append(j == i ? values[i] : 0.0);
         set->setColor(nx::kChartMonths[i].colour);
         set->setBorderColor(QColor(0x60, 0x60, 0x60));
-        // The values sit above the bars, on the background: white would vanish.
-        set->setLabelColor(Qt::black);
         bars->append(set);
         top = std::max(top, values[i]);
     }
-    bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    bars->setLabelsFormat(QStringLiteral("@value"));
     chart->addSeries(bars);
     auto *x = new QBarCategoryAxis;
-    x->append(year);
+    x->append(months);
+    x->setTitleText(year);
     auto *y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.12 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
+    roundTicks(y, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
     bars->attachAxis(y);
+
+    // The value marks are texts of their own: a bar series marks no bar of
+    // height 0, and here it would mark the zeros of every set.
+    std::vector<QGraphicsSimpleTextItem *> marks;
+    for (double v : values) {
+        auto *mark = new QGraphicsSimpleTextItem(nx::formatNumber(v), chart);
+        mark->setData(0, kMarkTag);
+        mark->setFont(y->labelsFont());
+        mark->setBrush(Qt::black);
+        mark->setZValue(10);
+        marks.push_back(mark);
+    }
+    qreal widest = 0;
+    for (const QString &m : months)
+        widest = std::max(widest, QFontMetricsF(x->labelsFont()).horizontalAdvance(m));
+    // Whenever the plot area moves: each mark over its bar, and the month
+    // names turned upright when they would not fit across their places.
+    const auto place = [chart, bars, x, marks, values, widest] {
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const QPointF barTop = chart->mapToPosition(QPointF(qreal(i), values[i]), bars);
+            const QRectF r = marks[i]->boundingRect();
+            marks[i]->setPos(barTop.x() - r.width() / 2, barTop.y() - r.height() - 2);
+        }
+        const int angle = chart->plotArea().width() / 12 < widest + 10 ? -90 : 0;
+        if (x->labelsAngle() != angle)
+            x->setLabelsAngle(angle);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, bars, place);
+    place();
+}
+
+// Empties the chart: series, axes and value marks.
+void clearChart(QChart *chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    for (QGraphicsItem *item : chart->childItems())
+        if (item->data(0) == kMarkTag)
+            delete item;
 }
 
 } // namespace
@@ -322,11 +389,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
 
 void TfrmStatistiche::FormShow()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    clearChart(m_chart);
     panContainer->hide();
     panAvvio->start();
 }
@@ -364,11 +427,7 @@ void TfrmStatistiche::openYear(const QString &year)
 
 void TfrmStatistiche::showSeries()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    clearChart(m_chart);
     addSeries(m_chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
 }
 
@@ -419,9 +478,13 @@ void TfrmStatistiche::drawCopy(QPrinter &printer)
     scene.addItem(chart);
     chart->legend()->hide();
     chart->setBackgroundVisible(false);
-    const QSizeF size(1000, 1000 * box.height() / box.width());
+    // Wide enough for the month names at the axis' own font size.
+    const QSizeF size(1200, 1200 * box.height() / box.width());
     chart->resize(size);
     addSeries(chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
+    // A chart lays out its axes and bars when its layout runs, which on
+    // screen the event loop does; the page is drawn now.
+    chart->layout()->activate();
     scene.render(&p, box, QRectF(QPointF(0, 0), size));
     if (!p.end())
         throw nx::IoFailure("the chart could not be printed");

@@ -5,6 +5,7 @@
 #include "common/Picture.h"
 #include "common/Record.h"
 #include "common/RecordEditor.h"
+#include "common/ReportPreview.h"
 #include "common/TextGrid.h"
 #include "customers/TrovaClienti.h"
 #include "documents/creditnotes/Crea_PDF_NDC.h"
@@ -15,6 +16,7 @@
 #include "documents/creditnotes/TrovaNDC.h"
 #include "documents/invoices/DatiVeicolo.h"
 #include "documents/invoices/DocumentRecord.h"
+#include "documents/invoices/DocumentReport.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/quotes/QuoteKind.h"
 #include "fleet/TrovaFlotta.h"
@@ -36,6 +38,8 @@
 #include <QPrinter>
 #include <QRegularExpression>
 #include <QTest>
+
+Q_DECLARE_METATYPE(nx::OutputAction)
 
 namespace {
 
@@ -503,6 +507,83 @@ private Q_SLOTS:
         QVERIFY(!text.contains("Fattura"));
         const QString info = nxt::pdfInfo(t->path("NDC.pdf"));
         QVERIFY2(info.contains(QRegularExpression("Title:\\s+Nota di Credito\\n")), qPrintable(info));
+    }
+
+    // A number longer than the 96 mm box: the PDF copy draws it whole, the
+    // printed and previewed copies cut it at the box's right edge.
+    void pdfNumberGrowsToItsText_data()
+    {
+        QTest::addColumn<nx::OutputAction>("action");
+        QTest::addColumn<bool>("whole");
+        QTest::newRow("pdf") << nx::OutputAction::Pdf << true;
+        QTest::newRow("print") << nx::OutputAction::Print << false;
+        QTest::newRow("preview") << nx::OutputAction::Preview << false;
+    }
+    void pdfNumberGrowsToItsText()
+    {
+        QFETCH(nx::OutputAction, action);
+        QFETCH(bool, whole);
+        // Thirty characters, as many as the record keeps, wide enough to run
+        // past the printable area.
+        const QString number = QStringLiteral("NDC/2026/") + QString(21, u'W');
+        QCOMPARE(number.size(), 30);
+        open();
+        put("txtNumFatt", number);
+        const nx::DocumentOutput &output = nx::creditNoteKind().output;
+        const nx::Report report = nx::documentReport(output, action, frmNDC, QImage());
+        QCOMPARE(report.text("txtNumFatt"), QStringLiteral("Nota di Credito n. ") + number);
+        const QRectF box = report.box("txtNumFatt");
+        QCOMPARE(box, QRectF(87, 4.5, 96, 4));
+
+        // The same runs drawn with no limit.
+        nx::TextStyle style;
+        style.pointSize = 9;
+        nx::Report unbounded(report.name(), QPageLayout::Portrait, 10);
+        unbounded.addText(QStringLiteral("txtNumFatt"), QRectF(box.left(), box.top(), 200, box.height()), style);
+        for (const nx::FilledText &f : nx::documentFill(output, frmNDC))
+            if (f.object == QLatin1String("txtNumFatt"))
+                unbounded.setRuns(f.object, f.runs);
+
+        // At 254 dpi a millimetre is ten pixels; the page carries the 10 mm margin.
+        const auto column = [](qreal mm) { return qRound((mm + 10) * 10); };
+        const int top = column(box.top());
+        const int height = qRound(box.height() * 10);
+        // The rightmost column from..to with a dark pixel (text, not the
+        // lavender fill of the printed box), or -1.
+        const auto inkRight = [&](const QImage &image, int from, int to) {
+            for (int x = to; x >= from; --x)
+                for (int y = top; y < top + height; ++y)
+                    if (qGray(image.pixel(x, y)) < 128)
+                        return x;
+            return -1;
+        };
+        const QImage page = nx::renderPageImage(report, 0, 254);
+        const QImage drawn = nx::renderPageImage(unbounded, 0, 254);
+        const int boxEnd = column(87 + 96);
+        const int textEnd = inkRight(drawn, column(box.left()), page.width() - 1);
+        // Longer than the box and the printable area, shorter than the paper.
+        QVERIFY2(textEnd > column(190) && textEnd < page.width() - 1, qPrintable(QString::number(textEnd)));
+        if (whole) {
+            // The whole text, but where the frames of the number box (187 mm)
+            // and of the page (189 mm) cross it.
+            const qreal stretches[][2] = {{box.left(), 186.6}, {187.4, 188.6}, {189.4, 200}};
+            for (const auto &[from, to] : stretches) {
+                const QRect part(column(from), top, std::min(column(to), textEnd + 1) - column(from), height);
+                QCOMPARE(page.copy(part), drawn.copy(part));
+            }
+        } else {
+            // Drawn up to the box's edge, nothing past it.
+            QVERIFY(inkRight(page, column(box.left()), boxEnd) >= boxEnd - 5);
+            QCOMPARE(inkRight(page, boxEnd + 1, column(186.6)), -1);
+        }
+        if (action != nx::OutputAction::Pdf)
+            return;
+        // The file written holds the whole number.
+        TfrmCrea_PDF_NDC w(frmNDC);
+        w.FormShow();
+        t->messages.answers = {nx::Answer::No};
+        w.btnStampaClick();
+        QVERIFY(nxt::pdfText(t->path("NDC.pdf")).simplified().contains(QStringLiteral("Nota di Credito n. ") + number));
     }
 
     // Print opens its window at once: typed figures print blank. The invoice

@@ -86,10 +86,14 @@ private Q_SLOTS:
             << QStringList{"01|1|50|||E", "02|1|100||"} << "22"
             << QStringList{"01|1|50||50,00|E", "02|1|100||100,00|"} << "22"
             << QStringList{"100,00", "22,00", "122,00", "50,00", "172,00"} << -1 << FigureField::Quantity;
-        // -12345,6 + 0,5 truncates toward zero; VAT -0,27159, with VAT -1,50609.
-        QTest::newRow("negative rounds toward zero")
-            << QStringList{"01|1|-1,23456||"} << "22" << QStringList{"01|1|-1,23456||-1,2345|"} << "22"
-            << QStringList{"-1,22", "-0,26", "-1,50", "0,00", "-1,50"} << -1 << FigureField::Quantity;
+        // A negative amount rounds half away from zero, as its positive
+        // mirror: -1,2346; VAT -0,271612, with VAT -1,506212.
+        QTest::newRow("negative rounds away from zero")
+            << QStringList{"01|1|-1,23456||"} << "22" << QStringList{"01|1|-1,23456||-1,2346|"} << "22"
+            << QStringList{"-1,23", "-0,27", "-1,51", "0,00", "-1,51"} << -1 << FigureField::Quantity;
+        QTest::newRow("negative half away from zero")
+            << QStringList{"01|1|-1,23455||"} << "0" << QStringList{"01|1|-1,23455||-1,2346|"} << "0"
+            << QStringList{"-1,23", "0,00", "-1,23", "0,00", "-1,23"} << -1 << FigureField::Quantity;
         QTest::newRow("empty VAT becomes 0")
             << QStringList{"01|1|100||"} << "" << QStringList{"01|1|100||100,00|"} << "0"
             << QStringList{"100,00", "0,00", "100,00", "0,00", "100,00"} << -1 << FigureField::Quantity;
@@ -99,11 +103,13 @@ private Q_SLOTS:
             << QStringList{"01|1|10||", "02||||5,00|", "03|3|||"} << "10"
             << QStringList{"01|1|10||10,00|", "02||||5,00|", "03|3|0,00||0,00|"} << "10"
             << QStringList{"15,00", "1,50", "16,50", "0,00", "16,50"} << -1 << FigureField::Quantity;
-        // 10 less 15 is -5: -50000 + 0,5 truncates toward zero to -49999,
-        // and -499,99 + 0,5 to -499.
+        // 10 less 15 is -5: it stays -5 as 10 less 5 stays 5.
         QTest::newRow("discount above 100")
-            << QStringList{"01|1|10|150|"} << "0" << QStringList{"01|1|10|150|-4,9999|"} << "0"
-            << QStringList{"-4,99", "0,00", "-4,99", "0,00", "-4,99"} << -1 << FigureField::Quantity;
+            << QStringList{"01|1|10|150|"} << "0" << QStringList{"01|1|10|150|-5,00|"} << "0"
+            << QStringList{"-5,00", "0,00", "-5,00", "0,00", "-5,00"} << -1 << FigureField::Quantity;
+        QTest::newRow("discount below 100")
+            << QStringList{"01|1|10|50|"} << "0" << QStringList{"01|1|10|50|5,00|"} << "0"
+            << QStringList{"5,00", "0,00", "5,00", "0,00", "5,00"} << -1 << FigureField::Quantity;
         QTest::newRow("12.50 stops it")
             << QStringList{"01|2|5||", "02||12.50||7,00|", "03|1|7||99,00|"} << "22"
             << QStringList{"01|2|5||10,00|", "02|1|12.50||7,00|", "03|1|7||99,00|"} << "22" << kZero << 2

@@ -436,6 +436,87 @@ private Q_SLOTS:
         QCOMPARE(frmFatture->edit(QStringLiteral("txtNumFatt"))->text(), QString());
     }
 
+    // Each month and quarter sums the four stored totals of its own invoices;
+    // a sum keeps four decimals, a negative one rounded as its positive mirror.
+    void periodTotals_data()
+    {
+        QTest::addColumn<int>("window"); // 1: month, 2: quarter
+        QTest::addColumn<int>("item");
+        QTest::addColumn<QStringList>("totals"); // taxable, VAT, exempt, total
+        QTest::addColumn<QStringList>("numbers"); // listed, in archive order
+        const auto none = QStringList(4, QStringLiteral("€ 0,00"));
+        QTest::newRow("gennaio") << 1 << 0 << QStringList{"€ 150,00", "€ 33,00", "€ 10,00", "€ 193,00"}
+                                 << QStringList{"1", "2"};
+        QTest::newRow("febbraio") << 1 << 1 << QStringList{"€ 200,00", "€ 44,00", "€ 0,00", "€ 244,00"}
+                                  << QStringList{"3"};
+        QTest::newRow("marzo") << 1 << 2 << QStringList{"€ 0,00", "€ 0,00", "€ 30,50", "€ 30,50"}
+                               << QStringList{"4"};
+        QTest::newRow("aprile") << 1 << 3 << QStringList{"€ -5,00", "€ 0,00", "€ 0,00", "€ -5,00"}
+                                << QStringList{"5"};
+        QTest::newRow("maggio") << 1 << 4 << none << QStringList{};
+        QTest::newRow("giugno") << 1 << 5 << QStringList{"€ 1000,10", "€ 220,02", "€ 0,00", "€ 1220,12"}
+                                << QStringList{"6"};
+        QTest::newRow("luglio, only another year's") << 1 << 6 << none << QStringList{};
+        QTest::newRow("novembre") << 1 << 10 << QStringList{"€ 0,00", "€ 0,00", "€ 0,00", "€ -1,2346"}
+                                  << QStringList{"8"};
+        QTest::newRow("dicembre") << 1 << 11 << QStringList{"€ 0,10", "€ 0,022", "€ 0,005", "€ 0,127"}
+                                  << QStringList{"9"};
+        QTest::newRow("first quarter") << 2 << 0 << QStringList{"€ 350,00", "€ 77,00", "€ 40,50", "€ 467,50"}
+                                       << QStringList{"1", "2", "3", "4"};
+        QTest::newRow("second quarter") << 2 << 1 << QStringList{"€ 995,10", "€ 220,02", "€ 0,00", "€ 1215,12"}
+                                        << QStringList{"6", "5"};
+        QTest::newRow("third quarter") << 2 << 2 << none << QStringList{};
+        // 0,127 - 1,23455 is -1,10755: -1,1076.
+        QTest::newRow("fourth quarter") << 2 << 3 << QStringList{"€ 0,10", "€ 0,022", "€ 0,005", "€ -1,1076"}
+                                        << QStringList{"8", "9"};
+    }
+    void periodTotals()
+    {
+        QFETCH(int, window);
+        QFETCH(int, item);
+        QFETCH(QStringList, totals);
+        QFETCH(QStringList, numbers);
+        const auto billed = [](const QByteArray &number, const QByteArray &date, const QByteArray &taxable,
+                               const QByteArray &vat, const QByteArray &exempt, const QByteArray &total) {
+            QByteArray r = invoice({number, date, "Cliente " + number, "", "", total, "No"});
+            nxt::putField(r, kLayout, "taxableTotal", taxable);
+            nxt::putField(r, kLayout, "taxTotal", vat);
+            nxt::putField(r, kLayout, "exemptTotal", exempt);
+            return r;
+        };
+        openYear(billed("1", "15/01/2026", "100,00", "22,00", "0,00", "122,00")
+                 + billed("6", "30/06/2026", "1000,10", "220,02", "0,00", "1220,12")
+                 + billed("2", "31/01/2026", "50,00", "11,00", "10,00", "71,00")
+                 + billed("3", "01/02/2026", "200,00", "44,00", "0,00", "244,00")
+                 + billed("4", "28/03/2026", "0,00", "0,00", "30,50", "30,50")
+                 + billed("5", "02/04/2026", "-5,00", "0,00", "0,00", "-5,00")
+                 + billed("7", "01/07/2025", "999,00", "0,00", "0,00", "999,00")
+                 + billed("8", "20/11/2026", "", "", "", "-1,23455")
+                 + billed("9", "10/12/2026", "0,1", "0,022", "0,005", "0,127"));
+        std::unique_ptr<nx::InvoiceSummary> w;
+        if (window == 1)
+            w = std::make_unique<TfrmRiepMensile>();
+        else
+            w = std::make_unique<TfrmRiepTrimestrale>();
+        w->lblAnno->setText(QStringLiteral("2026"));
+        w->FormShow();
+        w->cboSelezione->setCurrentIndex(item);
+        w->btnVisualizzaClick();
+        QStringList shown;
+        for (QLabel *l : {w->lblTotImponibile, w->lblTotImposta, w->lblTotEsente, w->lblTotale})
+            shown << l->text();
+        QCOMPARE(shown, totals);
+        QStringList listed;
+        for (const QString &l : w->lines())
+            listed << l.mid(9).section(u' ', 0, 0);
+        QCOMPARE(listed, numbers);
+        QCOMPARE(w->panInfo->text(), QStringLiteral("Il presente riepilogo contiene %1 fatture.").arg(numbers.size()));
+        const QStringList printed = w->printLines();
+        QCOMPARE(printed.mid(printed.size() - 4),
+                 (QStringList{"Imponibile:   " + totals[0], "Imposta:      " + totals[1],
+                              "Esente:       " + totals[2], "TOTALE:       " + totals[3]}));
+    }
+
     void emptyYearSummary()
     {
         openYear(QByteArray());

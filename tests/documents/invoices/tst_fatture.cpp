@@ -38,6 +38,13 @@ const QString kCustomerMissing =
     QStringLiteral("Attenzione: per salvare la scheda è necessario indicare il nome o la ragione sociale del cliente.");
 const QString kInserted = QStringLiteral("La scheda corrente è stata inserita in archivio.");
 const QString kSaved = QStringLiteral("Le modifiche apportate alla scheda corrente sono state salvate in archivio.");
+const QString kUnreadable =
+    QStringLiteral("Attenzione: il campo evidenziato non contiene un numero valido e i totali non possono essere "
+                   "calcolati.\n\r\n\rPer poter salvare la scheda è necessario correggerlo.");
+const QString kTooLong =
+    QStringLiteral("Attenzione: un importo calcolato supera i dieci caratteri, virgola e segno compresi, che "
+                   "l'archivio può contenere.\n\r\n\rPer poter salvare la scheda è necessario ridurre le "
+                   "quantità o i prezzi indicati.");
 const char *const kTotals[] = {"txtTotImponibile", "txtTotImposta", "txtTotIva", "txtTotEsente", "txtTotFattura"};
 
 QByteArray documentRecord(const QByteArray &customer, const QByteArray &number)
@@ -565,6 +572,43 @@ private Q_SLOTS:
         QCOMPARE(r.text("statusFlag"), QStringLiteral("No"));
     }
 
+    // What Calculate shows is what Save stores, a negative amount rounded as
+    // its positive mirror.
+    void saveStoresTheCalculatedFigures_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("discount");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("total");
+        QTest::newRow("10 less 150 %") << "10" << "150" << "-5,00" << "-5,00";
+        QTest::newRow("10 less 50 %") << "10" << "50" << "5,00" << "5,00";
+        QTest::newRow("negative half") << "-1,23455" << "" << "-1,2346" << "-1,23";
+        QTest::newRow("positive half") << "1,23455" << "" << "1,2346" << "1,23";
+    }
+    void saveStoresTheCalculatedFigures()
+    {
+        QFETCH(QString, price);
+        QFETCH(QString, discount);
+        QFETCH(QString, amount);
+        QFETCH(QString, total);
+        open();
+        frmFatture->cmdNuovoClick();
+        put("txtCliente", "Rossi");
+        put("txtPercIva", "0");
+        edit("txtQuant01")->setText("1");
+        edit("txtPrezzo01")->setText(price);
+        edit("txtPercSconto01")->setText(discount);
+        frmFatture->cmdSalvaClick();
+        QCOMPARE(t->messages.texts(), QStringList{kInserted});
+        QCOMPARE(label("txtImporto01")->text(), amount);
+        QCOMPARE(label("txtTotFattura")->text(), total);
+        const nx::Record r(kLayout, t->readFile("2026.fat"));
+        QCOMPARE(r.text("lineAmount01"), amount);
+        QCOMPARE(r.text("taxableTotal"), total);
+        QCOMPARE(r.text("totalWithVat"), total);
+        QCOMPARE(r.text("documentTotal"), total);
+    }
+
     // Totals zeroed by a text Calculate could not read, or too long for
     // their fields, are never stored.
     void saveRefusesWrongTotals_data()
@@ -573,11 +617,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("focus");
-        QTest::newRow("pasted 1.5 in a quantity") << "txtQuant13" << "1.5" << 3 << "txtQuant13";
-        QTest::newRow("a letter in a price") << "txtPrezzo27" << "1x" << 6 << "txtPrezzo27";
-        QTest::newRow("VAT rate with a point") << "txtPercIva" << "2.2" << 1 << "txtPercIva";
-        QTest::newRow("an amount of eleven characters") << "txtPrezzo08" << "999999,9999" << 2 << "txtQuant08";
-        QTest::newRow("a total too long") << "txtPercIva" << "99999" << 1 << "txtPercIva";
+        QTest::addColumn<QString>("message");
+        QTest::newRow("pasted 1.5 in a quantity") << "txtQuant13" << "1.5" << 3 << "txtQuant13" << kUnreadable;
+        QTest::newRow("a letter in a price") << "txtPrezzo27" << "1x" << 6 << "txtPrezzo27" << kUnreadable;
+        QTest::newRow("VAT rate with a point") << "txtPercIva" << "2.2" << 1 << "txtPercIva" << kUnreadable;
+        // Ten characters, the comma among them: 999999,9999 has ten digits but
+        // is eleven characters long.
+        QTest::newRow("an amount of eleven characters")
+            << "txtPrezzo08" << "999999,9999" << 2 << "txtQuant08" << kTooLong;
+        QTest::newRow("a total too long") << "txtPercIva" << "99999" << 1 << "txtPercIva" << kTooLong;
     }
     void saveRefusesWrongTotals()
     {
@@ -585,6 +633,7 @@ private Q_SLOTS:
         QFETCH(QString, text);
         QFETCH(int, page);
         QFETCH(QString, focus);
+        QFETCH(QString, message);
         t->writeFile("2026.fat", documentRecord("Bianchi", "1"));
         open();
         frmFatture->cmdPrimoClick();
@@ -593,7 +642,7 @@ private Q_SLOTS:
         edit("txtPrezzo02")->setText("99999,99");
         edit(field)->setText(text);
         frmFatture->cmdSalvaClick();
-        QCOMPARE(t->messages.shown.size(), 1);
+        QCOMPARE(t->messages.texts(), QStringList{message});
         QCOMPARE(t->messages.shown.front().kind, nx::MessageKind::Warning);
         QCOMPARE(frmFatture->currentPage(), page);
         QCOMPARE(focusName(), focus);

@@ -1,5 +1,6 @@
 #include "documents/invoices/DocumentRecord.h"
 #include "documents/invoices/Statistiche.h"
+#include "common/Numbers.h"
 #include "common/YearPanel.h"
 #include "shell/Avvio.h"
 #include "shell/StartupWindows.h"
@@ -7,10 +8,18 @@
 #include "support/PdfText.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
+#include <QBarCategoryAxis>
+#include <QChart>
+#include <QChartView>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
+#include <QValueAxis>
 
 namespace {
 
@@ -77,6 +86,106 @@ private Q_SLOTS:
         QCOMPARE(v[2], 21.0);
         QCOMPARE(v[11], 100.0);
         QCOMPARE(frmStatistiche->windowTitle(), QStringLiteral(" Noltrix - Statistiche fatture emesse"));
+    }
+
+    // The bars: each month in its own place on the axis under its name, in
+    // its colour, with its value marked above it, 0 included.
+    void barsByMonth_data()
+    {
+        QTest::addColumn<QByteArray>("archive");
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("axisTop");
+        QTest::addColumn<int>("width");
+        QTest::newRow("takings") << invoice("01/03/2014", "1234,00") + invoice("10/05/2014", "300,00")
+                                        + invoice("10/08/2014", "310,00") + invoice("02/04/2014", "0,49")
+                                 << QList<double>{0, 0, 1234, 0, 300, 0, 0, 310, 0, 0, 0, 0} << 1500.0 << 1500;
+        // Too narrow for the names across: they stand upright, whole.
+        QTest::newRow("takings, narrow") << invoice("01/03/2014", "1234,00") + invoice("02/04/2014", "0,49")
+                                         << QList<double>{0, 0, 1234, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 1500.0 << 800;
+        QTest::newRow("no takings") << QByteArray() << QList<double>(12, 0.0) << 5.0 << 1500;
+        QTest::newRow("one euro") << invoice("31/12/2014", "1,00") << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}
+                                  << 5.0 << 1500;
+        QTest::newRow("every month") << [] {
+            QByteArray a;
+            for (int m = 1; m <= 12; ++m)
+                a += invoice(QStringLiteral("15/%1/2014").arg(m, 2, 10, QLatin1Char('0')).toLatin1(),
+                             QByteArray::number(m * 1000) + ",00");
+            return a;
+        }() << QList<double>{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000}
+                                     << 15000.0 << 1500;
+    }
+    void barsByMonth()
+    {
+        QFETCH(QByteArray, archive);
+        QFETCH(QList<double>, values);
+        QFETCH(double, axisTop);
+        QFETCH(int, width);
+        t->writeFile("2014.fat", archive);
+        frmStatistiche->setWindowState(Qt::WindowNoState);
+        frmStatistiche->resize(width, 950);
+        openYear("2014");
+        QVERIFY(QTest::qWaitForWindowExposed(frmStatistiche));
+        QChartView *view = frmStatistiche->ChartStats;
+        QChart *chart = view->chart();
+        QApplication::processEvents();
+        QCOMPARE(frmStatistiche->width(), width);
+
+        QStringList names;
+        for (const nx::ChartMonth &m : nx::kChartMonths)
+            names << QString::fromUtf16(m.name);
+        const QList<QAbstractAxis *> across = chart->axes(Qt::Horizontal);
+        QCOMPARE(across.size(), 1);
+        auto *months = qobject_cast<QBarCategoryAxis *>(across.front());
+        QVERIFY(months);
+        QCOMPARE(months->categories(), names);
+        // Ticks at round values, the highest bar below the top.
+        const QList<QAbstractAxis *> up = chart->axes(Qt::Vertical);
+        QCOMPARE(up.size(), 1);
+        auto *amounts = qobject_cast<QValueAxis *>(up.front());
+        QCOMPARE(amounts->min(), 0.0);
+        QCOMPARE(amounts->max(), axisTop);
+        const double step = axisTop / (amounts->tickCount() - 1);
+        QVERIFY2(QList<double>({1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000}).contains(step),
+                 qPrintable(QString::number(step)));
+
+        // The texts drawn in the chart: axis names, ticks and value marks.
+        QList<std::pair<QString, QRectF>> texts;
+        for (QGraphicsItem *item : view->scene()->items()) {
+            if (!item->isVisible())
+                continue;
+            if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                texts.append({text->toPlainText(), item->sceneBoundingRect()});
+            else if (auto *simple = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                texts.append({simple->text(), item->sceneBoundingRect()});
+        }
+        const QImage shot = view->viewport()->grab().toImage();
+        QAbstractSeries *bars = chart->series().front();
+        const auto onView = [&](QPointF value) {
+            return view->mapFromScene(chart->mapToScene(chart->mapToPosition(value, bars)));
+        };
+        const qreal place = onView({1, 0}).x() - onView({0, 0}).x();
+        QVERIFY(place > 40);
+        for (int i = 0; i < 12; ++i) {
+            const QPoint base = onView({qreal(i), 0});
+            // Its name under its place.
+            int named = 0, marked = 0;
+            for (const auto &[text, box] : texts) {
+                const QRect r = view->mapFromScene(box).boundingRect();
+                if (qAbs(r.center().x() - base.x()) > place / 3)
+                    continue;
+                if (text == names[i] && r.top() >= base.y())
+                    ++named;
+                // Its value above the bar's top.
+                if (text == nx::formatNumber(values[i]) && r.bottom() <= onView({qreal(i), values[i]}).y())
+                    ++marked;
+            }
+            QVERIFY2(named == 1, qPrintable(names[i]));
+            QVERIFY2(marked == 1, qPrintable(names[i]));
+            if (values[i] > 0) {
+                const QPoint middle = onView({qreal(i), values[i] / 2});
+                QCOMPARE(shot.pixelColor(middle), nx::kChartMonths[size_t(i)].colour);
+            }
+        }
     }
 
     void emptyYear()
@@ -188,6 +297,10 @@ private Q_SLOTS:
             expected << QString::fromUtf16(m.name);
         for (const QString &e : expected)
             QVERIFY2(text.contains(e), qPrintable(e + " in " + text));
+        // Each month is named twice: under its bar and in the legend.
+        for (const nx::ChartMonth &m : nx::kChartMonths)
+            QVERIFY2(text.count(QString::fromUtf16(m.name)) == 2, qPrintable(QString::fromUtf16(m.name)));
+        QVERIFY(text.contains("1234"));
         // The legend lies between the title and the footer.
         QVERIFY(text.indexOf("Statistiche") < text.indexOf("Incassi:"));
         QVERIFY(text.indexOf("Dicembre") < text.indexOf("Tutti gli importi"));
