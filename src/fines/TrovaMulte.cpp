@@ -56,6 +56,7 @@ TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
     setObjectName(QStringLiteral("frmTrovaMulte"));
     bindFilterEdits({&txtNumVerb, &txtDataVerb, &txtEnteVerb, &txtAgente, &txtCliente, &txtCodFisc, &txtTarga,
                      &txtInfrazione, &txtArticolo, &txtEsito});
+    setFilterColumns(2);
 }
 
 void TfrmTrovaMulte::pick(QWidget *caller, const QString &tag)

@@ -49,6 +49,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
     setFixedFrame();
+    setPlacement(nx::Placement::Owner);
 
     lblMemory = nx::makeStateLabel(this, "lblMemory");
 
@@ -112,7 +113,6 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
 
 void TfrmNumerazione::FormShow()
 {
-    centreOnOwner();
     nx::guarded(this, [this] {
         nx::IniFile ini(nx::settingsPath());
         const QString section = nx::numberingSection(nx::trim(lblMemory->text()));
