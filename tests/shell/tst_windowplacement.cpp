@@ -1,6 +1,7 @@
 // Where the windows open: every kind of window made afresh over an owner, on
 // a 1366 x 768 and on a 1600 x 1000 screen, opens centred on the screen or on
-// its owner, as the kind says, and wholly inside the screen.
+// its owner, as the kind says, and wholly inside the screen; the maximised
+// ones are left to the window manager.
 #include "bookings/ExpPrenotazioni.h"
 #include "bookings/MenuRiepilogo.h"
 #include "bookings/Prenotazioni.h"
@@ -139,9 +140,9 @@ const std::vector<Kind> &kinds()
         kind<TfrmTrovaFatture>("TfrmTrovaFatture", nx::Placement::Screen),
         kind<TfrmSospese>("TfrmSospese", nx::Placement::Screen),
         kind<TfrmExpFatture>("TfrmExpFatture", nx::Placement::Screen),
-        kind<TfrmRiepAnnuale>("TfrmRiepAnnuale", nx::Placement::Screen),
-        kind<TfrmRiepMensile>("TfrmRiepMensile", nx::Placement::Screen),
-        kind<TfrmRiepTrimestrale>("TfrmRiepTrimestrale", nx::Placement::Screen),
+        kind<TfrmRiepAnnuale>("TfrmRiepAnnuale", nx::Placement::AsLaidOut),
+        kind<TfrmRiepMensile>("TfrmRiepMensile", nx::Placement::AsLaidOut),
+        kind<TfrmRiepTrimestrale>("TfrmRiepTrimestrale", nx::Placement::AsLaidOut),
         kind<TfrmImportaPreventivi>("TfrmImportaPreventivi", nx::Placement::Screen),
         kind<TfrmTrovaPreventivi>("TfrmTrovaPreventivi", nx::Placement::Screen),
         kind<TfrmSospesi>("TfrmSospesi", nx::Placement::Screen),
@@ -231,6 +232,7 @@ bool near(QPoint a, QPoint b)
 class TestWindowPlacement : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<nxt::TestServices> services;
 
 private Q_SLOTS:
     void initTestCase()
@@ -238,10 +240,15 @@ private Q_SLOTS:
         QCOMPARE(QGuiApplication::screens().size(), kScreens.size());
         for (int i = 0; i < kScreens.size(); ++i)
             QCOMPARE(screenOfSize(i)->availableGeometry().size(), kScreens[i]);
+        services = std::make_unique<nxt::TestServices>();
         // The areas' long-lived windows, which the fresh ones read from.
         nx::createStartupWindows();
     }
-    void cleanupTestCase() { nx::destroyStartupWindows(); }
+    void cleanupTestCase()
+    {
+        nx::destroyStartupWindows();
+        services.reset();
+    }
 
     void opensCentredInsideTheScreen_data()
     {
@@ -257,12 +264,16 @@ private Q_SLOTS:
         QFETCH(int, kind);
         QFETCH(int, screen);
         const Kind &k = kinds()[size_t(kind)];
-        nxt::TestServices services;
         const QRect area = screenOfSize(screen)->availableGeometry();
         Owner owner(area);
         std::unique_ptr<nx::Window> w(k.make(&owner.window));
         QCOMPARE(w->placement(), k.where);
         w->show();
+        if (k.where == nx::Placement::AsLaidOut) {
+            // Opened maximised, as the window manager lays it out.
+            QVERIFY(w->isMaximized());
+            return;
+        }
         const QRect frame = w->frameGeometry();
         QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 outside %2").arg(QDebug::toString(frame),
                                                                                         QDebug::toString(area))));
@@ -275,7 +286,6 @@ private Q_SLOTS:
     // owner as it stands then.
     void placedAgainEachShowing()
     {
-        nxt::TestServices services;
         const QRect area = screenOfSize(1)->availableGeometry();
         Owner owner(area);
         std::unique_ptr<nx::Window> w(new TfrmStampaRicorso(&owner.window));
@@ -313,7 +323,6 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QSize, minimum);
         QFETCH(bool, fits);
-        nxt::TestServices services;
         const QRect area = screenOfSize(0)->availableGeometry();
         Owner owner(area);
         Sized w(&owner.window, nx::Placement(placement), size, minimum);
