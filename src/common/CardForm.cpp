@@ -55,17 +55,27 @@ QWidget *buildCard(QWidget *parent, const LayoutView &layout, const std::vector<
                 w->setParent(box);
                 const int i = layout.indexOfComponent(cell.component);
                 const bool isCheck = qobject_cast<QCheckBox *>(w) != nullptr;
-                auto *caption = new QLabel(isCheck || i < 0 ? QString() : qs(layout.fields[i].caption), box);
+                const bool inLine = !cell.before.isEmpty() || !cell.after.isEmpty();
+                auto *caption =
+                    new QLabel(isCheck || i < 0 || inLine ? QString() : qs(layout.fields[i].caption), box);
                 grid->addWidget(caption, row, col, 1, cell.span);
-                if (cell.button) {
+                if (cell.button || inLine) {
                     auto *line = new QHBoxLayout;
                     line->setSpacing(6);
-                    line->addWidget(w, 1);
-                    auto *b = new Picture(box, cell.button, cell.buttonArt, QSize(26, 26));
-                    b->setClickable(true);
-                    if (bar)
-                        bar->attach(b, cell.buttonHint);
-                    line->addWidget(b);
+                    if (!cell.before.isEmpty())
+                        line->addWidget(new QLabel(cell.before, box));
+                    line->addWidget(w, inLine ? 0 : 1);
+                    if (!cell.after.isEmpty())
+                        line->addWidget(new QLabel(cell.after, box));
+                    if (cell.button) {
+                        auto *b = new Picture(box, cell.button, cell.buttonArt, QSize(26, 26));
+                        b->setClickable(true);
+                        if (bar)
+                            bar->attach(b, cell.buttonHint);
+                        line->addWidget(b);
+                    }
+                    if (inLine)
+                        line->addStretch(1);
                     grid->addLayout(line, row + 1, col, 1, cell.span);
                 } else {
                     grid->addWidget(w, row + 1, col, 1, cell.span);

@@ -24,6 +24,10 @@ struct CardCell
     const char *button = nullptr;
     PictureArt buttonArt = nullptr;
     QString buttonHint = {};
+    // Texts on the field's own line, before and after it, in place of the
+    // caption above ("Avvisa n." [3] "giorni prima della scadenza.").
+    QString before = {};
+    QString after = {};
 };
 
 struct CardGroup

@@ -246,6 +246,40 @@ void glyphSpreadsheet(QPainter &p, const QColor &detail)
         p.drawLine(QPointF(x, grid.top() + 14), QPointF(x, grid.bottom() - 2));
 }
 
+// A page of text with a heading, set as a letter: what a word processor
+// opens.
+void glyphDocument(QPainter &p, const QColor &detail)
+{
+    sheet(p, QRectF(27, 17, 46, 64), 14, Qt::white, detail.lighter(160));
+    textLines(p, detail, 34, 30, 0, {18}, 5);
+    textLines(p, detail.lighter(130), 34, 42, 8, {32, 32, 32, 32, 20}, 3.5);
+}
+
+// A framed picture: a sun over two hills.
+void glyphPicture(QPainter &p, const QColor &detail)
+{
+    const QRectF frame(19, 25, 62, 50);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(frame, 5, 5);
+    const QRectF inside = frame.adjusted(5, 5, -5, -5);
+    p.setBrush(detail.lighter(175));
+    p.drawRect(inside);
+    p.setBrush(QColor(255, 200, 40));
+    p.drawEllipse(QPointF(62, 40), 6, 6);
+    QPainterPath hills;
+    hills.moveTo(inside.left(), inside.bottom());
+    hills.lineTo(inside.left(), 60);
+    hills.lineTo(38, 46);
+    hills.lineTo(52, 60);
+    hills.lineTo(60, 53);
+    hills.lineTo(inside.right(), 64);
+    hills.lineTo(inside.right(), inside.bottom());
+    hills.closeSubpath();
+    p.setBrush(kGreen);
+    p.drawPath(hills);
+}
+
 void glyphAttachment(QPainter &p, const QColor &)
 {
     QPainterPath clip;
@@ -478,6 +512,8 @@ void cmdStampa(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c
 void cmdAnteprima(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kOutput, glyphPreview); }
 void cmdPDF(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kOutput, glyphPdf); }
 void cmdEsporta(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kOutput, glyphSpreadsheet); }
+void cmdDocumento(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kOutput, glyphDocument); }
+void cmdImmagine(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kTools, glyphPicture); }
 void cmdFile(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kArchive, glyphAttachment); }
 void cmdElenco(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kTools, glyphList); }
 void cmdCalcola(QPainter &p, const QRectF &r, const QString &c) { command(p, r, c, kTools, glyphCalculator); }

@@ -21,6 +21,8 @@ void cmdStampa(QPainter &p, const QRectF &r, const QString &caption);      // pr
 void cmdAnteprima(QPainter &p, const QRectF &r, const QString &caption);   // preview
 void cmdPDF(QPainter &p, const QRectF &r, const QString &caption);         // PDF
 void cmdEsporta(QPainter &p, const QRectF &r, const QString &caption);     // spreadsheet export
+void cmdDocumento(QPainter &p, const QRectF &r, const QString &caption);   // a text document to finish
+void cmdImmagine(QPainter &p, const QRectF &r, const QString &caption);    // a picture (the logo)
 void cmdFile(QPainter &p, const QRectF &r, const QString &caption);        // attachments
 void cmdElenco(QPainter &p, const QRectF &r, const QString &caption);      // a list (call-back, pending, unpaid)
 void cmdCalcola(QPainter &p, const QRectF &r, const QString &caption);     // calculate

@@ -45,6 +45,7 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     setObjectName(m_setup.objectName);
     setWindowTitle(m_setup.caption);
     setFixedFrame();
+    setPlacement(Placement::Screen);
 
     if (m_setup.archivePath) {
         for (ExportColumn &c : m_setup.columns) {
@@ -101,7 +102,7 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     root->addLayout(bar);
     root->addWidget(grdRecords, 1);
     root->addWidget(panInfo);
-    // Room for a good part of the grid: centring the window sizes it to its contents.
+    // Room for a good part of the grid: showing the window sizes it to its contents.
     setMinimumSize(1060, 640);
 }
 
@@ -114,7 +115,6 @@ QString ExportWindow::exportPath() const
 
 void ExportWindow::FormShow()
 {
-    centreOnOwner();
     if (m_filled)
         return;
     m_filled = true;

@@ -61,8 +61,10 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     // list line shows.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint
                    | Qt::WindowCloseButtonHint);
-    // Centring sizes a window to its contents, which would cut the lines.
+    // Showing sizes a window to its contents, which would cut the lines.
     setMinimumSize(862, 560);
+    setPlacement(Placement::Screen);
+    setEscapeCloses();
 
     if (m_setup.tagged)
         lblMemory = makeStateLabel(this, "lblMemory");
@@ -162,7 +164,6 @@ bool ListWindow::eventFilter(QObject *watched, QEvent *event)
 
 void ListWindow::FormShow()
 {
-    centreOnOwner();
     resetFind();
     if (m_setup.listedOnShow) {
         try {

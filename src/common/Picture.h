@@ -21,6 +21,7 @@ public:
     Picture(QWidget *parent, const char *name, PictureArt art, QSize preferred, const QString &text = {});
 
     const QString &text() const { return m_text; }
+    PictureArt art() const { return m_art; }
     bool isRendered() const { return !m_cache.isNull(); }
     void setClickable(bool on);
     bool isClickable() const { return m_clickable; }

@@ -240,11 +240,9 @@ TfrmAnteprima::TfrmAnteprima(QWidget *owner, const nx::Report &report)
                     lstMiniatureClick(current.row());
             });
 
-    // Within the screen, title bar included, on a small display too.
-    QSize size(1180, 900);
-    if (const QScreen *screen = this->screen())
-        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
-    resize(size);
+    // Showing it keeps it within the screen, on a small display too.
+    resize(1180, 900);
+    setPlacement(nx::Placement::Screen);
     refresh();
 }
 

@@ -101,6 +101,7 @@ RtfExportDialog::RtfExportDialog(QWidget *owner, const QString &caption, const Q
 {
     setWindowTitle(caption);
     setFixedFrame();
+    setPlacement(Placement::Owner);
 
     lblMemory = makeStateLabel(this, "lblMemory");
     btnStampa = makeButton(this, "btnStampa", QStringLiteral("Esporta e stampa"));
@@ -145,11 +146,6 @@ RtfExportDialog::RtfExportDialog(QWidget *owner, const QString &caption, const Q
 
     onClick(btnStampa, this, &RtfExportDialog::btnStampaClick);
     onClick(btnAnnulla, this, &RtfExportDialog::btnAnnullaClick);
-}
-
-void RtfExportDialog::FormShow()
-{
-    centreOnOwner();
 }
 
 void RtfExportDialog::btnStampaClick()

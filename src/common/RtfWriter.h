@@ -78,7 +78,6 @@ protected:
     // The window's own routine (subContrattoNSC, subRicorso): usually
     // writeRtfDocument with the document of the caller's fields.
     virtual void run() = 0;
-    void FormShow() override;
 
 private:
     QString m_tag;

@@ -92,10 +92,9 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup set
                           QStringLiteral("Per ogni ricerca è possibile utilizzare uno o più campi contemporaneamente."),
                           "lblRigo06");
 
-    auto *grid = new QGridLayout;
-    grid->setHorizontalSpacing(14);
-    grid->setVerticalSpacing(10);
-    grid->setColumnMinimumWidth(1, 470);
+    m_grid = new QGridLayout;
+    m_grid->setHorizontalSpacing(14);
+    m_grid->setVerticalSpacing(10);
     for (size_t i = 0; i < m_filters.size(); ++i) {
         const SearchFilter &f = m_filters[i];
         auto *edit = make<QLineEdit>(panAvvio, f.edit);
@@ -104,11 +103,10 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup set
         new HighlightFrame(edit, frame);
         auto *label = makeLabel(panAvvio, QString::fromUtf8(f.label));
         label->setBuddy(edit);
-        grid->addWidget(label, int(i), 0, Qt::AlignRight);
-        grid->addWidget(edit, int(i), 1);
+        m_labels.push_back(label);
         m_edits.push_back(edit);
     }
-    grid->setColumnStretch(2, 1);
+    setFilterColumns(1);
     // Enter moves to the next filter, from the last back to the first.
     for (size_t i = 0; i < m_edits.size(); ++i)
         onReturnFocus(m_edits[i], m_edits[(i + 1) % m_edits.size()]);
@@ -136,7 +134,7 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup set
     column->addWidget(lblRigo05);
     column->addWidget(lblRigo06);
     column->addSpacing(18);
-    column->addLayout(grid);
+    column->addLayout(m_grid);
     column->addStretch();
     column->addLayout(commands);
 
@@ -212,6 +210,24 @@ void SearchWindow::bindFilterEdits(std::initializer_list<QLineEdit **> members)
 void SearchWindow::setCallerTag(const QString &tag)
 {
     lblMemory->setText(tag);
+}
+
+void SearchWindow::setFilterColumns(int columns)
+{
+    while (QLayoutItem *item = m_grid->takeAt(0))
+        delete item;
+    // Each column is a caption, its edit and a gap before the next column.
+    const int editWidth = columns == 1 ? 470 : 250;
+    for (int c = 0; c < columns; ++c) {
+        m_grid->setColumnMinimumWidth(3 * c + 1, editWidth);
+        m_grid->setColumnMinimumWidth(3 * c + 2, c + 1 < columns ? 16 : 0);
+        m_grid->setColumnStretch(3 * c + 2, c + 1 < columns ? 0 : 1);
+    }
+    for (size_t i = 0; i < m_edits.size(); ++i) {
+        const int row = int(i) / columns, c = int(i) % columns;
+        m_grid->addWidget(m_labels[i], row, 3 * c, Qt::AlignRight);
+        m_grid->addWidget(m_edits[i], row, 3 * c + 1);
+    }
 }
 
 void SearchWindow::FormShow()

@@ -9,6 +9,8 @@
 #include <optional>
 #include <vector>
 
+class QGridLayout;
+
 namespace nx {
 
 struct SearchFilter
@@ -97,12 +99,17 @@ public:
 protected:
     // The window's named members for its filter edits, in filter order.
     void bindFilterEdits(std::initializer_list<QLineEdit **> members);
+    // The filters in rows of `columns` captioned edits, filled row by row
+    // in filter order (one column as made).
+    void setFilterColumns(int columns);
 
 private:
     void makeYearPanel(const SearchYear &year);
 
     std::vector<SearchFilter> m_filters;
     std::vector<QLineEdit *> m_edits;
+    std::vector<QLabel *> m_labels;
+    QGridLayout *m_grid;
 };
 
 // The caller-tag protocol of every picker and search: a fresh W owned by the

@@ -3,6 +3,7 @@
 #include "common/Services.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
+#include <QWindow>
 
 namespace nx {
 
@@ -42,27 +45,77 @@ void Window::setFixedFrame()
     setSizeGripEnabled(false);
 }
 
-void Window::centreOnScreen()
+void Window::setEscapeCloses()
 {
-    adjustSize();
-    if (const QScreen *screen = QGuiApplication::primaryScreen()) {
-        QRect r = frameGeometry();
-        r.moveCenter(screen->availableGeometry().center());
-        move(r.topLeft());
-    }
+    // A shortcut of the window, so that fields whose key filters swallow
+    // what they do not take (the digit fields) still let it through.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Window::closeWindow);
 }
 
-void Window::centreOnOwner()
+namespace {
+
+QMargins frameOf(const QWidget *w)
 {
-    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
-    if (!owner || !owner->isVisible()) {
-        centreOnScreen();
+    const QWindow *handle = w ? w->windowHandle() : nullptr;
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// The frame the window manager puts around the window. Before a window is
+// first mapped its own frame is unknown; the manager frames a shown window
+// alike, so a shown normal window's frame is the best guess, then the
+// owner's (a maximised window may lose its side borders).
+QMargins expectedFrame(const QWidget *window, const QWidget *owner)
+{
+    QMargins m = frameOf(window);
+    if (!m.isNull())
+        return m;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && !w->isMaximized() && !w->isFullScreen() && !frameOf(w).isNull())
+            return frameOf(w);
+    return frameOf(owner);
+}
+
+} // namespace
+
+void Window::place()
+{
+    if (m_placement == Placement::AsLaidOut || isMaximized() || isFullScreen())
         return;
-    }
-    adjustSize();
-    QRect r = frameGeometry();
-    r.moveCenter(owner->frameGeometry().center());
-    move(r.topLeft());
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    const QScreen *screen = owner ? QGuiApplication::screenAt(owner->frameGeometry().center()) : nullptr;
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = expectedFrame(this, owner);
+
+    // A window given no size of its own takes its contents' size once.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    // Too large for the area: as small as its minimum allows.
+    const QSize room = area.size().shrunkBy(frame);
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSize()));
+
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(m_placement == Placement::Owner && owner ? owner->frameGeometry().center() : area.center());
+    // Inside the area; a window still larger than it keeps its title bar
+    // and left edge in view.
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    // The client area, so that the frame, known or not yet, ends up where
+    // it was reckoned.
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
 }
 
 void Window::keyPressEvent(QKeyEvent *event)
@@ -87,6 +140,7 @@ void Window::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
     if (!event->spontaneous()) {
         m_closed = false;
+        place();
         FormShow();
     }
 }

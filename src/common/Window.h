@@ -1,7 +1,7 @@
 #pragma once
 // The base of every window of the program. Its keys behave as the operator
-// expects from it rather than from a Qt dialog: Escape closes nothing and
-// Return presses only the button that has the focus.
+// expects from it rather than from a Qt dialog: Escape closes only the
+// windows that say so, and Return presses only the button that has the focus.
 
 #include <QDialog>
 #include <QLineEdit>
@@ -12,6 +12,14 @@ class QLabel;
 class QPushButton;
 
 namespace nx {
+
+// Where a window opens each time it is shown. Either way it is kept inside
+// the available area of its screen (no part under a panel or off the edge).
+enum class Placement {
+    AsLaidOut, // where the window manager or its own state puts it (maximised windows)
+    Screen,    // centred on the screen
+    Owner,     // centred on the owner's window; on the screen without a shown owner
+};
 
 // The process-wide formats: Italian, so that Qt's own calendars, month names
 // and file choosers speak the program's language.
@@ -29,6 +37,10 @@ public:
     void closeWindow();
     // Whether the window was closed since it was last shown.
     bool wasClosed() const { return m_closed; }
+    Placement placement() const { return m_placement; }
+    // Sizes a window not sized yet to its contents and moves it where its
+    // placement says; showing the window does this before FormShow.
+    void place();
 
     // Handlers a window overrides; tests call them directly.
     virtual void FormShow() {}
@@ -40,9 +52,10 @@ protected:
     void keepOpen() { m_keepOpen = true; }
     // Fixed border, title bar without buttons.
     void setFixedFrame();
-    void centreOnScreen();
-    // Over the owner's window when there is one, else on the screen.
-    void centreOnOwner();
+    void setPlacement(Placement placement) { m_placement = placement; }
+    // Escape closes the window as its close command does, wherever the
+    // focus is (the search and list windows, which hold nothing to lose).
+    void setEscapeCloses();
 
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
@@ -51,6 +64,7 @@ protected:
 private:
     bool m_closed = false;
     bool m_keepOpen = false;
+    Placement m_placement = Placement::AsLaidOut;
 };
 
 // Named components, so that pickers and tests can find them by name.

@@ -139,9 +139,9 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
         own("cmdImporta", u"Importa", nx::art::cmdImporta, &W::cmdImportaClick),
         nx::barCommand(this, "cmdFile", &W::cmdFileClick),
         own("cmdNumerazione", u"Numerazione", nx::art::cmdNumerazione, &W::cmdNumerazioneClick),
-        own("btnLogo", u"Logo", nx::art::cmdAnteprima, &W::btnLogoClick),
+        own("btnLogo", u"Logo", nx::art::cmdImmagine, &W::btnLogoClick),
         own("cmdStampa", u"Stampa", nx::art::cmdStampa, &W::cmdStampaClick),
-        own("cmdWord", u"Esteso", nx::art::cmdPDF, &W::cmdWordClick),
+        own("cmdWord", u"Esteso", nx::art::cmdDocumento, &W::cmdWordClick),
         own("cmdDaSaldare", u"Da saldare", nx::art::cmdElenco, &W::cmdDaSaldareClick),
         nx::barCommand(this, "cmdEsporta", &W::cmdEsportaClick),
     });
@@ -216,6 +216,8 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     c.beforeNew = [this] { return readNumbering(); };
     c.clearCard = [this] { subNuovoRecord(); };
     c.afterNew = [this] { proposeNumber(); };
+    // Showing a contract leaves the lists' marked entries as they were.
+    c.fillKeepsListChoice = true;
     makeEditor(std::move(c));
 }
 

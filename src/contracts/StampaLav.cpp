@@ -606,6 +606,7 @@ TfrmStampaLav::TfrmStampaLav(QWidget *owner)
     setObjectName(QStringLiteral("frmStampaLav"));
     setWindowTitle(QStringLiteral("Stampa Contratto N.S.C."));
     setFixedFrame();
+    setPlacement(nx::Placement::Owner);
 
     imgLogo = nx::make<nx::PictureBox>(this, "imgLogo");
     imgLogo->hide();
@@ -656,7 +657,6 @@ TfrmStampaLav::TfrmStampaLav(QWidget *owner)
 
 void TfrmStampaLav::FormShow()
 {
-    centreOnOwner();
     const QImage stored = nx::loadPicture(nx::programFolder() + QStringLiteral("Logo.bmp"));
     imgLogo->setPicture(stored.isNull() ? imgTemp->picture() : stored);
 }

@@ -85,6 +85,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));
     setFixedFrame();
+    setPlacement(nx::Placement::Screen);
 
     lblMemory = nx::makeStateLabel(this, "lblMemory");
 
@@ -154,11 +155,6 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
 
     nx::onClick(btnApplica, this, &TfrmAllegaCartella::btnApplicaClick);
     nx::onClick(btnAnnulla, this, &TfrmAllegaCartella::btnAnnullaClick);
-}
-
-void TfrmAllegaCartella::FormShow()
-{
-    centreOnScreen();
 }
 
 void TfrmAllegaCartella::txtFileChange(int slot)

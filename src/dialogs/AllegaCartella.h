@@ -42,7 +42,6 @@ public:
 
     explicit TfrmAllegaCartella(QWidget *owner = nullptr);
 
-    void FormShow() override;
     // Slots are numbered 1 to 3, as the components are.
     void txtFileChange(int slot);
     void btnSfogliaClick(int slot);

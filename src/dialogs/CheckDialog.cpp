@@ -45,6 +45,7 @@ CheckDialog::CheckDialog(QWidget *owner, const Setup &setup)
     setObjectName(QLatin1String(setup.windowName));
     setWindowTitle(setup.caption);
     setFixedFrame();
+    setPlacement(Placement::Screen);
 
     m_edit = make<QLineEdit>(this, setup.editName);
     setBold(m_edit, 20);
@@ -86,7 +87,6 @@ void CheckDialog::tidy()
 
 void CheckDialog::FormShow()
 {
-    centreOnScreen();
     m_edit->setFocus();
 }
 

@@ -222,6 +222,7 @@ TfrmLogo::TfrmLogo(QWidget *owner)
     setObjectName(QStringLiteral("frmLogo"));
     setWindowTitle(QStringLiteral("Impostazione logo Ditta"));
     setFixedFrame();
+    setPlacement(nx::Placement::Owner);
 
     const auto picture = [this](const char *name) {
         auto *box = nx::make<nx::PictureBox>(this, name);
@@ -294,7 +295,6 @@ void TfrmLogo::showDefault()
 
 void TfrmLogo::FormShow()
 {
-    centreOnOwner();
     const QImage stored = nx::loadPicture(nx::programFolder() + kLogoFile);
     if (stored.isNull())
         showDefault();

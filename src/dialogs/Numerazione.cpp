@@ -61,6 +61,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
     setObjectName(QStringLiteral("frmNumerazione"));
     setWindowTitle(QStringLiteral("Impostazione inizio numerazione"));
     setFixedFrame();
+    setPlacement(nx::Placement::Owner);
 
     lblMemory = nx::makeStateLabel(this, "lblMemory");
 
@@ -124,7 +125,6 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
 
 void TfrmNumerazione::FormShow()
 {
-    centreOnOwner();
     nx::guarded(this, [this] {
         nx::IniFile ini(nx::settingsPath());
         const QString section = nx::numberingSection(nx::trim(lblMemory->text()));

@@ -56,4 +56,5 @@ TfrmTrovaMulte::TfrmTrovaMulte(QWidget *owner)
     setObjectName(QStringLiteral("frmTrovaMulte"));
     bindFilterEdits({&txtNumVerb, &txtDataVerb, &txtEnteVerb, &txtAgente, &txtCliente, &txtCodFisc, &txtTarga,
                      &txtInfrazione, &txtArticolo, &txtEsito});
+    setFilterColumns(2);
 }

@@ -72,7 +72,12 @@ std::vector<nx::CardGroup> cardGroups()
 {
     return {
         {QStringLiteral(" Data scadenza: "), {{{"txtGiorno", 2}, {"txtMese", 3}, {"lblAnno", 2}}}},
-        {QStringLiteral(" Ora appuntamento: "), {{{"txtOreApp", 2}, {"txtMinutiApp", 2}, {"txtAvviso", 3}}}},
+        {QStringLiteral(" Ora appuntamento: "), {{{"txtOreApp", 2},
+           {"txtMinutiApp", 2},
+           {.component = "txtAvviso",
+            .span = 6,
+            .before = QStringLiteral("Avvisa n."),
+            .after = QStringLiteral("giorni prima della scadenza.")}}}},
         {QStringLiteral("Proprietario"),
          {{{"txtConducente", 6},
            {"txtCodFisc", 3, "btnCodFisc", nx::art::btnControlla, QStringLiteral("Controlla il codice fiscale.")},
@@ -105,6 +110,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
     auto *txtAvviso = findChild<QLineEdit *>(QStringLiteral("txtAvviso"));
     nx::makeDigitEdit(txtAvviso);
     txtAvviso->setAlignment(Qt::AlignCenter);
+    txtAvviso->setFixedWidth(txtAvviso->fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 16);
     auto *txtCosto = findChild<QLineEdit *>(QStringLiteral("txtCosto"));
     nx::makeAmountEdit(txtCosto);
     txtCosto->setText(QStringLiteral("0,00"));

@@ -15,6 +15,7 @@ AboutBox::AboutBox(QWidget *owner, const AboutBoxDesign &design)
     setObjectName(QLatin1String(design.objectName));
     setWindowTitle(design.caption);
     setFixedFrame();
+    setPlacement(Placement::Screen);
 
     m_picture = new Picture(this, design.pictureName, design.picture, design.pictureSize, QStringLiteral("Noltrix"));
     m_icon = new Picture(this, design.iconName, design.icon, QSize(30, 30));
@@ -42,7 +43,6 @@ AboutBox::AboutBox(QWidget *owner, const AboutBoxDesign &design)
 
 void AboutBox::FormShow()
 {
-    centreOnScreen();
     btnChiudi->setFocus();
 }
 

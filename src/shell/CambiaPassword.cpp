@@ -39,6 +39,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
     setObjectName(QStringLiteral("frmCambiaPassword"));
     setWindowTitle(QStringLiteral(" Modifica Password"));
     setFixedFrame();
+    setPlacement(nx::Placement::Screen);
 
     const auto passwordEdit = [this](const char *name) {
         auto *e = nx::make<QLineEdit>(this, name);
@@ -95,7 +96,6 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
 
 void TfrmCambiaPassword::FormShow()
 {
-    centreOnScreen();
     txtPasswordOld->clear();
     txtPasswordNew->clear();
     txtConferma->clear();

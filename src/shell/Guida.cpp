@@ -23,6 +23,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     setObjectName(QStringLiteral("frmGuida"));
     setWindowTitle(QStringLiteral(" Guida all'utilizzo del software"));
     setFixedFrame();
+    setPlacement(nx::Placement::Screen);
     setFixedSize(670, 572);
 
     lblTitolo = nx::makeLabel(this, QStringLiteral("Argomento della guida."), "lblTitolo");
@@ -65,7 +66,6 @@ TfrmGuida::TfrmGuida(QWidget *owner)
 
 void TfrmGuida::FormShow()
 {
-    centreOnScreen();
     btnChiudi->setFocus();
 }
 

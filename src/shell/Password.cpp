@@ -22,6 +22,7 @@ TfrmPassword::TfrmPassword(QWidget *owner)
     setObjectName(QStringLiteral("frmPassword"));
     setWindowTitle(QStringLiteral(" Noltrix - Accesso"));
     setFixedFrame();
+    setPlacement(nx::Placement::Screen);
 
     auto *text = new QVBoxLayout;
     text->setSpacing(2);
@@ -71,7 +72,6 @@ TfrmPassword::TfrmPassword(QWidget *owner)
 
 void TfrmPassword::FormShow()
 {
-    centreOnScreen();
     txtPassword->setFocus();
 }
 

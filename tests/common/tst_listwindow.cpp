@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <memory>
+#include <optional>
 
 namespace {
 
@@ -584,6 +586,56 @@ private Q_SLOTS:
         QWidget *found = nx::findComponent(&target.window, "txtNome");
         QVERIFY(found && found != filter);
         QVERIFY(!nx::findComponent(&target.window, "txtAltro"));
+    }
+
+    // Escape closes a search, picker or list window as its Chiudi does,
+    // wherever the focus is in it; a window of another kind stays open.
+    void escapeCloses_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("list, find edit") << "list" << "txtTrova" << true;
+        QTest::newRow("list, its lines") << "list" << "lstRecords" << true;
+        QTest::newRow("search, a filter") << "search" << "txtNome" << true;
+        QTest::newRow("search, the results") << "results" << "txtTrova" << true;
+        QTest::newRow("picker, its year") << "year" << "txtAnno" << true;
+        QTest::newRow("another window") << "plain" << "txtNome" << false;
+    }
+    void escapeCloses()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, focus);
+        QFETCH(bool, closes);
+        nxt::TestServices t;
+        writeNames(t, {"Rossi", "Bianchi"});
+        std::unique_ptr<nx::Window> w;
+        nx::ListSetup list = setup(t);
+        list.listedOnShow = [](const char *) { return true; };
+        const std::vector<nx::SearchFilter> filters = {{"Nome:", "txtNome", "name"}};
+        if (window == u"list")
+            w = std::make_unique<nx::ListWindow>(nullptr, QStringLiteral(" Prove"), list);
+        else if (window == u"plain") {
+            w = std::make_unique<nx::Window>();
+            nx::createFieldComponents(w.get(), kView);
+        } else
+            w = std::make_unique<nx::SearchWindow>(
+                nullptr, QStringLiteral(" Trova"), setup(t), filters,
+                window == u"year" ? std::optional<nx::SearchYear>(nx::SearchYear{".pro", "Anno", "Uno", "Due"})
+                                  : std::nullopt);
+        w->show();
+        if (window == u"results")
+            static_cast<nx::SearchWindow *>(w.get())->btnCercaClick();
+        QApplication::setActiveWindow(w.get());
+        QWidget *target = w->findChild<QWidget *>(focus);
+        QVERIFY(target && target->isVisible());
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key_Escape);
+        QCOMPARE(w->wasClosed(), closes);
+        QCOMPARE(w->isVisible(), !closes);
+        if (auto *l = qobject_cast<nx::ListWindow *>(w.get()))
+            QCOMPARE(l->lstRecords->count(), 0);
+        w->hide();
     }
 
     void closingEmptiesTheList()

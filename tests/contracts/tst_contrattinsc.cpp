@@ -1,6 +1,8 @@
+#include "common/CommandArt.h"
 #include "common/CopyMap.h"
 #include "common/FieldKit.h"
 #include "common/IniFile.h"
+#include "common/Picture.h"
 #include "common/RecordEditor.h"
 #include "common/RtfWriter.h"
 #include "common/YearPanel.h"
@@ -21,6 +23,7 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QTest>
 
@@ -170,6 +173,51 @@ private Q_SLOTS:
         QCOMPARE(shown("txtCliente"), u"Bianchi Nicolò"_qs);
         QCOMPARE(shown("txtAssicurazioni"), u"RCA con franchigia di 500 €"_qs);
         QCOMPARE(position()->text(), QStringLiteral("2"));
+    }
+
+    // Showing a contract sets the list fields' texts and leaves the entries
+    // marked in their lists as they were; New clears them.
+    void loadingLeavesListChoices()
+    {
+        t->writeFile("2026.nsc", nxt::contractRecord());
+        openYear("2026");
+        const nx::Record r(kContract, nxt::contractRecord());
+        const char *const lists[] = {"txtProvRes", "txtProvNasc", "txtVeicolo", "txtAlimentazione", "txtTariffa",
+                                     "txtLivello"};
+        QMap<QString, int> marked;
+        for (const char *name : lists) {
+            auto *combo = frmContrattiNSC->findChild<QComboBox *>(QLatin1String(name));
+            QVERIFY2(combo && combo->count() > 0, name);
+            combo->setCurrentIndex(combo->count() - 1);
+            marked[name] = combo->count() - 1;
+        }
+        frmContrattiNSC->cmdPrimoClick();
+        for (const char *name : lists) {
+            auto *combo = frmContrattiNSC->findChild<QComboBox *>(QLatin1String(name));
+            QCOMPARE(combo->currentIndex(), marked[name]);
+            QCOMPARE(combo->currentText(), r.text(kContract.indexOfComponent(name)));
+        }
+        frmContrattiNSC->cmdNuovoClick();
+        for (const char *name : lists)
+            QCOMPARE(frmContrattiNSC->findChild<QComboBox *>(QLatin1String(name))->currentIndex(), -1);
+    }
+
+    // The extended contract is a text document to finish, the logo a picture.
+    void commandPictures_data()
+    {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<void *>("art");
+        QTest::newRow("Esteso") << "cmdWord" << reinterpret_cast<void *>(&nx::art::cmdDocumento);
+        QTest::newRow("Logo") << "btnLogo" << reinterpret_cast<void *>(&nx::art::cmdImmagine);
+        QTest::newRow("Stampa") << "cmdStampa" << reinterpret_cast<void *>(&nx::art::cmdStampa);
+    }
+    void commandPictures()
+    {
+        QFETCH(QString, command);
+        QFETCH(void *, art);
+        auto *picture = frmContrattiNSC->findChild<nx::Picture *>(command);
+        QVERIFY(picture);
+        QCOMPARE(reinterpret_cast<void *>(picture->art()), art);
     }
 
     void flagLoadsOnlyFromSiOrNo_data()

@@ -6,10 +6,13 @@
 #include "shell/Guida.h"
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
+#include "support/Layout.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -110,6 +113,32 @@ private Q_SLOTS:
         QMap<QString, QString> expected = nxt::fullFineCard();
         expected["lblPosizione"] = "1";
         QCOMPARE(nxt::fineCard(), expected);
+    }
+
+    // The ten filters stand in two columns, two to a row in filter order;
+    // Return still goes through them in that order.
+    void searchFiltersInTwoColumns()
+    {
+        TfrmTrovaMulte w;
+        w.show();
+        const QList<QLineEdit *> edits = {w.txtNumVerb, w.txtDataVerb, w.txtEnteVerb, w.txtAgente,     w.txtCliente,
+                                          w.txtCodFisc, w.txtTarga,    w.txtInfrazione, w.txtArticolo, w.txtEsito};
+        const QStringList captions = {"Verbale n.",          "Data verbale:",   "Ente emittente:",
+                                      "Agente accertatore:", "Cliente responsabile:", "Codice fiscale Cliente:",
+                                      "Targa veicolo:",      "Infrazione:",     "Articolo violato:",
+                                      "Esito ricorso:"};
+        for (int i = 0; i < edits.size(); ++i) {
+            QLabel *caption = nxt::shownLabel(&w, captions[i]);
+            QVERIFY2(caption && nxt::leftOnTheLine(caption, edits[i]), qPrintable(captions[i]));
+            if (i % 2)
+                QVERIFY2(nxt::leftOnTheLine(edits[i - 1], caption), qPrintable(captions[i]));
+            else if (i > 0)
+                QVERIFY2(nxt::above(edits[i - 2], edits[i]), qPrintable(captions[i]));
+        }
+        QApplication::setActiveWindow(&w);
+        w.txtAgente->setFocus();
+        QTest::keyClick(w.txtAgente, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w.txtCliente);
     }
 
     void searchOfAnotherTagWritesNothing()

@@ -10,6 +10,7 @@
 #include "shell/Avvio.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
+#include "support/Layout.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -257,6 +258,18 @@ private Q_SLOTS:
         QVERIFY(caption->parentWidget() != frmScadenzario->panAvvio);
         QCOMPARE(frmScadenzario->panAvvio->txtAnno->parentWidget(), caption->parentWidget());
         QCOMPARE(frmScadenzario->panAvvio->lblApri->parentWidget(), caption->parentWidget());
+    }
+
+    // The notice days read as one sentence on the edit's own line.
+    void noticeDaysReadAsASentence()
+    {
+        openYear("2026");
+        QLabel *before = nxt::shownLabel(frmScadenzario, "Avvisa n.");
+        QLabel *after = nxt::shownLabel(frmScadenzario, "giorni prima della scadenza.");
+        QVERIFY(before && after);
+        QVERIFY(nxt::leftOnTheLine(before, get("txtAvviso")));
+        QVERIFY(nxt::leftOnTheLine(get("txtAvviso"), after));
+        QVERIFY(!nxt::shownLabel(frmScadenzario, "Avvisa n. giorni prima della scadenza:"));
     }
 
     void combosTakeNoTypingAndDropStrangers()

@@ -19,6 +19,11 @@ const VehicleText kVehicleTexts[6] = {
     {"txtTarga", "memTarga", 30, "Targa:", true},
 };
 
+namespace {
+// On screen: type, make and model, fuel, registration, colour, plate.
+const int kVehicleShown[6] = {0, 1, 4, 3, 2, 5};
+} // namespace
+
 const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
 {
     // The quote and credit-note editors fill in their getters as they land.
@@ -33,7 +38,11 @@ const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
 } // namespace nx
 
 TfrmDatiVeicolo::TfrmDatiVeicolo(QWidget *owner, const std::vector<nx::VehicleDialogTarget> &targets)
-    : nx::LabelDialog(owner, {"frmDatiVeicolo", QStringLiteral(" Dati veicolo"), nx::kVehicleTexts, 6}, targets)
+    : nx::LabelDialog(owner, {.objectName = "frmDatiVeicolo",
+                                      .caption = QStringLiteral(" Dati veicolo"),
+                                      .fields = nx::kVehicleTexts,
+                                      .count = 6,
+                                      .shownOrder = nx::kVehicleShown}, targets)
 {
     QLineEdit **edits[] = {&txtVeicolo, &txtMarca, &txtColore, &txtImmatricolazione, &txtAlimentazione, &txtTarga};
     for (int i = 0; i < 6; ++i)

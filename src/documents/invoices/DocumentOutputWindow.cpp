@@ -46,6 +46,7 @@ DocumentOutputWindow::DocumentOutputWindow(const DocumentKind &kind, OutputActio
     const OutputTexts &t = textsOf(kind.output, action);
     setWindowTitle(t.caption);
     setFixedFrame();
+    setPlacement(Placement::Owner);
 
     imgLogo = make<PictureBox>(this, "imgLogo");
     imgLogo->hide();
@@ -112,7 +113,6 @@ void DocumentOutputWindow::paintEvent(QPaintEvent *)
 
 void DocumentOutputWindow::FormShow()
 {
-    centreOnOwner();
     const QImage stored = loadPicture(programFolder() + QStringLiteral("Logo.bmp"));
     imgLogo->setPicture(stored.isNull() ? imgTemp->picture() : stored);
 }

@@ -35,12 +35,15 @@ LabelDialog::LabelDialog(QWidget *owner, const LabelDialogSetup &setup, const st
     setObjectName(QLatin1String(setup.objectName));
     setWindowTitle(setup.caption);
     setFixedFrame();
+    setPlacement(Placement::Owner);
 
     lblMemory = makeStateLabel(this, "lblMemory");
     auto *grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(setup.columns == 1 ? 10 : 2);
-    for (int i = 0; i < setup.count; ++i) {
+    m_fields.resize(size_t(setup.count));
+    for (int place = 0; place < setup.count; ++place) {
+        const int i = setup.shownOrder ? setup.shownOrder[place] : place;
         const LabelDialogField &f = setup.fields[i];
         QWidget *w;
         QLineEdit *e;
@@ -61,7 +64,7 @@ LabelDialog::LabelDialog(QWidget *owner, const LabelDialogSetup &setup, const st
         if (f.upper)
             tidyAsTyped(w, TextRule::Upper);
         new HighlightFrame(w, frameName(QLatin1String(f.edit)));
-        m_fields.push_back(w);
+        m_fields[size_t(i)] = w;
         QLabel *caption = makeLabel(this, QString::fromUtf8(f.caption));
         auto *cell = new QHBoxLayout;
         cell->addWidget(w, 1);
@@ -71,10 +74,10 @@ LabelDialog::LabelDialog(QWidget *owner, const LabelDialogSetup &setup, const st
             cell->addWidget(clock);
         }
         if (setup.columns == 1) {
-            grid->addWidget(caption, i, 0);
-            grid->addLayout(cell, i, 1);
+            grid->addWidget(caption, place, 0);
+            grid->addLayout(cell, place, 1);
         } else {
-            const int row = 2 * (i / 2), column = i % 2;
+            const int row = 2 * (place / 2), column = place % 2;
             grid->addWidget(caption, row, column);
             grid->addLayout(cell, row + 1, column);
         }
@@ -99,14 +102,16 @@ LabelDialog::LabelDialog(QWidget *owner, const LabelDialogSetup &setup, const st
     root->addLayout(buttons);
     root->setSizeConstraint(QLayout::SetFixedSize);
 
-    // Return goes round the fields; the tab order is theirs, then the buttons.
-    for (size_t i = 0; i < m_fields.size(); ++i) {
-        QWidget *next = m_fields[(i + 1) % m_fields.size()];
-        onReturnFocus(m_fields[i], next);
-        if (i + 1 < m_fields.size())
-            setTabOrder(m_fields[i], next);
-    }
-    setTabOrder(m_fields.back(), btnAnnulla);
+    // Return goes round the fields; Tab follows them as they stand, then the
+    // buttons.
+    for (size_t i = 0; i < m_fields.size(); ++i)
+        onReturnFocus(m_fields[i], m_fields[(i + 1) % m_fields.size()]);
+    const auto shown = [&](int place) {
+        return m_fields[size_t(setup.shownOrder ? setup.shownOrder[place] : place)];
+    };
+    for (int place = 0; place + 1 < setup.count; ++place)
+        setTabOrder(shown(place), shown(place + 1));
+    setTabOrder(shown(setup.count - 1), btnAnnulla);
     setTabOrder(btnAnnulla, btnApplica);
     onClick(btnApplica, this, &LabelDialog::btnApplicaClick);
     onClick(btnAnnulla, this, &LabelDialog::btnAnnullaClick);

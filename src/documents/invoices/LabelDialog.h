@@ -46,6 +46,9 @@ struct LabelDialogSetup
     // Two columns with each caption above its field; one column with the
     // caption on the left.
     int columns = 1;
+    // The fields' order on screen and for Tab, as indices into `fields`,
+    // when it is not the order of `fields` (which Return and Apply follow).
+    const int *shownOrder = nullptr;
 };
 
 class LabelDialog : public Window

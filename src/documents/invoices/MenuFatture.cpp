@@ -59,7 +59,8 @@ TfrmMenuFatture::TfrmMenuFatture(QWidget *owner, const std::vector<nx::MenuRoute
 
     nx::YearPanelSetup year;
     year.extension = QStringLiteral(".fat");
-    year.prompt = QStringLiteral("Archivio fatture:    Anno:");
+    year.boxCaption = QStringLiteral("Archivio fatture:");
+    year.prompt = QStringLiteral("Anno:");
     year.help = [this] { imgGuidaClick(); };
     year.exit = [this] { imgEsciClick(); };
     year.accepted = [this](const QString &y) { openEditor(y); };

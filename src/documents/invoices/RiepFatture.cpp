@@ -69,6 +69,7 @@ InvoiceSummary::InvoiceSummary(SummaryPeriod period, const QString &objectName, 
 {
     setObjectName(objectName);
     setWindowState(Qt::WindowMaximized);
+    setPlacement(Placement::AsLaidOut);
     QFont mono = lstRecords->font();
     mono.setPointSize(12);
     lstRecords->setFont(mono);

@@ -20,6 +20,7 @@
 #include "shell/StartupWindows.h"
 #include "support/DocumentMaps.h"
 #include "support/Fixtures.h"
+#include "support/Layout.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -100,6 +101,18 @@ private Q_SLOTS:
     {
         nx::destroyStartupWindows();
         t.reset();
+    }
+
+    // The year entry: "Anno:" under its own heading "Archivio fatture:".
+    void menuHeadingAndYearLabel()
+    {
+        frmMenuFatture->show();
+        QLabel *heading = nxt::shownLabel(frmMenuFatture, "Archivio fatture:");
+        QLabel *year = nxt::shownLabel(frmMenuFatture, "Anno:");
+        QVERIFY(heading && year);
+        QVERIFY(nxt::above(heading, year));
+        QVERIFY(nxt::above(year, frmMenuFatture->txtAnnoFatture));
+        frmMenuFatture->hide();
     }
 
     void tileAndMenuOpenTheEditor()
@@ -826,6 +839,32 @@ private Q_SLOTS:
             const QString plate = std::string_view(v.label) == "memTarga" ? "NUOVO  A" : "nuovo";
             QCOMPARE(label(v.label)->text(), writes ? plate : QStringLiteral(" %1 ").arg(QLatin1String(v.label)));
         }
+    }
+
+    // The fields stand, and Tab goes, in the order of the dialog's table;
+    // Return keeps its own round (above).
+    void vehicleDialogFieldOrder()
+    {
+        TfrmDatiVeicolo d;
+        d.show();
+        QApplication::setActiveWindow(&d);
+        const QList<QWidget *> shown = {d.txtVeicolo, d.txtMarca,  d.txtAlimentazione, d.txtImmatricolazione,
+                                        d.txtColore,  d.txtTarga};
+        const QStringList captions = {"Tipo veicolo:", "Marca e modello:", "Alimentazione:", "Data immatricolazione:",
+                                      "Colore:",      "Targa:"};
+        for (int i = 0; i < shown.size(); ++i) {
+            QLabel *caption = nxt::shownLabel(&d, captions[i]);
+            QVERIFY2(caption, qPrintable(captions[i]));
+            QVERIFY(nxt::leftOnTheLine(caption, shown[i]));
+            if (i > 0)
+                QVERIFY2(nxt::above(shown[i - 1], shown[i]), qPrintable(shown[i]->objectName()));
+        }
+        QStringList tabbed;
+        for (int i = 0; i < 5; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            tabbed << focusName();
+        }
+        QCOMPARE(tabbed, (QStringList{"txtMarca", "txtAlimentazione", "txtImmatricolazione", "txtColore", "txtTarga"}));
     }
 
     void vehicleDialogReturnCycle()
