@@ -17,4 +17,7 @@ public:
     void cmdGuidaClick() override;
 
     nx::CardReport card() const override;
+
+protected:
+    void buildComponents() override;
 };

@@ -3,7 +3,7 @@
 #include "common/CardEditorWindow.h"
 #include "maintenance/MaintenanceWindows.h"
 
-class QCalendarWidget;
+class ScheduleCalendar;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -48,13 +48,17 @@ public:
     QLabel *lblAnno;
     QLabel *lblData;
     QLabel *lblOra;
-    QCalendarWidget *calAppuntamenti;
+    ScheduleCalendar *calAppuntamenti;
     nx::Picture *btnGiorno;
     nx::Picture *btnMese;
     nx::Picture *imgPresenti;
     nx::Picture *imgAssenti;
     QLabel *lblOK;
     QPushButton *btnOK;
+
+protected:
+    // The calendar, made at the first showing.
+    void buildComponents() override;
 
 private:
     QWidget *makeStartContent();

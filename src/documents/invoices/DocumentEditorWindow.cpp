@@ -87,11 +87,15 @@ DocumentEditorWindow::DocumentEditorWindow(const DocumentKind &kind, QWidget *ow
     , m_kind(kind)
 {
     setWindowTitle(kind.windowCaption);
-    createFieldComponents(this, kind.layout);
     lblFile = makeStateLabel(this, "lblFile");
     lblAnno = makeStateLabel(this, "lblAnno");
     lblInizio = makeStateLabel(this, "lblInizio");
     lblSolare = makeStateLabel(this, "lblSolare");
+}
+
+void DocumentEditorWindow::buildComponents()
+{
+    createFieldComponents(this, m_kind.layout);
     for (const char *province : {"txtProvDitta", "txtProvCliente"})
         findChild<QComboBox *>(QLatin1String(province))->addItems(provinceCodes());
     for (const char *province : {"txtProvDitta", "txtProvCliente"})
@@ -564,6 +568,7 @@ void DocumentEditorWindow::FormClose()
 
 void DocumentEditorWindow::showPage(int page, bool focusFirstRow)
 {
+    ensureComponents();
     for (int i = 0; i < int(m_pages.size()); ++i)
         m_pages[size_t(i)]->setVisible(i + 1 == page);
     if (focusFirstRow)
@@ -572,6 +577,7 @@ void DocumentEditorWindow::showPage(int page, bool focusFirstRow)
 
 int DocumentEditorWindow::currentPage() const
 {
+    ensureComponents();
     for (int i = 0; i < int(m_pages.size()); ++i)
         if (!m_pages[size_t(i)]->isHidden())
             return i + 1;

@@ -3,33 +3,27 @@
 #include "common/CommandArt.h"
 #include "common/CommandBar.h"
 #include "common/IniFile.h"
+#include "common/Modules.h"
 #include "common/Numbers.h"
 #include "common/Picture.h"
 #include "common/PrintCopies.h"
 #include "common/Record.h"
 #include "common/RecordArchive.h"
 #include "common/Report.h"
+#include "common/Services.h"
 #include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "common/YearPanel.h"
 #include "documents/invoices/DocumentHelp.h"
 #include "documents/invoices/DocumentRecord.h"
+#include "documents/invoices/TakingsChart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsScene>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPrinter>
 #include <QPushButton>
-#include <QValueAxis>
 #include <QVBoxLayout>
 #include <numeric>
 
@@ -177,51 +171,11 @@ protected:
     }
 };
 
-// The series of twelve months, each in its month's colour, as bars (one set
-// per month, a bar series colours by set) or as a pie.
-void addSeries(QChart *chart, const std::array<double, 12> &values, bool pie, const QString &year)
-{
-    if (pie) {
-        auto *series = new QPieSeries;
-        series->setObjectName(QStringLiteral("Series1"));
-        for (size_t i = 0; i < 12; ++i) {
-            QPieSlice *slice = series->append(nx::formatNumber(values[i]), values[i]);
-            slice->setColor(nx::kChartMonths[i].colour);
-            slice->setBorderColor(QColor(0x60, 0x60, 0x60));
-            slice->setLabelVisible(values[i] > 0);
-        }
-        chart->addSeries(series);
-        return;
-    }
-    auto *bars = new QBarSeries;
-    bars->setObjectName(QStringLiteral("Series1"));
-    double top = 0;
-    for (size_t i = 0; i < 12; ++i) {
-        auto *set = new QBarSet(QString::fromUtf16(nx::kChartMonths[i].name));
-        set->append(values[i]);
-        set->setColor(nx::kChartMonths[i].colour);
-        set->setBorderColor(QColor(0x60, 0x60, 0x60));
-        // The values sit above the bars, on the background: white would vanish.
-        set->setLabelColor(Qt::black);
-        bars->append(set);
-        top = std::max(top, values[i]);
-    }
-    bars->setLabelsVisible(true);
-    bars->setLabelsPosition(QAbstractBarSeries::LabelsOutsideEnd);
-    bars->setLabelsFormat(QStringLiteral("@value"));
-    chart->addSeries(bars);
-    auto *x = new QBarCategoryAxis;
-    x->append(year);
-    auto *y = new QValueAxis;
-    y->setRange(0, top > 0 ? top * 1.12 : 1);
-    y->setLabelFormat(QStringLiteral("%.0f"));
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    bars->attachAxis(x);
-    bars->attachAxis(y);
-}
+const QString kChartTitle = QStringLiteral("Statistiche incassi annuali");
 
 } // namespace
+
+TfrmStatistiche::~TfrmStatistiche() = default;
 
 TfrmStatistiche::TfrmStatistiche(QWidget *owner)
     : nx::Window(owner)
@@ -264,22 +218,16 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
     panGrafico->setObjectName(QStringLiteral("panGrafico"));
     panGrafico->setStyleSheet(QStringLiteral("#panGrafico { background: white; }"));
     panGrafico->setAttribute(Qt::WA_StyledBackground);
-    m_chart = new QChart;
-    m_chart->setTitle(QStringLiteral("Statistiche incassi annuali"));
-    m_chart->setTitleFont(verdana(20));
-    m_chart->setTitleBrush(kTitleColour);
-    m_chart->legend()->hide();
-    m_chart->setBackgroundVisible(false);
-    ChartStats = new QChartView(m_chart, panGrafico);
-    ChartStats->setObjectName(QStringLiteral("ChartStats"));
-    ChartStats->setRenderHint(QPainter::Antialiasing);
-    ChartStats->setMinimumSize(640, 360);
+    // The chart itself comes with the first year opened.
+    m_chartHolder = new QWidget(panGrafico);
+    auto *holderLayout = new QVBoxLayout(m_chartHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
     QLabel *footer = nx::makeLabel(panGrafico, kFooter, "lblPiede");
     footer->setFont(verdana(11));
     footer->setStyleSheet(QStringLiteral("color: %1;").arg(kFooterColour.name()));
     footer->setAlignment(Qt::AlignCenter);
     auto *chartColumn = new QVBoxLayout(panGrafico);
-    chartColumn->addWidget(ChartStats, 1);
+    chartColumn->addWidget(m_chartHolder, 1);
     chartColumn->addWidget(new LegendPanel(panGrafico));
     chartColumn->addWidget(footer);
 
@@ -322,11 +270,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
 
 void TfrmStatistiche::FormShow()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
+    if (m_chart)
+        m_chart->clear();
     panContainer->hide();
     panAvvio->start();
 }
@@ -344,6 +289,11 @@ void TfrmStatistiche::btnApriClick()
 
 void TfrmStatistiche::openYear(const QString &year)
 {
+    if (!loadChart()) {
+        nx::warning(this, QStringLiteral("Attenzione: non è stato possibile caricare la libreria dei grafici; "
+                                         "le statistiche non possono essere visualizzate."));
+        return;
+    }
     lblTitolo->setText(QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + year + u'.');
     for (QLabel *m : memMesi)
         m->setText(QStringLiteral("0"));
@@ -362,14 +312,39 @@ void TfrmStatistiche::openYear(const QString &year)
     panContainer->show();
 }
 
+bool TfrmStatistiche::loadChart()
+{
+    if (m_chart)
+        return true;
+    const auto create = reinterpret_cast<nx::CreateTakingsChart>(
+        nx::moduleFunction(QStringLiteral("noltrix_chart"), "noltrix_createTakingsChart"));
+    if (!create)
+        return false;
+    m_chart.reset(create(m_chartHolder, kChartTitle, verdana(20), kTitleColour));
+    ChartStats = m_chart->view();
+    m_chartHolder->layout()->addWidget(ChartStats);
+    // Tab reaches the chart where it stands, before the buttons under it.
+    QWidget::setTabOrder(btnTorta->previousInFocusChain(), ChartStats);
+    return true;
+}
+
+nx::ChartSeries TfrmStatistiche::series() const
+{
+    nx::ChartSeries s;
+    s.values = m_values;
+    for (size_t i = 0; i < 12; ++i) {
+        s.amounts[i] = nx::formatNumber(m_values[i]);
+        s.months[i] = QString::fromUtf16(nx::kChartMonths[i].name);
+        s.colours[i] = nx::kChartMonths[i].colour;
+    }
+    s.pie = m_pie;
+    s.year = nx::trim(panAvvio->txtAnno->text());
+    return s;
+}
+
 void TfrmStatistiche::showSeries()
 {
-    m_chart->removeAllSeries();
-    for (QAbstractAxis *axis : m_chart->axes()) {
-        m_chart->removeAxis(axis);
-        delete axis;
-    }
-    addSeries(m_chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
+    m_chart->show(series());
 }
 
 void TfrmStatistiche::btnBarreClick()
@@ -397,7 +372,7 @@ void TfrmStatistiche::drawCopy(QPrinter &printer)
     const QRectF title(page.left(), page.top(), page.width(), QFontMetricsF(titleFont, &printer).height());
     p.setFont(titleFont);
     p.setPen(kTitleColour);
-    p.drawText(title, Qt::AlignHCenter | Qt::AlignTop, m_chart->title());
+    p.drawText(title, Qt::AlignHCenter | Qt::AlignTop, kChartTitle);
 
     const QFont footerFont = verdana(11);
     const qreal footerHeight = QFontMetricsF(footerFont, &printer).height();
@@ -414,15 +389,9 @@ void TfrmStatistiche::drawCopy(QPrinter &printer)
     legend.draw(p, legendBox);
 
     const QRectF box(page.left(), title.bottom() + 4 * mm, page.width(), legendBox.top() - 4 * mm - title.bottom() - 4 * mm);
-    QGraphicsScene scene;
-    auto *chart = new QChart;
-    scene.addItem(chart);
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    const QSizeF size(1000, 1000 * box.height() / box.width());
-    chart->resize(size);
-    addSeries(chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
-    scene.render(&p, box, QRectF(QPointF(0, 0), size));
+    if (!loadChart())
+        throw nx::IoFailure("the chart library could not be loaded");
+    m_chart->render(p, box, series());
     if (!p.end())
         throw nx::IoFailure("the chart could not be printed");
 }
