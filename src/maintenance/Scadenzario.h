@@ -2,8 +2,8 @@
 
 #include "common/CardEditorWindow.h"
 #include "maintenance/MaintenanceWindows.h"
+#include "maintenance/ScheduleCalendar.h"
 
-class ScheduleCalendar;
 class QComboBox;
 class QLabel;
 class QPushButton;

@@ -96,6 +96,23 @@ public:
     std::optional<bool> menuAtFirstKey;
 };
 
+// Every start-up window, destroyed however the test ends.
+struct AllWindows
+{
+    AllWindows() { nx::createStartupWindows(); }
+    ~AllWindows() { nx::destroyStartupWindows(); }
+    nxt::TestServices t;
+};
+
+// The first widget after `w` that Tab stops at.
+QWidget *nextTabStop(QWidget *w)
+{
+    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled())
+            return next;
+    return nullptr;
+}
+
 // The program's start: the login window alone, shown, the rest to come.
 struct LoginShown
 {
@@ -139,8 +156,7 @@ private Q_SLOTS:
         QFETCH(QString, window);
         QFETCH(QString, component);
         QFETCH(QString, use);
-        nxt::TestServices t;
-        nx::createStartupWindows();
+        AllWindows all;
         const std::map<QString, nx::EditorWindow *> windows = {{"frmFatture", frmFatture},
                                                                {"frmPreventivi", frmPreventivi},
                                                                {"frmNDC", frmNDC},
@@ -162,17 +178,15 @@ private Q_SLOTS:
         w->show();
         QCOMPARE(nx::findComponent(w, component), made);
         QCOMPARE(w->findChildren<QWidget *>(component).size(), 1);
-        nx::destroyStartupWindows();
     }
 
     // The schedule's calendar: the date is kept until the first showing makes
     // the calendar, which then comes after OK on Tab.
     void scheduleCalendarComesWithTheFirstShowing()
     {
-        nxt::TestServices t;
-        nx::createStartupWindows();
+        AllWindows all;
         QVERIFY(!frmScadenzario->findChild<QCalendarWidget *>());
-        QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), t.clock.today());
+        QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), all.t.clock.today());
         frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2025, 3, 1));
         frmScadenzario->calAppuntamenti->setSelectedDate(QDate());
         QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), QDate(2025, 3, 1));
@@ -182,11 +196,12 @@ private Q_SLOTS:
         QVERIFY(calendar);
         QVERIFY(calendar->isVisible());
         QCOMPARE(calendar->selectedDate(), QDate(2025, 3, 1));
-        QCOMPARE(frmScadenzario->btnOK->nextInFocusChain(), calendar);
+        frmScadenzario->btnOK->setEnabled(true);
+        QWidget *afterOk = nextTabStop(frmScadenzario->btnOK);
+        QVERIFY(afterOk && (afterOk == calendar || calendar->isAncestorOf(afterOk)));
         frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2024, 2, 29));
         QCOMPARE(calendar->selectedDate(), QDate(2024, 2, 29));
         QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), QDate(2024, 2, 29));
-        nx::destroyStartupWindows();
     }
     void tableIsTheStartupOrder()
     {

@@ -112,12 +112,12 @@ QLineEdit *DocumentEditorWindow::edit(const QString &name) const
 
 QLabel *DocumentEditorWindow::label(const QString &name) const
 {
-    return qobject_cast<QLabel *>(findComponent(const_cast<DocumentEditorWindow *>(this), name));
+    return componentOf<QLabel>(const_cast<DocumentEditorWindow *>(this), name);
 }
 
 QCheckBox *DocumentEditorWindow::box(const QString &name) const
 {
-    return qobject_cast<QCheckBox *>(findComponent(const_cast<DocumentEditorWindow *>(this), name));
+    return componentOf<QCheckBox>(const_cast<DocumentEditorWindow *>(this), name);
 }
 
 void DocumentEditorWindow::build()
