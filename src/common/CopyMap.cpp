@@ -2,6 +2,7 @@
 
 #include "common/RecordEditor.h"
 #include "common/Text.h"
+#include "common/Window.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -43,7 +44,11 @@ bool isOfKind(QWidget *w, FieldKind kind)
 
 QWidget *findComponent(QWidget *window, const QString &name)
 {
-    return window ? findIn(window, name) : nullptr;
+    if (!window)
+        return nullptr;
+    if (const auto *w = qobject_cast<const Window *>(window))
+        w->ensureComponents();
+    return findIn(window, name);
 }
 
 CopyMap editorCopyMap(const QString &tag, std::function<QWidget *()> window, const LayoutView &layout)

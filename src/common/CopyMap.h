@@ -9,10 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <vector>
-
-class QWidget;
 
 namespace nx {
 
@@ -92,6 +91,12 @@ void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const
 // A component of a window by name, not looking into the other windows it
 // owns (a picker open over an editor has edits of the same names).
 QWidget *findComponent(QWidget *window, const QString &name);
+// The same as a T: nullptr when missing or of another kind.
+template <typename T>
+T *componentOf(QWidget *window, const QString &name)
+{
+    return qobject_cast<T *>(findComponent(window, name));
+}
 
 // For the tests of every picker: what each map writes, as "tag component
 // kind" rows, and the components of a map that the target window lacks or

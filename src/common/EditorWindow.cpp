@@ -31,12 +31,12 @@ void EditorWindow::FormClose()
     hide();
 }
 
-void EditorWindow::cmdNuovoClick() { m_editor->New(); }
-void EditorWindow::cmdSalvaClick() { m_editor->Save(); }
-void EditorWindow::cmdPrimoClick() { m_editor->First(); }
-void EditorWindow::cmdIndietroClick() { m_editor->Previous(); }
-void EditorWindow::cmdAvantiClick() { m_editor->Next(); }
-void EditorWindow::cmdUltimoClick() { m_editor->Last(); }
+void EditorWindow::cmdNuovoClick() { editor().New(); }
+void EditorWindow::cmdSalvaClick() { editor().Save(); }
+void EditorWindow::cmdPrimoClick() { editor().First(); }
+void EditorWindow::cmdIndietroClick() { editor().Previous(); }
+void EditorWindow::cmdAvantiClick() { editor().Next(); }
+void EditorWindow::cmdUltimoClick() { editor().Last(); }
 void EditorWindow::cmdEsciClick() { closeWindow(); }
 
 void EditorWindow::checkTaxCode(const char *component)

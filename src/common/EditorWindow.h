@@ -19,8 +19,16 @@ public:
     explicit EditorWindow(QWidget *owner = nullptr);
     ~EditorWindow() override;
 
-    RecordEditor &editor() { return *m_editor; }
-    const RecordEditor &editor() const { return *m_editor; }
+    RecordEditor &editor()
+    {
+        ensureComponents();
+        return *m_editor;
+    }
+    const RecordEditor &editor() const
+    {
+        ensureComponents();
+        return *m_editor;
+    }
 
     // Leaving the area shows the main menu again.
     void FormClose() override;

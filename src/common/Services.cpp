@@ -1,5 +1,6 @@
 #include "common/Services.h"
 
+#include "common/Modules.h"
 #include "common/Text.h"
 
 #include <QCoreApplication>
@@ -11,14 +12,11 @@
 #include <QLabel>
 #include <QLayout>
 #include <QFileInfo>
-#include <QMediaPlayer>
-#include <QAudioOutput>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
-#include <QUrl>
 #include <QtMath>
 
 namespace nx {
@@ -197,6 +195,8 @@ public:
     }
 };
 
+// Qt Multimedia is loaded with the first sound, not at launch; without its
+// library the program stays silent.
 class MediaSound final : public SoundService
 {
 public:
@@ -204,13 +204,15 @@ public:
     {
         if (!QFileInfo::exists(path))
             return;
-        if (!m_player) {
-            m_player = std::make_unique<QMediaPlayer>();
-            m_output = std::make_unique<QAudioOutput>();
-            m_player->setAudioOutput(m_output.get());
+        if (!m_loaded) {
+            m_loaded = true;
+            using Create = SoundService *(*)();
+            if (const auto create = reinterpret_cast<Create>(moduleFunction(QStringLiteral("noltrix_sound"),
+                                                                            "noltrix_createSound")))
+                m_player.reset(create());
         }
-        m_player->setSource(QUrl::fromLocalFile(path));
-        m_player->play();
+        if (m_player)
+            m_player->play(path);
     }
 
     void stop() override
@@ -220,8 +222,8 @@ public:
     }
 
 private:
-    std::unique_ptr<QAudioOutput> m_output;
-    std::unique_ptr<QMediaPlayer> m_player;
+    bool m_loaded = false;
+    std::unique_ptr<SoundService> m_player;
 };
 
 class QtModal final : public ModalService

@@ -34,6 +34,22 @@ int Window::showModal()
     return nx::showModal(this);
 }
 
+void Window::ensureComponents() const
+{
+    if (m_componentsBuilt)
+        return;
+    // Set first: building looks its own components up by name.
+    m_componentsBuilt = true;
+    const_cast<Window *>(this)->buildComponents();
+}
+
+void Window::setVisible(bool visible)
+{
+    if (visible)
+        ensureComponents();
+    QDialog::setVisible(visible);
+}
+
 void Window::closeWindow()
 {
     close();

@@ -42,11 +42,20 @@ public:
     // placement says; showing the window does this before FormShow.
     void place();
 
+    // Builds the components a window leaves to their first use: the first
+    // showing, a lookup by name (pickers, copy maps) or a getter. Once.
+    void ensureComponents() const;
+    void setVisible(bool visible) override;
+
     // Handlers a window overrides; tests call them directly.
     virtual void FormShow() {}
     virtual void FormClose() {}
 
 protected:
+    // A window with many components builds them here rather than in its
+    // constructor, so that start-up creates it lightly.
+    virtual void buildComponents() {}
+
     // Called by FormClose: the close is refused and the window stays shown
     // (its settings could not be written).
     void keepOpen() { m_keepOpen = true; }
@@ -65,6 +74,7 @@ private:
     bool m_closed = false;
     bool m_keepOpen = false;
     Placement m_placement = Placement::AsLaidOut;
+    mutable bool m_componentsBuilt = false;
 };
 
 // Named components, so that pickers and tests can find them by name.

@@ -63,7 +63,10 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmFlotta"));
     setWindowTitle(QStringLiteral(" Noltrix - Parco Automezzi"));
+}
 
+void TfrmFlotta::buildComponents()
+{
     nx::createFieldComponents(this, kLayout);
     findChild<QComboBox *>(QStringLiteral("txtVeicolo"))->addItems(nx::vehicleTypes());
     findChild<QComboBox *>(QStringLiteral("txtAlimentazione"))->addItems(nx::fuelTypes());

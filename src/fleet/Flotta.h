@@ -20,4 +20,7 @@ public:
     void cmdGuidaClick() override;
 
     nx::CardReport card() const override;
+
+protected:
+    void buildComponents() override;
 };

@@ -21,6 +21,7 @@
 #include "maintenance/MaintenanceHelp.h"
 #include "maintenance/MaintenanceRecord.h"
 #include "maintenance/Scadenze.h"
+#include "maintenance/ScheduleCalendar.h"
 #include "maintenance/TrovaScadenzario.h"
 
 #include <QCalendarWidget>
@@ -177,7 +178,6 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
     panAvvio->addBelow(makeStartContent());
     setTabOrder(panAvvio->txtAnno, panAvvio->btnApri);
     setTabOrder(panAvvio->btnApri, btnOK);
-    setTabOrder(btnOK, calAppuntamenti);
 
     nx::EditorConfig c;
     c.layout = kLayout;
@@ -206,9 +206,7 @@ TfrmScadenzario::TfrmScadenzario(QWidget *owner)
 QWidget *TfrmScadenzario::makeStartContent()
 {
     auto *content = new QWidget(panAvvio);
-    calAppuntamenti = nx::make<QCalendarWidget>(content, "calAppuntamenti");
-    calAppuntamenti->setGridVisible(true);
-    calAppuntamenti->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    calAppuntamenti = new ScheduleCalendar(content);
     // Set once: the operator's pick stays for the rest of the run.
     calAppuntamenti->setSelectedDate(nx::today());
     btnGiorno = new nx::Picture(content, "btnGiorno", nx::art::listCommand, QSize(170, 44),
@@ -260,6 +258,11 @@ QWidget *TfrmScadenzario::makeStartContent()
     row->addWidget(nx::startBox(content, "lblInfo06", QStringLiteral("Visualizza le scadenze imminenti."), alertBox));
     row->addStretch();
     return content;
+}
+
+void TfrmScadenzario::buildComponents()
+{
+    setTabOrder(btnOK, calAppuntamenti->calendar());
 }
 
 QComboBox *TfrmScadenzario::combo(const char *name) const

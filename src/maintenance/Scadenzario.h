@@ -2,8 +2,8 @@
 
 #include "common/CardEditorWindow.h"
 #include "maintenance/MaintenanceWindows.h"
+#include "maintenance/ScheduleCalendar.h"
 
-class QCalendarWidget;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -51,13 +51,17 @@ public:
     QLabel *lblAnno;
     QLabel *lblData;
     QLabel *lblOra;
-    QCalendarWidget *calAppuntamenti;
+    ScheduleCalendar *calAppuntamenti;
     nx::Picture *btnGiorno;
     nx::Picture *btnMese;
     nx::Picture *imgPresenti;
     nx::Picture *imgAssenti;
     QLabel *lblOK;
     QPushButton *btnOK;
+
+protected:
+    // The calendar, made at the first showing.
+    void buildComponents() override;
 
 private:
     QWidget *makeStartContent();

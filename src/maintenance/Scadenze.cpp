@@ -10,8 +10,7 @@
 #include "maintenance/MaintenanceHelp.h"
 #include "maintenance/MaintenanceRecord.h"
 #include "maintenance/Scadenzario.h"
-
-#include <QCalendarWidget>
+#include "maintenance/ScheduleCalendar.h"
 
 TfrmExpImminenti *frmExpImminenti = nullptr;
 TfrmExpGiornaliere *frmExpGiornaliere = nullptr;

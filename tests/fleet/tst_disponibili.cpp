@@ -1,3 +1,4 @@
+#include "common/CopyMap.h"
 #include "common/Record.h"
 #include "common/Text.h"
 #include "fleet/Disponibili.h"
@@ -100,11 +101,11 @@ struct Editor
     }
     QString text(const char *name) const
     {
-        if (auto *e = frmFlotta->findChild<QLineEdit *>(QLatin1String(name)))
+        if (auto *e = nx::componentOf<QLineEdit>(frmFlotta, QLatin1String(name)))
             return e->text();
-        return frmFlotta->findChild<QLabel *>(QLatin1String(name))->text();
+        return nx::componentOf<QLabel>(frmFlotta, QLatin1String(name))->text();
     }
-    bool available() const { return frmFlotta->findChild<QCheckBox *>("chkDisponibile")->isChecked(); }
+    bool available() const { return nx::componentOf<QCheckBox>(frmFlotta, "chkDisponibile")->isChecked(); }
 };
 
 } // namespace
@@ -230,7 +231,7 @@ private Q_SLOTS:
                                                 + vehicle("Alfa", u"Sì"_qs)
                                                 + vehicle("Fiat", "No", same + Fields{{"colour", "SECONDO"}}));
         Editor e;
-        frmFlotta->findChild<QCheckBox *>("chkDisponibile")->setChecked(true);
+        nx::componentOf<QCheckBox>(frmFlotta, "chkDisponibile")->setChecked(true);
         TfrmDisponibili w(frmFlotta);
         w.FormShow();
         QCOMPARE(makes(w.lines()), (QStringList{"Alfa", "Fiat Panda"}));

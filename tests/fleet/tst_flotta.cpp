@@ -1,5 +1,6 @@
 #include "common/CardReport.h"
 #include "common/CommandBar.h"
+#include "common/CopyMap.h"
 #include "common/FieldKit.h"
 #include "common/Record.h"
 #include "common/RecordEditor.h"
@@ -49,7 +50,7 @@ class TestFlotta : public QObject
     std::unique_ptr<nxt::TestServices> t;
 
     template <typename T = QLineEdit>
-    T *get(const char *name) { return frmFlotta->findChild<T *>(QLatin1String(name)); }
+    T *get(const char *name) { return nx::componentOf<T>(frmFlotta, QLatin1String(name)); }
     QLineEdit *edit(const char *name) { return nx::lineEditOf(get<QWidget>(name)); }
 
     void fillRequired()
@@ -97,8 +98,8 @@ private Q_SLOTS:
             const nx::FieldDef &f = kLayout.at(i);
             const QString name = QString::fromLatin1(f.component.data(), qsizetype(f.component.size()));
             if (f.kind == nx::FieldKind::Edit || f.kind == nx::FieldKind::Combo) {
-                QCOMPARE(nx::lineEditOf(frmFlotta->findChild<QWidget *>(name))->maxLength(), f.capacity);
-                QVERIFY2(frmFlotta->findChild<QFrame *>("eff" + name.mid(3)), qPrintable(name));
+                QCOMPARE(nx::lineEditOf(nx::findComponent(frmFlotta, name))->maxLength(), f.capacity);
+                QVERIFY2(nx::componentOf<QFrame>(frmFlotta, "eff" + name.mid(3)), qPrintable(name));
             }
         }
         QCOMPARE(get<QComboBox>("txtVeicolo")->count(), 19);
@@ -128,7 +129,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, component);
         QFETCH(QString, hint);
-        QWidget *w = frmFlotta->findChild<QWidget *>(component);
+        QWidget *w = nx::findComponent(frmFlotta, component);
         QVERIFY(w);
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(w, &enter);
@@ -349,7 +350,7 @@ private Q_SLOTS:
                 tag = l->text();
             return 0;
         };
-        Q_EMIT frmFlotta->findChild<nx::Picture *>(command)->clicked();
+        Q_EMIT nx::componentOf<nx::Picture>(frmFlotta, command)->clicked();
         QCOMPARE(t->modal.shown, QStringList{window});
         QCOMPARE(owner, frmFlotta);
         if (command == "cmdTrova" || command == "cmdAllega")

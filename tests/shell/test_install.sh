@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installing puts the program and its three documents into the program folder,
+# Installing puts the program, its libraries and its three documents into the program folder,
 # adds the default password file only when there is none, and never touches
 # the operator's data on a later install.
 set -euo pipefail
@@ -34,6 +34,8 @@ listing() {
 program_files="Avviso.mp3
 Condizioni_Contrattuali_NSC.pdf
 Guida.pdf
+libnoltrix_chart.so
+libnoltrix_sound.so
 noltrix
 unins000.dll"
 

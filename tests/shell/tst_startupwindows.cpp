@@ -1,3 +1,11 @@
+#include "common/CopyMap.h"
+#include "documents/creditnotes/NDC.h"
+#include "documents/deliverynotes/DDT.h"
+#include "documents/invoices/Fatture.h"
+#include "documents/quotes/Preventivi.h"
+#include "fleet/Flotta.h"
+#include "maintenance/Scadenzario.h"
+#include "maintenance/ScheduleCalendar.h"
 #include "shell/Avvio.h"
 #include "shell/Password.h"
 #include "shell/Startup.h"
@@ -5,6 +13,8 @@
 #include "support/TestServices.h"
 
 #include <QApplication>
+#include <QCalendarWidget>
+#include <QPushButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QTest>
@@ -86,6 +96,23 @@ public:
     std::optional<bool> menuAtFirstKey;
 };
 
+// Every start-up window, destroyed however the test ends.
+struct AllWindows
+{
+    AllWindows() { nx::createStartupWindows(); }
+    ~AllWindows() { nx::destroyStartupWindows(); }
+    nxt::TestServices t;
+};
+
+// The first widget after `w` that Tab stops at.
+QWidget *nextTabStop(QWidget *w)
+{
+    for (QWidget *next = w->nextInFocusChain(); next && next != w; next = next->nextInFocusChain())
+        if ((next->focusPolicy() & Qt::TabFocus) && next->isVisibleTo(w->window()) && next->isEnabled())
+            return next;
+    return nullptr;
+}
+
 // The program's start: the login window alone, shown, the rest to come.
 struct LoginShown
 {
@@ -108,6 +135,74 @@ class TestStartupWindows : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    // The editors with many components make them on first use: a lookup by
+    // name (pickers, copy maps), the record commands, or the first showing.
+    void heavyWindowsWaitForTheirFirstUse_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("component");
+        QTest::addColumn<QString>("use");
+        const QList<std::pair<QString, QString>> windows = {{"frmFatture", "txtCliente"},
+                                                            {"frmPreventivi", "txtImporto30"},
+                                                            {"frmNDC", "chkEs01"},
+                                                            {"frmDDT", "txtTotFattura"},
+                                                            {"frmFlotta", "txtTarga"}};
+        for (const auto &[window, component] : windows)
+            for (const char *use : {"lookup", "editor", "show"})
+                QTest::addRow("%s %s", qPrintable(window), use) << window << component << QString::fromLatin1(use);
+    }
+    void heavyWindowsWaitForTheirFirstUse()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, component);
+        QFETCH(QString, use);
+        AllWindows all;
+        const std::map<QString, nx::EditorWindow *> windows = {{"frmFatture", frmFatture},
+                                                               {"frmPreventivi", frmPreventivi},
+                                                               {"frmNDC", frmNDC},
+                                                               {"frmDDT", frmDDT},
+                                                               {"frmFlotta", frmFlotta}};
+        nx::EditorWindow *w = windows.at(window);
+        QVERIFY(!w->findChild<QWidget *>(component));
+        QVERIFY(!w->panInfo);
+        if (use == "lookup")
+            QVERIFY(nx::findComponent(w, component));
+        else if (use == "editor")
+            QCOMPARE(w->editor().position(), 0);
+        else
+            w->show();
+        QCOMPARE(w->findChildren<QWidget *>(component).size(), 1);
+        QVERIFY(w->panInfo);
+        // Made once: later uses find the same components.
+        QWidget *made = w->findChild<QWidget *>(component);
+        w->show();
+        QCOMPARE(nx::findComponent(w, component), made);
+        QCOMPARE(w->findChildren<QWidget *>(component).size(), 1);
+    }
+
+    // The schedule's calendar: the date is kept until the first showing makes
+    // the calendar, which then comes after OK on Tab.
+    void scheduleCalendarComesWithTheFirstShowing()
+    {
+        AllWindows all;
+        QVERIFY(!frmScadenzario->findChild<QCalendarWidget *>());
+        QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), all.t.clock.today());
+        frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2025, 3, 1));
+        frmScadenzario->calAppuntamenti->setSelectedDate(QDate());
+        QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), QDate(2025, 3, 1));
+        QVERIFY(!frmScadenzario->findChild<QCalendarWidget *>());
+        frmScadenzario->show();
+        auto *calendar = frmScadenzario->findChild<QCalendarWidget *>("calAppuntamenti");
+        QVERIFY(calendar);
+        QVERIFY(calendar->isVisible());
+        QCOMPARE(calendar->selectedDate(), QDate(2025, 3, 1));
+        frmScadenzario->btnOK->setEnabled(true);
+        QWidget *afterOk = nextTabStop(frmScadenzario->btnOK);
+        QVERIFY(afterOk && (afterOk == calendar || calendar->isAncestorOf(afterOk)));
+        frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2024, 2, 29));
+        QCOMPARE(calendar->selectedDate(), QDate(2024, 2, 29));
+        QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), QDate(2024, 2, 29));
+    }
     void tableIsTheStartupOrder()
     {
         QStringList names;

@@ -83,11 +83,15 @@ DocumentEditorWindow::DocumentEditorWindow(const DocumentKind &kind, QWidget *ow
     , m_kind(kind)
 {
     setWindowTitle(kind.windowCaption);
-    createFieldComponents(this, kind.layout);
     lblFile = makeStateLabel(this, "lblFile");
     lblAnno = makeStateLabel(this, "lblAnno");
     lblInizio = makeStateLabel(this, "lblInizio");
     lblSolare = makeStateLabel(this, "lblSolare");
+}
+
+void DocumentEditorWindow::buildComponents()
+{
+    createFieldComponents(this, m_kind.layout);
     for (const char *province : {"txtProvDitta", "txtProvCliente"})
         findChild<QComboBox *>(QLatin1String(province))->addItems(provinceCodes());
     for (const char *province : {"txtProvDitta", "txtProvCliente"})
@@ -104,12 +108,12 @@ QLineEdit *DocumentEditorWindow::edit(const QString &name) const
 
 QLabel *DocumentEditorWindow::label(const QString &name) const
 {
-    return qobject_cast<QLabel *>(findComponent(const_cast<DocumentEditorWindow *>(this), name));
+    return componentOf<QLabel>(const_cast<DocumentEditorWindow *>(this), name);
 }
 
 QCheckBox *DocumentEditorWindow::box(const QString &name) const
 {
-    return qobject_cast<QCheckBox *>(findComponent(const_cast<DocumentEditorWindow *>(this), name));
+    return componentOf<QCheckBox>(const_cast<DocumentEditorWindow *>(this), name);
 }
 
 void DocumentEditorWindow::build()
@@ -560,6 +564,7 @@ void DocumentEditorWindow::FormClose()
 
 void DocumentEditorWindow::showPage(int page, bool focusFirstRow)
 {
+    ensureComponents();
     for (int i = 0; i < int(m_pages.size()); ++i)
         m_pages[size_t(i)]->setVisible(i + 1 == page);
     if (focusFirstRow)
@@ -568,6 +573,7 @@ void DocumentEditorWindow::showPage(int page, bool focusFirstRow)
 
 int DocumentEditorWindow::currentPage() const
 {
+    ensureComponents();
     for (int i = 0; i < int(m_pages.size()); ++i)
         if (!m_pages[size_t(i)]->isHidden())
             return i + 1;

@@ -71,6 +71,9 @@ public:
     QLabel *label(const QString &name) const;
     QCheckBox *box(const QString &name) const;
 
+protected:
+    void buildComponents() override;
+
 private:
     void build();
     QWidget *issuerPanel();

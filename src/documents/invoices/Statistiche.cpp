@@ -3,40 +3,29 @@
 #include "common/CommandArt.h"
 #include "common/CommandBar.h"
 #include "common/IniFile.h"
+#include "common/Modules.h"
 #include "common/Numbers.h"
 #include "common/Picture.h"
 #include "common/PrintCopies.h"
 #include "common/Record.h"
 #include "common/RecordArchive.h"
 #include "common/Report.h"
+#include "common/Services.h"
 #include "common/ShellHooks.h"
 #include "common/Text.h"
 #include "common/YearPanel.h"
 #include "documents/invoices/DocumentHelp.h"
 #include "documents/invoices/DocumentRecord.h"
+#include "documents/invoices/TakingsChart.h"
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
-#include <QGraphicsLayout>
-#include <QGraphicsScene>
-#include <QGraphicsSimpleTextItem>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPieSeries>
-#include <QPieSlice>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStackedBarSeries>
-#include <QValueAxis>
 #include <QVBoxLayout>
-#include <cmath>
 #include <numeric>
-#include <vector>
 
 TfrmStatistiche *frmStatistiche = nullptr;
 
@@ -182,113 +171,11 @@ protected:
     }
 };
 
-// A value axis from 0 whose ticks fall on round values (1, 2 or 5 times a
-// power of ten), with room above the highest bar for its mark.
-void roundTicks(QValueAxis *axis, double top)
-{
-    const double want = std::max(top * 1.1, 5.0);
-    double step = std::pow(10.0, std::floor(std::log10(want / 5)));
-    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
-        if (want / (step * m) <= 6) {
-            step *= m;
-            break;
-        }
-    }
-    const int intervals = int(std::ceil(want / step));
-    axis->setRange(0, step * intervals);
-    axis->setTickCount(intervals + 1);
-    axis->setLabelFormat(QStringLiteral("%.0f"));
-}
-
-const QString kMarkTag = QStringLiteral("Series1Mark");
-
-// The series of twelve months, each in its month's colour, as bars or as a pie.
-void addSeries(QChart *chart, const std::array<double, 12> &values, bool pie, const QString &year)
-{
-    if (pie) {
-        auto *series = new QPieSeries;
-        series->setObjectName(QStringLiteral("Series1"));
-        for (size_t i = 0; i < 12; ++i) {
-            QPieSlice *slice = series->append(nx::formatNumber(values[i]), values[i]);
-            slice->setColor(nx::kChartMonths[i].colour);
-            slice->setBorderColor(QColor(0x60, 0x60, 0x60));
-            slice->setLabelVisible(values[i] > 0);
-        }
-        chart->addSeries(series);
-        return;
-    }
-    // A bar series colours by set, not by bar: each month is a set of its own
-    // with zeros in the other months, stacked, so that every month stands in
-    // its own place on the axis in its own colour.
-    auto *bars = new QStackedBarSeries;
-    bars->setObjectName(QStringLiteral("Series1"));
-    QStringList months;
-    double top = 0;
-    for (size_t i = 0; i < 12; ++i) {
-        months << QString::fromUtf16(nx::kChartMonths[i].name);
-        auto *set = new QBarSet(months.back());
-        for (size_t j = 0; j < 12; ++j)
-            set->append(j == i ? values[i] : 0.0);
-        set->setColor(nx::kChartMonths[i].colour);
-        set->setBorderColor(QColor(0x60, 0x60, 0x60));
-        bars->append(set);
-        top = std::max(top, values[i]);
-    }
-    chart->addSeries(bars);
-    auto *x = new QBarCategoryAxis;
-    x->append(months);
-    x->setTitleText(year);
-    auto *y = new QValueAxis;
-    roundTicks(y, top);
-    chart->addAxis(x, Qt::AlignBottom);
-    chart->addAxis(y, Qt::AlignLeft);
-    bars->attachAxis(x);
-    bars->attachAxis(y);
-
-    // The value marks are texts of their own: a bar series marks no bar of
-    // height 0, and here it would mark the zeros of every set.
-    std::vector<QGraphicsSimpleTextItem *> marks;
-    for (double v : values) {
-        auto *mark = new QGraphicsSimpleTextItem(nx::formatNumber(v), chart);
-        mark->setData(0, kMarkTag);
-        mark->setFont(y->labelsFont());
-        mark->setBrush(Qt::black);
-        mark->setZValue(10);
-        marks.push_back(mark);
-    }
-    qreal widest = 0;
-    for (const QString &m : months)
-        widest = std::max(widest, QFontMetricsF(x->labelsFont()).horizontalAdvance(m));
-    // Whenever the plot area moves: each mark over its bar, and the month
-    // names turned upright when they would not fit across their places.
-    const auto place = [chart, bars, x, marks, values, widest] {
-        for (size_t i = 0; i < marks.size(); ++i) {
-            const QPointF barTop = chart->mapToPosition(QPointF(qreal(i), values[i]), bars);
-            const QRectF r = marks[i]->boundingRect();
-            marks[i]->setPos(barTop.x() - r.width() / 2, barTop.y() - r.height() - 2);
-        }
-        const int angle = chart->plotArea().width() / 12 < widest + 10 ? -90 : 0;
-        if (x->labelsAngle() != angle)
-            x->setLabelsAngle(angle);
-    };
-    QObject::connect(chart, &QChart::plotAreaChanged, bars, place);
-    place();
-}
-
-// Empties the chart: series, axes and value marks.
-void clearChart(QChart *chart)
-{
-    chart->removeAllSeries();
-    for (QAbstractAxis *axis : chart->axes()) {
-        chart->removeAxis(axis);
-        delete axis;
-    }
-    for (QGraphicsItem *item : chart->childItems())
-        if (item->data(0) == kMarkTag)
-            delete item;
-}
+const QString kChartTitle = QStringLiteral("Statistiche incassi annuali");
 
 } // namespace
+
+TfrmStatistiche::~TfrmStatistiche() = default;
 
 TfrmStatistiche::TfrmStatistiche(QWidget *owner)
     : nx::Window(owner)
@@ -331,22 +218,16 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
     panGrafico->setObjectName(QStringLiteral("panGrafico"));
     panGrafico->setStyleSheet(QStringLiteral("#panGrafico { background: white; }"));
     panGrafico->setAttribute(Qt::WA_StyledBackground);
-    m_chart = new QChart;
-    m_chart->setTitle(QStringLiteral("Statistiche incassi annuali"));
-    m_chart->setTitleFont(verdana(20));
-    m_chart->setTitleBrush(kTitleColour);
-    m_chart->legend()->hide();
-    m_chart->setBackgroundVisible(false);
-    ChartStats = new QChartView(m_chart, panGrafico);
-    ChartStats->setObjectName(QStringLiteral("ChartStats"));
-    ChartStats->setRenderHint(QPainter::Antialiasing);
-    ChartStats->setMinimumSize(640, 360);
+    // The chart itself comes with the first year opened.
+    m_chartHolder = new QWidget(panGrafico);
+    auto *holderLayout = new QVBoxLayout(m_chartHolder);
+    holderLayout->setContentsMargins(0, 0, 0, 0);
     QLabel *footer = nx::makeLabel(panGrafico, kFooter, "lblPiede");
     footer->setFont(verdana(11));
     footer->setStyleSheet(QStringLiteral("color: %1;").arg(kFooterColour.name()));
     footer->setAlignment(Qt::AlignCenter);
     auto *chartColumn = new QVBoxLayout(panGrafico);
-    chartColumn->addWidget(ChartStats, 1);
+    chartColumn->addWidget(m_chartHolder, 1);
     chartColumn->addWidget(new LegendPanel(panGrafico));
     chartColumn->addWidget(footer);
 
@@ -389,7 +270,8 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
 
 void TfrmStatistiche::FormShow()
 {
-    clearChart(m_chart);
+    if (m_chart)
+        m_chart->clear();
     panContainer->hide();
     panAvvio->start();
 }
@@ -407,6 +289,11 @@ void TfrmStatistiche::btnApriClick()
 
 void TfrmStatistiche::openYear(const QString &year)
 {
+    if (!loadChart()) {
+        nx::warning(this, QStringLiteral("Attenzione: non è stato possibile caricare la libreria dei grafici; "
+                                         "le statistiche non possono essere visualizzate."));
+        return;
+    }
     lblTitolo->setText(QStringLiteral("Rappresentazione grafica delle fatture emesse nell'anno ") + year + u'.');
     for (QLabel *m : memMesi)
         m->setText(QStringLiteral("0"));
@@ -425,10 +312,39 @@ void TfrmStatistiche::openYear(const QString &year)
     panContainer->show();
 }
 
+bool TfrmStatistiche::loadChart()
+{
+    if (m_chart)
+        return true;
+    const auto create = reinterpret_cast<nx::CreateTakingsChart>(
+        nx::moduleFunction(QStringLiteral("noltrix_chart"), "noltrix_createTakingsChart"));
+    if (!create)
+        return false;
+    m_chart.reset(create(m_chartHolder, kChartTitle, verdana(20), kTitleColour));
+    ChartStats = m_chart->view();
+    m_chartHolder->layout()->addWidget(ChartStats);
+    // Tab reaches the chart where it stands, before the buttons under it.
+    QWidget::setTabOrder(btnTorta->previousInFocusChain(), ChartStats);
+    return true;
+}
+
+nx::ChartSeries TfrmStatistiche::series() const
+{
+    nx::ChartSeries s;
+    s.values = m_values;
+    for (size_t i = 0; i < 12; ++i) {
+        s.amounts[i] = nx::formatNumber(m_values[i]);
+        s.months[i] = QString::fromUtf16(nx::kChartMonths[i].name);
+        s.colours[i] = nx::kChartMonths[i].colour;
+    }
+    s.pie = m_pie;
+    s.year = nx::trim(panAvvio->txtAnno->text());
+    return s;
+}
+
 void TfrmStatistiche::showSeries()
 {
-    clearChart(m_chart);
-    addSeries(m_chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
+    m_chart->show(series());
 }
 
 void TfrmStatistiche::btnBarreClick()
@@ -456,7 +372,7 @@ void TfrmStatistiche::drawCopy(QPrinter &printer)
     const QRectF title(page.left(), page.top(), page.width(), QFontMetricsF(titleFont, &printer).height());
     p.setFont(titleFont);
     p.setPen(kTitleColour);
-    p.drawText(title, Qt::AlignHCenter | Qt::AlignTop, m_chart->title());
+    p.drawText(title, Qt::AlignHCenter | Qt::AlignTop, kChartTitle);
 
     const QFont footerFont = verdana(11);
     const qreal footerHeight = QFontMetricsF(footerFont, &printer).height();
@@ -473,19 +389,9 @@ void TfrmStatistiche::drawCopy(QPrinter &printer)
     legend.draw(p, legendBox);
 
     const QRectF box(page.left(), title.bottom() + 4 * mm, page.width(), legendBox.top() - 4 * mm - title.bottom() - 4 * mm);
-    QGraphicsScene scene;
-    auto *chart = new QChart;
-    scene.addItem(chart);
-    chart->legend()->hide();
-    chart->setBackgroundVisible(false);
-    // Wide enough for the month names at the axis' own font size.
-    const QSizeF size(1200, 1200 * box.height() / box.width());
-    chart->resize(size);
-    addSeries(chart, m_values, m_pie, nx::trim(panAvvio->txtAnno->text()));
-    // A chart lays out its axes and bars when its layout runs, which on
-    // screen the event loop does; the page is drawn now.
-    chart->layout()->activate();
-    scene.render(&p, box, QRectF(QPointF(0, 0), size));
+    if (!loadChart())
+        throw nx::IoFailure("the chart library could not be loaded");
+    m_chart->render(p, box, series());
     if (!p.end())
         throw nx::IoFailure("the chart could not be printed");
 }

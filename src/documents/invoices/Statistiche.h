@@ -7,14 +7,15 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <memory>
 
-class QChart;
-class QChartView;
 class QLabel;
 class QPrinter;
 class QPushButton;
 namespace nx {
 class InfoBar;
+struct ChartSeries;
+class TakingsChart;
 class Picture;
 class YearPanel;
 } // namespace nx
@@ -48,6 +49,7 @@ class TfrmStatistiche : public nx::Window
     Q_OBJECT
 public:
     explicit TfrmStatistiche(QWidget *owner = nullptr);
+    ~TfrmStatistiche() override;
 
     // Each showing: the year panel with this year, the chart emptied.
     void FormShow() override;
@@ -71,7 +73,7 @@ public:
     QWidget *panContainer;
     QLabel *lblTitolo;
     QWidget *panGrafico; // chart, legend and footer
-    QChartView *ChartStats;
+    QWidget *ChartStats = nullptr; // the chart's view, once a year was opened
     QPushButton *btnTorta;
     QPushButton *btnBarre;
     QPushButton *btnStampa;
@@ -85,10 +87,14 @@ public:
 
 private:
     void openYear(const QString &year);
+    // Loads the chart's library and makes the chart, the first time.
+    bool loadChart();
+    nx::ChartSeries series() const;
     void showSeries();
     void drawCopy(QPrinter &printer);
 
-    QChart *m_chart;
+    QWidget *m_chartHolder;
+    std::unique_ptr<nx::TakingsChart> m_chart;
     std::array<double, 12> m_values{};
     bool m_pie = false;
 };

@@ -423,7 +423,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, component);
         QFETCH(QString, text);
-        QWidget *w = frmDDT->findChild<QWidget *>(component);
+        QWidget *w = nx::findComponent(frmDDT, component);
         QVERIFY(w);
         QString shown = w->property("text").toString();
         if (shown.isEmpty())
@@ -456,7 +456,7 @@ private Q_SLOTS:
         open();
         frmDDT->panInfo->setText(QStringLiteral("prima"));
         QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(frmDDT->findChild<QWidget *>(component), &enter);
+        QCoreApplication::sendEvent(nx::findComponent(frmDDT, component), &enter);
         QCOMPARE(frmDDT->panInfo->text(), hint);
     }
 
@@ -474,7 +474,7 @@ private Q_SLOTS:
         for (const char *absent : {"memVeicolo", "memMarca", "memColore", "memImmatricolazione", "memAlimentazione",
                                    "memTarga", "cmdDatiComputer", "cmdAntVeicolo", "cmdImporta", "cmdRiepMensile",
                                    "cmdRiepTrimestrale", "cmdRiepAnnuale"})
-            QVERIFY2(!frmDDT->findChild<QWidget *>(absent), absent);
+            QVERIFY2(!nx::findComponent(frmDDT, absent), absent);
     }
 
     // Every map that writes into the delivery-note editor finds its

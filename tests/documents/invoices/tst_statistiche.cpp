@@ -125,7 +125,8 @@ private Q_SLOTS:
         frmStatistiche->resize(width, 950);
         openYear("2014");
         QVERIFY(QTest::qWaitForWindowExposed(frmStatistiche));
-        QChartView *view = frmStatistiche->ChartStats;
+        auto *view = qobject_cast<QChartView *>(frmStatistiche->ChartStats);
+        QVERIFY(view);
         QChart *chart = view->chart();
         QApplication::processEvents();
         QCOMPARE(frmStatistiche->width(), width);

@@ -169,7 +169,7 @@ private Q_SLOTS:
     void editorTexts()
     {
         QCOMPARE(frmPreventivi->windowTitle(), QStringLiteral(" Noltrix - Archivio Preventivi"));
-        QCOMPARE(frmPreventivi->findChild<QLabel *>("titTotFattura")->text(), QStringLiteral("TOTALE PREVENTIVO:"));
+        QCOMPARE(nx::componentOf<QLabel>(frmPreventivi, "titTotFattura")->text(), QStringLiteral("TOTALE PREVENTIVO:"));
         QCOMPARE(frmPreventivi->box("chkSaldata")->text(), QStringLiteral("In sospeso"));
         bool numberTitled = false;
         for (QLabel *l : frmPreventivi->findChildren<QLabel *>())
@@ -177,8 +177,8 @@ private Q_SLOTS:
         QVERIFY(numberTitled);
         for (const char *absent : {"cmdImporta", "cmdRiepMensile", "cmdRiepTrimestrale", "cmdRiepAnnuale",
                                    "shpImporta", "shpRiepiloghi", "lblNettoPA", "lblMemory"})
-            QVERIFY2(!frmPreventivi->findChild<QWidget *>(QLatin1String(absent)), absent);
-        QVERIFY(frmFatture->findChild<nx::Picture *>("cmdImporta"));
+            QVERIFY2(!nx::findComponent(frmPreventivi, QLatin1String(absent)), absent);
+        QVERIFY(nx::componentOf<nx::Picture>(frmFatture, "cmdImporta"));
         // The record and its components are the invoice's.
         QCOMPARE(frmPreventivi->kind().layout.size, 4886);
         QCOMPARE(nx::copyMapProblems(nx::editorCopyMap("x", nullptr, kLayout), frmPreventivi), QStringList());

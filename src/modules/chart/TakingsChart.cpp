@@ -1,0 +1,186 @@
+// The takings chart on Qt Charts, in a library of its own that the takings
+// window loads the first time it opens a year.
+
+#include "documents/invoices/TakingsChart.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFontMetricsF>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QGraphicsSimpleTextItem>
+#include <QPainter>
+#include <QPieSeries>
+#include <QPieSlice>
+#include <QStackedBarSeries>
+#include <QValueAxis>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+// A value axis from 0 whose ticks fall on round values (1, 2 or 5 times a
+// power of ten), with room above the highest bar for its mark.
+void roundTicks(QValueAxis *axis, double top)
+{
+    const double want = std::max(top * 1.1, 5.0);
+    double step = std::pow(10.0, std::floor(std::log10(want / 5)));
+    for (const double m : {1.0, 2.0, 5.0, 10.0}) {
+        if (want / (step * m) <= 6) {
+            step *= m;
+            break;
+        }
+    }
+    const int intervals = int(std::ceil(want / step));
+    axis->setRange(0, step * intervals);
+    axis->setTickCount(intervals + 1);
+    axis->setLabelFormat(QStringLiteral("%.0f"));
+}
+
+const QString kMarkTag = QStringLiteral("Series1Mark");
+
+// The series of twelve months, each in its month's colour, as bars or as a pie.
+void addSeries(QChart *chart, const nx::ChartSeries &s)
+{
+    if (s.pie) {
+        auto *series = new QPieSeries;
+        series->setObjectName(QStringLiteral("Series1"));
+        for (size_t i = 0; i < 12; ++i) {
+            QPieSlice *slice = series->append(s.amounts[i], s.values[i]);
+            slice->setColor(s.colours[i]);
+            slice->setBorderColor(QColor(0x60, 0x60, 0x60));
+            slice->setLabelVisible(s.values[i] > 0);
+        }
+        chart->addSeries(series);
+        return;
+    }
+    // A bar series colours by set, not by bar: each month is a set of its own
+    // with zeros in the other months, stacked, so that every month stands in
+    // its own place on the axis in its own colour.
+    auto *bars = new QStackedBarSeries;
+    bars->setObjectName(QStringLiteral("Series1"));
+    QStringList months;
+    double top = 0;
+    for (size_t i = 0; i < 12; ++i) {
+        months << s.months[i];
+        auto *set = new QBarSet(months.back());
+        for (size_t j = 0; j < 12; ++j)
+            set->append(j == i ? s.values[i] : 0.0);
+        set->setColor(s.colours[i]);
+        set->setBorderColor(QColor(0x60, 0x60, 0x60));
+        bars->append(set);
+        top = std::max(top, s.values[i]);
+    }
+    chart->addSeries(bars);
+    auto *x = new QBarCategoryAxis;
+    x->append(months);
+    x->setTitleText(s.year);
+    auto *y = new QValueAxis;
+    roundTicks(y, top);
+    chart->addAxis(x, Qt::AlignBottom);
+    chart->addAxis(y, Qt::AlignLeft);
+    bars->attachAxis(x);
+    bars->attachAxis(y);
+
+    // The value marks are texts of their own: a bar series marks no bar of
+    // height 0, and here it would mark the zeros of every set.
+    std::vector<QGraphicsSimpleTextItem *> marks;
+    for (const QString &amount : s.amounts) {
+        auto *mark = new QGraphicsSimpleTextItem(amount, chart);
+        mark->setData(0, kMarkTag);
+        mark->setFont(y->labelsFont());
+        mark->setBrush(Qt::black);
+        mark->setZValue(10);
+        marks.push_back(mark);
+    }
+    qreal widest = 0;
+    for (const QString &m : months)
+        widest = std::max(widest, QFontMetricsF(x->labelsFont()).horizontalAdvance(m));
+    // Whenever the plot area moves: each mark over its bar, and the month
+    // names turned upright when they would not fit across their places.
+    const auto place = [chart, bars, x, marks, values = s.values, widest] {
+        for (size_t i = 0; i < marks.size(); ++i) {
+            const QPointF barTop = chart->mapToPosition(QPointF(qreal(i), values[i]), bars);
+            const QRectF r = marks[i]->boundingRect();
+            marks[i]->setPos(barTop.x() - r.width() / 2, barTop.y() - r.height() - 2);
+        }
+        const int angle = chart->plotArea().width() / 12 < widest + 10 ? -90 : 0;
+        if (x->labelsAngle() != angle)
+            x->setLabelsAngle(angle);
+    };
+    QObject::connect(chart, &QChart::plotAreaChanged, bars, place);
+    place();
+}
+
+// Empties the chart: series, axes and value marks.
+void clearChart(QChart *chart)
+{
+    chart->removeAllSeries();
+    for (QAbstractAxis *axis : chart->axes()) {
+        chart->removeAxis(axis);
+        delete axis;
+    }
+    for (QGraphicsItem *item : chart->childItems())
+        if (item->data(0) == kMarkTag)
+            delete item;
+}
+
+class QtTakingsChart final : public nx::TakingsChart
+{
+public:
+    QtTakingsChart(QWidget *parent, const QString &title, const QFont &titleFont, const QColor &titleColour)
+        : m_chart(new QChart)
+    {
+        m_chart->setTitle(title);
+        m_chart->setTitleFont(titleFont);
+        m_chart->setTitleBrush(titleColour);
+        m_chart->legend()->hide();
+        m_chart->setBackgroundVisible(false);
+        // The view owns the chart, and its parent the view.
+        m_view = new QChartView(m_chart, parent);
+        m_view->setObjectName(QStringLiteral("ChartStats"));
+        m_view->setRenderHint(QPainter::Antialiasing);
+        m_view->setMinimumSize(640, 360);
+    }
+
+    QWidget *view() override { return m_view; }
+    void clear() override { clearChart(m_chart); }
+
+    void show(const nx::ChartSeries &series) override
+    {
+        clearChart(m_chart);
+        addSeries(m_chart, series);
+    }
+
+    void render(QPainter &painter, const QRectF &box, const nx::ChartSeries &series) override
+    {
+        QGraphicsScene scene;
+        auto *chart = new QChart;
+        scene.addItem(chart);
+        chart->legend()->hide();
+        chart->setBackgroundVisible(false);
+        // Wide enough for the month names at the axis' own font size.
+        const QSizeF size(1200, 1200 * box.height() / box.width());
+        chart->resize(size);
+        addSeries(chart, series);
+        // A chart lays out its axes and bars when its layout runs, which on
+        // screen the event loop does; the page is drawn now.
+        chart->layout()->activate();
+        scene.render(&painter, box, QRectF(QPointF(0, 0), size));
+    }
+
+private:
+    QChart *m_chart;
+    QChartView *m_view;
+};
+
+} // namespace
+
+extern "C" Q_DECL_EXPORT nx::TakingsChart *noltrix_createTakingsChart(QWidget *parent, const QString &title,
+                                                                     const QFont &titleFont,
+                                                                     const QColor &titleColour)
+{
+    return new QtTakingsChart(parent, title, titleFont, titleColour);
+}
