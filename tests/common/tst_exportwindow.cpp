@@ -120,13 +120,25 @@ QByteArray fine(const QList<std::pair<const char *, QByteArray>> &fields)
 class TestExportWindow : public QObject
 {
     Q_OBJECT
+    std::unique_ptr<nxt::TestServices> m_made;
     std::unique_ptr<nxt::TestServices> t;
 
 private Q_SLOTS:
+    // The windows are made once: creating them reads nothing, and each test
+    // points them at its own folder.
+    void initTestCase()
+    {
+        m_made = std::make_unique<nxt::TestServices>();
+        nx::createStartupWindows();
+    }
+    void cleanupTestCase()
+    {
+        nx::destroyStartupWindows();
+        m_made.reset();
+    }
     void init()
     {
         t = std::make_unique<nxt::TestServices>();
-        nx::createStartupWindows();
         // Each year area points at its archive of 2026.
         frmPrenotazioni->lblFile->setText(t->path("2026.car"));
         frmContrattiNSC->lblFile->setText(t->path("2026.nsc"));
@@ -137,11 +149,7 @@ private Q_SLOTS:
         frmScadenzario->lblFile->setText(t->path("2026.sca"));
         frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 12, 12));
     }
-    void cleanup()
-    {
-        nx::destroyStartupWindows();
-        t.reset();
-    }
+    void cleanup() { t.reset(); }
 
     void unopenedArchive_data() { configurationRows(); }
     // An archive the program cannot open is not an empty one: the export
