@@ -51,6 +51,11 @@ QWidget *findComponent(QWidget *window, const QString &name)
     return findIn(window, name);
 }
 
+QWidget *findBuiltComponent(QWidget *window, const QString &name)
+{
+    return window ? findIn(window, name) : nullptr;
+}
+
 CopyMap editorCopyMap(const QString &tag, std::function<QWidget *()> window, const LayoutView &layout)
 {
     CopyMap map{tag, std::move(window), {}};

@@ -91,6 +91,9 @@ void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const
 // A component of a window by name, not looking into the other windows it
 // owns (a picker open over an editor has edits of the same names).
 QWidget *findComponent(QWidget *window, const QString &name);
+// The same among the components built so far, building none: for the
+// window's own making.
+QWidget *findBuiltComponent(QWidget *window, const QString &name);
 // The same as a T: nullptr when missing or of another kind.
 template <typename T>
 T *componentOf(QWidget *window, const QString &name)

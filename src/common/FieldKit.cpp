@@ -102,9 +102,14 @@ public:
         return trail;
     }
 
+    // The window as it stands once shown, so that its going away is seen.
+    void shown() { m_windowClass = m_window->metaObject(); }
+
     // An ordinary focus event gave the field the focus.
     void entered(QWidget *field, Qt::FocusReason reason)
     {
+        if (windowGoing())
+            return;
         if (m_field != field)
             leaveHeld();
         m_field = field;
@@ -114,6 +119,8 @@ public:
     // An ordinary focus event took the focus from the field.
     void left(QWidget *field)
     {
+        if (windowGoing())
+            return;
         if (m_field == field)
             m_field = nullptr;
         eventsOf(field)->leave();
@@ -123,6 +130,8 @@ public:
     // program put the focus on the field that holds it, which selects it.
     void follow(QObject *focus, bool again)
     {
+        if (windowGoing())
+            return;
         QWidget *now = fieldAt(focus);
         if (now == m_field) {
             if (now && again)
@@ -153,6 +162,10 @@ private:
         window->installEventFilter(this);
     }
 
+    // A window being destroyed gives up its focus: its fields' rules and the
+    // handlers they reach would act on a window that is no longer there.
+    bool windowGoing() const { return m_window->metaObject() != m_windowClass; }
+
     void leaveHeld()
     {
         const QPointer<QWidget> before = m_field;
@@ -178,6 +191,7 @@ private:
     }
 
     QWidget *m_window;
+    const QMetaObject *m_windowClass = m_window->metaObject();
     QPointer<QWidget> m_field;
     QPointer<QWindow> m_handle;
 };
@@ -250,7 +264,7 @@ bool FieldEvents::eventFilter(QObject *watched, QEvent *event)
     switch (event->type()) {
     case QEvent::Show:
         // The window is made by now: its moves can be followed.
-        FocusTrail::of(m_field->window());
+        FocusTrail::of(m_field->window())->shown();
         break;
     case QEvent::FocusIn:
     case QEvent::FocusOut: {

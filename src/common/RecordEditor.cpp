@@ -1,5 +1,6 @@
 #include "common/RecordEditor.h"
 
+#include "common/CopyMap.h"
 #include "common/FieldKit.h"
 #include "common/RecordArchive.h"
 #include "common/Text.h"
@@ -22,9 +23,12 @@ namespace {
 const QString kFlagYes = QStringLiteral("Sì");
 const QString kFlagNo = QStringLiteral("No");
 
-QWidget *findComponent(QWidget *window, std::string_view name)
+// The window's own component: a picker or dialog open over the window has
+// components of the same names, and may be made before the window builds its
+// own on first use.
+QWidget *ownComponent(QWidget *window, std::string_view name)
 {
-    QWidget *w = window->findChild<QWidget *>(QString::fromLatin1(name.data(), qsizetype(name.size())));
+    QWidget *w = findBuiltComponent(window, QString::fromLatin1(name.data(), qsizetype(name.size())));
     if (!w)
         throw std::logic_error("editor component missing: " + std::string(name));
     return w;
@@ -58,7 +62,7 @@ RecordEditor::RecordEditor(QWidget *window, EditorConfig config)
 {
     const LayoutView &l = m_config.layout;
     for (int i = 0; i < l.count; ++i) {
-        QWidget *w = findComponent(window, l.fields[i].component);
+        QWidget *w = ownComponent(window, l.fields[i].component);
         const bool ok = [&] {
             switch (l.fields[i].kind) {
             case FieldKind::Edit: return qobject_cast<QLineEdit *>(w) != nullptr;
@@ -74,14 +78,14 @@ RecordEditor::RecordEditor(QWidget *window, EditorConfig config)
                           != m_config.kept.end();
         m_bindings.push_back({l.fields[i].kind, w, kept});
     }
-    m_position = qobject_cast<QLabel *>(findComponent(window, "lblPosizione"));
+    m_position = qobject_cast<QLabel *>(ownComponent(window, "lblPosizione"));
     if (!m_position)
         throw std::logic_error("lblPosizione is not a label");
 }
 
 QWidget *RecordEditor::component(std::string_view name) const
 {
-    return findComponent(m_window, name);
+    return ownComponent(m_window, name);
 }
 
 int RecordEditor::position() const

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The program stands on floors, and no file includes one of a floor above its
 # own, by any path: src/common at the ground, then the shared dialogs, the
-# registries, the areas, and the shell on top, which only the entry includes.
+# registries, the areas, the modules loaded at run time, and the shell on top, which only the entry includes.
 # What a lower floor needs from above reaches it through the hooks and the
 # registrations made at start-up.
 set -euo pipefail
@@ -11,7 +11,9 @@ src="$source/src"
 [ -d "$src/common" ] || { echo "FAIL: $src/common is missing" >&2; exit 1; }
 
 # The folders of each floor, from the ground up.
-floors=("common" "dialogs" "customers fleet ratecard" "bookings contracts documents fines maintenance" "shell")
+# The modules (the chart and the sound) are loaded by name at run time and
+# included by nothing; they may include the floors below them.
+floors=("common" "dialogs" "customers fleet ratecard" "bookings contracts documents fines maintenance" "modules" "shell")
 
 declare -A level=()
 for i in "${!floors[@]}"; do
@@ -52,7 +54,7 @@ while IFS= read -r line; do
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" --include='*.h' --include='*.cpp' | sort)
 
 if [ -n "$bad" ]; then
-    echo "FAIL: includes that reach above their floor (common, dialogs, registries, areas, shell):" >&2
+    echo "FAIL: includes that reach above their floor (common, dialogs, registries, areas, modules, shell):" >&2
     printf '%s' "$bad" >&2
     echo "Reach the floor above through common/ShellHooks.h, the services, or a registration at start-up." >&2
     exit 1

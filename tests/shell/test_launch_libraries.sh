@@ -19,7 +19,8 @@ done
 for module in noltrix_sound:noltrix_createSound noltrix_chart:noltrix_createTakingsChart; do
     file="$build/modules/lib${module%%:*}.so"
     [ -f "$file" ] || { echo "FAIL: $file is missing" >&2; exit 1; }
-    readelf --dyn-syms -W "$file" | grep -qw "${module#*:}" ||
+    # grep reads to the end: -q would stop early and readelf fail on the pipe.
+    readelf --dyn-syms -W "$file" | grep -w "${module#*:}" >/dev/null ||
         { echo "FAIL: $file does not export ${module#*:}" >&2; exit 1; }
 done
 echo "launch: Qt Charts and Qt Multimedia load with the program's own libraries"

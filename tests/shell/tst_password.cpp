@@ -36,11 +36,6 @@ void pressKey(QWidget *w, int key, const QString &text = QString())
     QApplication::sendEvent(w, &release);
 }
 
-void focus(QWidget *w, QEvent::Type type, Qt::FocusReason reason)
-{
-    QFocusEvent e(type, reason);
-    QApplication::sendEvent(w, &e);
-}
 } // namespace
 
 class TestPassword : public QObject
@@ -165,14 +160,22 @@ private Q_SLOTS:
         QVERIFY(frame);
         QVERIFY(frame->isHidden());
         fresh.show();
-        focus(fresh.txtPassword, QEvent::FocusOut, Qt::TabFocusReason);
+        QVERIFY(QTest::qWaitForWindowActive(&fresh));
+        // The frame follows where the window's focus really is.
+        fresh.txtPassword->clearFocus();
         QVERIFY(frame->isHidden());
-        focus(fresh.txtPassword, QEvent::FocusIn, Qt::MouseFocusReason);
+        fresh.txtPassword->setFocus(Qt::MouseFocusReason);
         QVERIFY(!frame->isHidden());
         // Another window taking the focus does not leave the field.
-        focus(fresh.txtPassword, QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
         QVERIFY(!frame->isHidden());
-        focus(fresh.txtPassword, QEvent::FocusOut, Qt::TabFocusReason);
+        fresh.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&fresh));
+        QVERIFY(!frame->isHidden());
+        fresh.txtPassword->clearFocus();
         QVERIFY(frame->isHidden());
         QCOMPARE(frame->geometry(), fresh.txtPassword->geometry().adjusted(-4, -4, 4, 4));
     }

@@ -1,5 +1,7 @@
 #include "support/KindTexts.h"
 
+#include "common/CopyMap.h"
+
 #include "common/ExportWindow.h"
 #include "documents/invoices/DocumentKind.h"
 #include "documents/invoices/DocumentOutputWindow.h"
@@ -133,7 +135,7 @@ QMap<QString, QString> documentWindowTexts(QWidget *editor, TestServices &t)
         return 0;
     };
     for (const char *command : {"cmdTrova", "cmdEsporta", "cmdStampa", "cmdAnteprima", "cmdPDF"}) {
-        QWidget *c = editor->findChild<QWidget *>(QLatin1String(command));
+        QWidget *c = nx::findComponent(editor, QLatin1String(command));
         if (!c)
             qFatal("%s missing", command);
         QMetaObject::invokeMethod(c, "clicked");

@@ -13,7 +13,7 @@
 #include "documents/invoices/DocumentSearch.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
-#include "shell/Numerazione.h"
+#include "dialogs/Numerazione.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
 #include "support/TestServices.h"

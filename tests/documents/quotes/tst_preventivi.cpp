@@ -140,7 +140,7 @@ private Q_SLOTS:
     void hintsSpeakOfQuotes()
     {
         const auto hover = [](nx::DocumentEditorWindow *w, const QString &name) {
-            QWidget *c = w->findChild<QWidget *>(name);
+            QWidget *c = nx::findComponent(w, name);
             if (!c)
                 return QStringLiteral("(none)");
             w->panInfo->setText(QStringLiteral("(before)"));
