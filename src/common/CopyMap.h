@@ -57,6 +57,43 @@ void addOrReplace(std::vector<T> &list, T item, Same same)
     list.push_back(std::move(item));
 }
 
+// The start-up registrations of one kind, for the whole program, kept by
+// the key member: an entry joins the list, or replaces the entry with the
+// same key, so that registering twice changes nothing. Entries are tried in
+// the order they were registered.
+template <auto Key>
+class Registrations
+{
+    template <typename M>
+    struct Owner;
+    template <typename C, typename F>
+    struct Owner<F C::*>
+    {
+        using type = C;
+    };
+
+public:
+    using Entry = typename Owner<decltype(Key)>::type;
+    static const std::vector<Entry> &all() { return list(); }
+    static void add(Entry entry)
+    {
+        addOrReplace(list(), std::move(entry), [](const Entry &a, const Entry &b) { return same(a.*Key, b.*Key); });
+    }
+
+private:
+    static std::vector<Entry> &list()
+    {
+        static std::vector<Entry> entries;
+        return entries;
+    }
+    static bool same(const char *a, const char *b) { return qstrcmp(a, b) == 0; }
+    template <typename V>
+    static bool same(const V &a, const V &b)
+    {
+        return a == b;
+    }
+};
+
 // The callers of one picker. Each caller's area registers its maps at
 // start-up, so the picker knows none of them; they are tried in the order
 // they were registered, and registering a tag again replaces its map.

@@ -21,23 +21,16 @@ TfrmAllegaCartella *frmAllegaCartella = nullptr;
 
 namespace nx {
 
-namespace {
-std::vector<AttachmentTarget> &registeredTargets()
-{
-    static std::vector<AttachmentTarget> table;
-    return table;
-}
-} // namespace
+using AttachmentRegistrations = Registrations<&AttachmentTarget::tag>;
 
 const std::vector<AttachmentTarget> &attachmentTargets()
 {
-    return registeredTargets();
+    return AttachmentRegistrations::all();
 }
 
 void addAttachmentTarget(AttachmentTarget target)
 {
-    addOrReplace(registeredTargets(), target,
-                 [](const AttachmentTarget &a, const AttachmentTarget &b) { return qstrcmp(a.tag, b.tag) == 0; });
+    AttachmentRegistrations::add(target);
 }
 
 } // namespace nx

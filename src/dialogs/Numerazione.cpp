@@ -19,28 +19,21 @@ TfrmNumerazione *frmNumerazione = nullptr;
 
 namespace nx {
 
-namespace {
-std::vector<NumberingSection> &registeredSections()
-{
-    static std::vector<NumberingSection> sections;
-    return sections;
-}
-} // namespace
+using SectionRegistrations = Registrations<&NumberingSection::tag>;
 
 const std::vector<NumberingSection> &numberingSections()
 {
-    return registeredSections();
+    return SectionRegistrations::all();
 }
 
 void addNumberingSection(NumberingSection section)
 {
-    addOrReplace(registeredSections(), std::move(section),
-                 [](const NumberingSection &a, const NumberingSection &b) { return a.tag == b.tag; });
+    SectionRegistrations::add(std::move(section));
 }
 
 QString numberingSection(const QString &tag)
 {
-    for (const NumberingSection &s : registeredSections())
+    for (const NumberingSection &s : SectionRegistrations::all())
         if (tag == s.tag)
             return s.section;
     return {};

@@ -10,23 +10,16 @@ TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
 
 namespace nx {
 
-namespace {
-std::vector<RateRowTarget> &rowTargets()
-{
-    static std::vector<RateRowTarget> targets;
-    return targets;
-}
-} // namespace
+using RowRegistrations = Registrations<&RateRowTarget::prefix>;
 
 const std::vector<RateRowTarget> &rateRowTargets()
 {
-    return rowTargets();
+    return RowRegistrations::all();
 }
 
 void addRateRowTarget(RateRowTarget target)
 {
-    addOrReplace(rowTargets(), std::move(target),
-                 [](const RateRowTarget &a, const RateRowTarget &b) { return a.prefix == b.prefix; });
+    RowRegistrations::add(std::move(target));
 }
 
 } // namespace nx

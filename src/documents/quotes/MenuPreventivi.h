@@ -1,7 +1,6 @@
 #pragma once
 
-#include "common/Window.h"
-#include "common/YearPanel.h"
+#include "documents/invoices/DocumentMenu.h"
 #include "documents/quotes/QuoteWindows.h"
 
 #include <functional>
@@ -31,26 +30,17 @@ const std::vector<DocumentMenuEntry> &documentMenuEntries();
 
 // The entrance to the quotes, credit notes and delivery notes: the year of
 // the archive that each kind's editor opens.
-class TfrmMenuPreventivi : public nx::Window
+class TfrmMenuPreventivi : public nx::DocumentMenu
 {
     Q_OBJECT
 public:
     explicit TfrmMenuPreventivi(QWidget *owner = nullptr,
                                 const std::vector<nx::DocumentMenuEntry> &entries = nx::documentMenuEntries());
 
-    // Each showing: this year in every edit, tag "avvio", the focus on the quotes' year.
-    void FormShow() override;
-    // Shows the window of the exit tag, then hides the menu.
-    void FormClose() override;
-
     void btnApriPreventiviClick();
     void btnApriNDCClick();
     void btnApriDDTClick();
-    void imgEsciClick();
-    void imgGuidaClick();
 
-    // The entries' year panels, in the order of the table.
-    std::vector<nx::YearPanel *> panels;
     QLineEdit *txtAnnoPreventivi;
     QLineEdit *txtAnnoNDC;
     QLineEdit *txtAnnoDDT;
@@ -59,11 +49,4 @@ public:
     QPushButton *btnApriDDT;
     nx::Picture *imgGuida;
     nx::Picture *imgEsci;
-    QLabel *lblMemory;
-    QLabel *lblInformazioni;
-
-private:
-    // The year panel of an entry has accepted the year.
-    void openEditor(const nx::DocumentMenuEntry &entry, const nx::YearPanel &panel, const QString &year);
-    std::vector<nx::DocumentMenuEntry> m_entries;
 };
