@@ -16,7 +16,7 @@ TfrmRiepilogo *frmRiepilogo = nullptr;
 
 namespace {
 
-const nx::LayoutView kLayout = nx::kBookingLayout.view();
+const nx::LayoutView kSummaryView = nx::kBookingLayout.view();
 constexpr int kPickupDate = nx::kBookingLayout.index("pickupDate");
 constexpr int kPlate = nx::kBookingLayout.index("plate");
 
@@ -55,12 +55,12 @@ bool TfrmRiepilogo::load()
     const Filled filled = fillSorted([&](const char *record) {
         // A pickup date that is not a date leaves its booking out; the
         // bookings after it are still listed.
-        const std::optional<QDate> pickup = nx::parseDate(nx::storedText(record, kLayout, kPickupDate));
+        const std::optional<QDate> pickup = nx::parseDate(nx::storedText(record, kSummaryView, kPickupDate));
         if (!pickup || pickup->toJulianDay() < first || pickup->toJulianDay() > last)
             return false;
         if (anyPlate)
             return true;
-        const QByteArrayView stored = nx::storedText(record, kLayout, kPlate);
+        const QByteArrayView stored = nx::storedText(record, kSummaryView, kPlate);
         return std::search(stored.begin(), stored.end(), wanted.begin(), wanted.end(),
                            [](char s, char w) { return nx::lowerAZ(s) == w; })
                != stored.end();

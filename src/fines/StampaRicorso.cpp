@@ -8,7 +8,7 @@ TfrmStampaRicorso *frmStampaRicorso = nullptr;
 
 namespace {
 
-const QString kTag = QStringLiteral("multe");
+const QString kFinesTag = QStringLiteral("multe");
 
 // The letter as one line of pieces. A value is inserted by the RTF rule of
 // values, so a brace or a backslash in it cannot break the document.
@@ -100,7 +100,7 @@ QByteArray appealRtf(const QWidget *editor)
 } // namespace nx
 
 TfrmStampaRicorso::TfrmStampaRicorso(QWidget *owner)
-    : nx::RtfExportDialog(owner, QStringLiteral("Esporta e stampa ricorso contro multa"), kTag)
+    : nx::RtfExportDialog(owner, QStringLiteral("Esporta e stampa ricorso contro multa"), kFinesTag)
 {
     setObjectName(QStringLiteral("frmStampaRicorso"));
 }
@@ -123,5 +123,5 @@ void TfrmStampaRicorso::subRicorso()
 
 void openAppealLetter(QWidget *editor)
 {
-    nx::showFresh<TfrmStampaRicorso>(editor, [](TfrmStampaRicorso &w) { w.lblMemory->setText(kTag); });
+    nx::showFresh<TfrmStampaRicorso>(editor, [](TfrmStampaRicorso &w) { w.lblMemory->setText(kFinesTag); });
 }

@@ -30,9 +30,9 @@ QWidget *fleetEditorWindow()
 
 namespace {
 
-const nx::LayoutView kLayout = nx::kVehicleLayout.view();
+const nx::LayoutView kVehicleView = nx::kVehicleLayout.view();
 
-std::vector<nx::CardGroup> cardGroups()
+std::vector<nx::CardGroup> vehicleGroups()
 {
     return {
         {QStringLiteral("Veicolo"),
@@ -67,7 +67,7 @@ TfrmFlotta::TfrmFlotta(QWidget *owner)
 
 void TfrmFlotta::buildComponents()
 {
-    nx::createFieldComponents(this, kLayout);
+    nx::createFieldComponents(this, kVehicleView);
     findChild<QComboBox *>(QStringLiteral("txtVeicolo"))->addItems(nx::vehicleTypes());
     findChild<QComboBox *>(QStringLiteral("txtAlimentazione"))->addItems(nx::fuelTypes());
     findChild<QComboBox *>(QStringLiteral("txtStato"))
@@ -91,13 +91,13 @@ void TfrmFlotta::buildComponents()
                        &W::cmdDisponibiliClick),
         nx::barCommand(this, allega, &W::cmdAllegaClick),
     });
-    placePage(bar, kLayout, cardGroups());
+    placePage(bar, kVehicleView, vehicleGroups());
     auto *available = findChild<QCheckBox *>(QStringLiteral("chkDisponibile"));
     panInfo->attach(available,
                     QStringLiteral("Spunta questa casella per annotare che il veicolo è attualmente disponibile."));
 
     // The check box is left out of the Return chain and comes last on Tab.
-    nx::layoutReturnChain(this, kLayout);
+    nx::layoutReturnChain(this, kVehicleView);
     auto *notes = findChild<QLineEdit *>(QStringLiteral("txtNote"));
     QWidget::setTabOrder(findChild<QLineEdit *>(QStringLiteral("txtRecapito")), notes);
     QWidget::setTabOrder(notes, available);
@@ -114,7 +114,7 @@ void TfrmFlotta::buildComponents()
         nx::tidyAsTyped(findChild<QWidget *>(QLatin1String(name)), nx::TextRule::TrimUpper);
 
     nx::EditorConfig c;
-    c.layout = kLayout;
+    c.layout = kVehicleView;
     c.archivePath = nx::inProgramFolder(nx::kVehicleFile);
     c.required = {{"txtVeicolo", nx::kMissingField + QStringLiteral("il tipo di veicolo.")},
                   {"txtMarca", nx::kMissingField + QStringLiteral("la marca del veicolo.")},

@@ -20,7 +20,7 @@ namespace nx {
 
 namespace {
 
-const LayoutView kLayout = kMaintenanceLayout.view();
+const LayoutView kDeadlineView = kMaintenanceLayout.view();
 constexpr int kKeyColumn = 20;
 
 // The date picked in the schedule's calendar as "dd/mm/yyyy".
@@ -45,7 +45,7 @@ DeadlineList::DeadlineList(QWidget *owner, DeadlineSelection selection, const QS
         key.editable = true;
         s.columns.push_back(key);
         s.archivePath = [this] { return archivePath(); };
-        s.layout = kLayout;
+        s.layout = kDeadlineView;
         const help::Topic topic = help::scadenze();
         s.helpTitle = topic.title;
         s.helpParagraphs = topic.paragraphs;
@@ -72,18 +72,18 @@ void DeadlineList::fillGrid()
         break;
     }
     case DeadlineSelection::Day: {
-        const int field = kLayout.index("dueDate");
-        listed = [field, date = calendarDate()](const char *r) { return fieldText(r, kLayout, field) == date; };
+        const int field = kDeadlineView.index("dueDate");
+        listed = [field, date = calendarDate()](const char *r) { return fieldText(r, kDeadlineView, field) == date; };
         break;
     }
     case DeadlineSelection::Month: {
         const QString c = calendarDate();
         const QString month = lowerAZ(monthNames().at(c.mid(3, 2).toInt() - 1));
         const QString year = c.mid(6, 4);
-        const int monthField = kLayout.index("dueMonth");
-        const int yearField = kLayout.index("dueYear");
+        const int monthField = kDeadlineView.index("dueMonth");
+        const int yearField = kDeadlineView.index("dueYear");
         listed = [=](const char *r) {
-            return lowerAZ(fieldText(r, kLayout, monthField)) == month && fieldText(r, kLayout, yearField) == year;
+            return lowerAZ(fieldText(r, kDeadlineView, monthField)) == month && fieldText(r, kDeadlineView, yearField) == year;
         };
         break;
     }
