@@ -187,95 +187,71 @@ const std::array<quint16, 65536> &keyBytes()
     return keys;
 }
 
-// The sort keys of lines, a byte per character, end to end.
-struct LineKeys
-{
-    std::vector<uchar> bytes;
-    std::vector<qsizetype> ends; // where each line's key ends in bytes
-    bool outside = false;        // a character outside the code page: the texts decide
-    void add(const char16_t *line, qsizetype size);
-};
-
-void LineKeys::add(const char16_t *p, qsizetype n)
-{
-    const qsizetype at = qsizetype(bytes.size());
-    bytes.resize(size_t(at + n));
-    uchar *k = bytes.data() + at;
-    // a to z as the capitals, every other ASCII character as its code; the
-    // few characters past ASCII through the table.
-    char16_t any = 0;
-    for (qsizetype c = 0; c < n; ++c) {
-        any |= p[c];
-        k[c] = uchar(p[c] - (char16_t(p[c] - u'a') < 26 ? 32 : 0));
-    }
-    if (any >= 0x80) {
-        const auto &keyOf = keyBytes();
-        for (qsizetype c = 0; c < n; ++c) {
-            if (p[c] < 0x80)
-                continue;
-            const quint16 key = keyOf[p[c]];
-            outside = outside || key > 0xFF;
-            k[c] = uchar(key);
-        }
-    }
-    ends.push_back(at + n);
-}
-
 } // namespace
 
 void sortLines(QStringList &lines)
 {
-    LineKeys keys;
-    qsizetype total = 0;
-    for (const QString &l : std::as_const(lines))
-        total += l.size();
-    keys.bytes.reserve(size_t(total));
-    keys.ends.reserve(size_t(lines.size()));
-    for (const QString &l : std::as_const(lines))
-        keys.add(reinterpret_cast<const char16_t *>(l.constData()), l.size());
-    // Each line's key is made once. Its first bytes also stand in the line's
-    // entry as seven words, most significant first and zero-filled, so that
-    // most comparisons are of numbers; lines equal that far compare the rest
-    // of their keys. Same order as lineLess.
-    if (keys.outside) {
-        std::sort(lines.begin(), lines.end(), lineLess);
-        return;
-    }
+    // Each line's first characters stand in its entry as key bytes, seven
+    // words of them, most significant first and zero-filled, so that most
+    // comparisons are of numbers: a to z as the capitals, every other ASCII
+    // character as its code, the rest of the code page in code order from
+    // 0x80. Lines equal that far compare the rest of their texts as lineLess
+    // does. Same order as lineLess; a first character outside the code page
+    // leaves the order to lineLess alone.
     constexpr qsizetype kWords = 7;
     constexpr qsizetype kHead = kWords * 8;
     const qsizetype count = lines.size();
-    const uchar *const all = keys.bytes.data();
-    const qsizetype *const end = keys.ends.data();
-
     struct Entry // one cache line
     {
         quint64 words[kWords];
         quint32 line;
     };
     const auto entries = std::make_unique_for_overwrite<Entry[]>(size_t(count));
+    char16_t any = 0;
     for (qsizetype i = 0; i < count; ++i) {
-        const qsizetype from = i ? end[i - 1] : 0;
+        const QString &l = lines.at(i);
+        const char16_t *p = reinterpret_cast<const char16_t *>(l.constData());
+        const qsizetype n = std::min(l.size(), kHead);
         uchar head[kHead] = {};
-        std::memcpy(head, all + from, size_t(std::min(end[i] - from, kHead)));
+        for (qsizetype c = 0; c < n; ++c) {
+            any |= p[c];
+            head[c] = uchar(p[c] - (char16_t(p[c] - u'a') < 26 ? 32 : 0));
+        }
+        if (any >= 0x80) {
+            const auto &keyOf = keyBytes();
+            for (qsizetype c = 0; c < n; ++c) {
+                if (p[c] < 0x80)
+                    continue;
+                const quint16 key = keyOf[p[c]];
+                if (key > 0xFF) {
+                    std::sort(lines.begin(), lines.end(), lineLess);
+                    return;
+                }
+                head[c] = uchar(key);
+            }
+            any = 0;
+        }
         Entry &e = entries[size_t(i)];
         for (qsizetype w = 0; w < kWords; ++w)
             e.words[w] = qFromBigEndian<quint64>(head + 8 * w);
         e.line = quint32(i);
     }
-    std::sort(entries.get(), entries.get() + count, [all, end](const Entry &a, const Entry &b) {
+    std::sort(entries.get(), entries.get() + count, [&lines](const Entry &a, const Entry &b) {
         for (qsizetype w = 0; w < kWords; ++w)
             if (a.words[w] != b.words[w])
                 return a.words[w] < b.words[w];
-        // Equal heads: the keys agree as far as the shorter reaches or up to
-        // the head's end (zeros of a short key only ever meet zeros).
-        const qsizetype fromA = a.line ? end[a.line - 1] : 0, fromB = b.line ? end[b.line - 1] : 0;
-        const qsizetype lengthA = end[a.line] - fromA, lengthB = end[b.line] - fromB;
-        const qsizetype shorter = std::min(lengthA, lengthB);
-        if (shorter > kHead) {
-            if (const int c = std::memcmp(all + fromA + kHead, all + fromB + kHead, size_t(shorter - kHead)))
-                return c < 0;
+        // Equal heads: the lines agree as far as the shorter reaches or up
+        // to the head's end (zeros of a short line only ever meet zeros).
+        const QString &la = lines.at(a.line), &lb = lines.at(b.line);
+        const qsizetype shorter = std::min(la.size(), lb.size());
+        const char16_t *pa = reinterpret_cast<const char16_t *>(la.constData());
+        const char16_t *pb = reinterpret_cast<const char16_t *>(lb.constData());
+        for (qsizetype c = kHead; c < shorter; ++c) {
+            const char16_t ca = fold(pa[c]), cb = fold(pb[c]);
+            if (ca != cb)
+                return ca < cb;
         }
-        return lengthA < lengthB;
+        return la.size() < lb.size();
     });
     QStringList sorted;
     sorted.reserve(count);

@@ -188,6 +188,10 @@ private Q_SLOTS:
             << QStringList{QStringLiteral("X"), QString::fromLatin1("X\0", 2), QString::fromLatin1("X\0a", 3), QStringLiteral("x"),
                            QString::fromLatin1("\0", 1), QString()};
         QTest::newRow("outside the code page") << QStringList{"Ωmega", "omega", "Alfa", "ωmega"};
+        QTest::newRow("outside the code page, past the first characters")
+            << QStringList{common + "\u03a9", common + "a", common + "\u03c9x", common + "\u20ac", common, common + "\u03c9"};
+        QTest::newRow("outside the code page in a later line")
+            << QStringList{"b", "a", "Ωmega", "c", "omega"};
         // Many lines with long shared beginnings, as a big search gives.
         QStringList many;
         quint32 seed = 7;
