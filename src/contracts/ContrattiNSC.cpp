@@ -403,6 +403,6 @@ void TfrmContrattiNSC::registerTargets()
                                       CopyValue::field("txtImporto", FieldKind::Edit, "unitAmount"),
                                       CopyValue::field("txtCauzione", FieldKind::Edit, "deposit"),
                                       CopyValue::field("txtAssicurazioni", FieldKind::Edit, "insurance")}});
-    nx::addAttachmentTarget({"contrattinsc", &contractEditorWindow});
-    nx::addNumberingSection({kTag, kNumbering});
+    nx::AttachmentTargets::add({"contrattinsc", &contractEditorWindow});
+    nx::NumberingSections::add({kTag, kNumbering});
 }

@@ -209,5 +209,5 @@ void TfrmClienti::btnEmailClick()
 
 void TfrmClienti::registerTargets()
 {
-    nx::addAttachmentTarget({"clienti", &customerEditorWindow});
+    nx::AttachmentTargets::add({"clienti", &customerEditorWindow});
 }

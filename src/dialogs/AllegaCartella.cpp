@@ -19,22 +19,6 @@
 
 TfrmAllegaCartella *frmAllegaCartella = nullptr;
 
-namespace nx {
-
-using AttachmentRegistrations = Registrations<&AttachmentTarget::tag>;
-
-const std::vector<AttachmentTarget> &attachmentTargets()
-{
-    return AttachmentRegistrations::all();
-}
-
-void addAttachmentTarget(AttachmentTarget target)
-{
-    AttachmentRegistrations::add(target);
-}
-
-} // namespace nx
-
 namespace {
 
 using T = TfrmAllegaCartella;
@@ -73,7 +57,7 @@ void clearArt(QPainter &p, const QRectF &r, const QString &)
 
 TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
     : nx::Window(owner)
-    , targets(nx::attachmentTargets())
+    , targets(nx::AttachmentTargets::all())
 {
     setObjectName(QStringLiteral("frmAllegaCartella"));
     setWindowTitle(QStringLiteral(" Allega file"));

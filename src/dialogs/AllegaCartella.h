@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CopyMap.h"
 #include "common/Window.h"
 
 #include <vector>
@@ -21,8 +22,7 @@ struct AttachmentTarget
 
 // The editors registered at start-up, in the order their tags are tried;
 // registering a tag again replaces its editor.
-const std::vector<AttachmentTarget> &attachmentTargets();
-void addAttachmentTarget(AttachmentTarget target);
+using AttachmentTargets = Registrations<&AttachmentTarget::tag>;
 
 // The attachment command of an editor: opens the dialog on the editor's six
 // hidden labels and lets it write them back.

@@ -19,21 +19,9 @@ TfrmNumerazione *frmNumerazione = nullptr;
 
 namespace nx {
 
-using SectionRegistrations = Registrations<&NumberingSection::tag>;
-
-const std::vector<NumberingSection> &numberingSections()
-{
-    return SectionRegistrations::all();
-}
-
-void addNumberingSection(NumberingSection section)
-{
-    SectionRegistrations::add(std::move(section));
-}
-
 QString numberingSection(const QString &tag)
 {
-    for (const NumberingSection &s : SectionRegistrations::all())
+    for (const NumberingSection &s : NumberingSections::all())
         if (tag == s.tag)
             return s.section;
     return {};

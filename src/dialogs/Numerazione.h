@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/CopyMap.h"
 #include "common/Window.h"
 
 #include <vector>
@@ -42,8 +43,7 @@ struct NumberingSection
 
 // The sections the numbered editors registered at start-up, in the order
 // their tags are tried; registering a tag again replaces its section.
-const std::vector<NumberingSection> &numberingSections();
-void addNumberingSection(NumberingSection section);
+using NumberingSections = Registrations<&NumberingSection::tag>;
 
 // The settings section of a tag (compared exactly), or an empty text.
 QString numberingSection(const QString &tag);

@@ -190,5 +190,5 @@ void TfrmMulte::cmdGuidaClick()
 
 void TfrmMulte::registerTargets()
 {
-    nx::addAttachmentTarget({"multe", &fineEditorWindow});
+    nx::AttachmentTargets::add({"multe", &fineEditorWindow});
 }

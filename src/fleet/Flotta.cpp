@@ -174,5 +174,5 @@ nx::CardReport TfrmFlotta::card() const
 
 void TfrmFlotta::registerTargets()
 {
-    nx::addAttachmentTarget({"flotta", &fleetEditorWindow});
+    nx::AttachmentTargets::add({"flotta", &fleetEditorWindow});
 }

@@ -168,5 +168,5 @@ nx::CardReport TfrmTariffario::card() const
 
 void TfrmTariffario::registerTargets()
 {
-    nx::addAttachmentTarget({"tariffario", &rateCardEditorWindow});
+    nx::AttachmentTargets::add({"tariffario", &rateCardEditorWindow});
 }

@@ -8,22 +8,6 @@
 
 TfrmTrovaTariffa *frmTrovaTariffa = nullptr;
 
-namespace nx {
-
-using RowRegistrations = Registrations<&RateRowTarget::prefix>;
-
-const std::vector<RateRowTarget> &rateRowTargets()
-{
-    return RowRegistrations::all();
-}
-
-void addRateRowTarget(RateRowTarget target)
-{
-    RowRegistrations::add(std::move(target));
-}
-
-} // namespace nx
-
 namespace {
 
 nx::ListSetup rateSearch(const std::vector<nx::RateRowTarget> &rows)

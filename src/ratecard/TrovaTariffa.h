@@ -20,8 +20,7 @@ struct RateRowTarget
 
 // The row targets the document editors registered, in the order their tags
 // are tried; registering a prefix again replaces its target.
-const std::vector<RateRowTarget> &rateRowTargets();
-void addRateRowTarget(RateRowTarget target);
+using RateRowTargets = Registrations<&RateRowTarget::prefix>;
 
 } // namespace nx
 
@@ -34,7 +33,7 @@ public:
     static constexpr int kRows = 30;
 
     explicit TfrmTrovaTariffa(QWidget *owner = nullptr,
-                              const std::vector<nx::RateRowTarget> &rows = nx::rateRowTargets());
+                              const std::vector<nx::RateRowTarget> &rows = nx::RateRowTargets::all());
 
     // What each tag writes, in the order the tags are tried: the rate card
     // editor's own map, the rows, then the other maps callers registered.

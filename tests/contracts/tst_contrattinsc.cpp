@@ -628,7 +628,7 @@ private Q_SLOTS:
                                           nx::kRateLayout.view(), nx::kBookingLayout.view()};
         std::vector<nx::CopyMap> maps = source == 0   ? TfrmTrovaClienti::copyMaps()
                                         : source == 1 ? TfrmTrovaFlotta::copyMaps()
-                                        : source == 2 ? TfrmTrovaTariffa::copyMaps(nx::rateRowTargets())
+                                        : source == 2 ? TfrmTrovaTariffa::copyMaps(nx::RateRowTargets::all())
                                                       : TfrmImpPrenotazioni::copyMaps();
         const nx::LayoutView layout = layouts[source];
         nx::bindCopyMaps(maps, layout);

@@ -40,7 +40,7 @@ QWidget *fakeEditor() { return g_editor; }
 // The program's table with the test's editor in place of the one of a tag.
 std::vector<nx::AttachmentTarget> targetsWith(const char *tag)
 {
-    std::vector<nx::AttachmentTarget> t = nx::attachmentTargets();
+    std::vector<nx::AttachmentTarget> t = nx::AttachmentTargets::all();
     for (nx::AttachmentTarget &e : t)
         if (QLatin1String(e.tag) == QLatin1String(tag))
             e.window = fakeEditor;
@@ -91,7 +91,7 @@ void TestAllegaCartella::tagOrder()
 {
     nx::registerTargets();
     QStringList tags;
-    for (const nx::AttachmentTarget &t : nx::attachmentTargets())
+    for (const nx::AttachmentTarget &t : nx::AttachmentTargets::all())
         tags << QLatin1String(t.tag);
     QCOMPARE(tags, QStringList({"flotta", "clienti", "tariffario", "multe", "contrattinsc"}));
 }

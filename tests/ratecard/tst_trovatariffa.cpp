@@ -289,13 +289,13 @@ private Q_SLOTS:
     {
         // The four document editors' rows, none built yet, in the order tried.
         QStringList prefixes;
-        for (const nx::RateRowTarget &r : nx::rateRowTargets()) {
+        for (const nx::RateRowTarget &r : nx::RateRowTargets::all()) {
             prefixes << r.prefix;
             QVERIFY(!r.window || !r.window());
         }
         QCOMPARE(prefixes, (QStringList{"pre_art", "ndc_art", "ddt_art", "fat_art"}));
 
-        const std::vector<nx::CopyMap> maps = TfrmTrovaTariffa::copyMaps(nx::rateRowTargets());
+        const std::vector<nx::CopyMap> maps = TfrmTrovaTariffa::copyMaps(nx::RateRowTargets::all());
         QStringList tags;
         for (const nx::CopyMap &m : maps)
             tags << m.tag;

@@ -12,7 +12,7 @@ QStringList documentPickerProblems(QWidget *editor, const QString &tag, const QS
     std::vector<nx::CopyMap> maps = TfrmTrovaClienti::copyMaps();
     for (nx::CopyMap &m : TfrmTrovaFlotta::copyMaps())
         maps.push_back(std::move(m));
-    for (nx::CopyMap &m : TfrmTrovaTariffa::copyMaps(nx::rateRowTargets()))
+    for (nx::CopyMap &m : TfrmTrovaTariffa::copyMaps(nx::RateRowTargets::all()))
         maps.push_back(std::move(m));
     QStringList problems;
     QStringList tags;

@@ -743,8 +743,8 @@ void registerDocumentTargets(const DocumentKind &kind)
               CopyValue::field("memAlimentazione", FieldKind::Label, "fuel"),
               CopyValue::field("memImmatricolazione", FieldKind::Label, "registrationDate"),
               CopyValue::field("memTarga", FieldKind::Label, "plate")}});
-    addRateRowTarget({kind.rowPrefix, kind.editorWindow});
-    addNumberingSection({kind.tag, kind.numberingSection});
+    RateRowTargets::add({kind.rowPrefix, kind.editorWindow});
+    NumberingSections::add({kind.tag, kind.numberingSection});
 }
 
 } // namespace nx

@@ -382,7 +382,7 @@ private Q_SLOTS:
         std::vector<nx::CopyMap> maps = TfrmTrovaClienti::copyMaps();
         for (nx::CopyMap &m : TfrmTrovaFlotta::copyMaps())
             maps.push_back(std::move(m));
-        for (nx::CopyMap &m : TfrmTrovaTariffa::copyMaps(nx::rateRowTargets()))
+        for (nx::CopyMap &m : TfrmTrovaTariffa::copyMaps(nx::RateRowTargets::all()))
             maps.push_back(std::move(m));
         maps.push_back(nx::documentCopyMap(nx::creditNoteKind(), QStringLiteral("ndc")));
         QStringList tags;

@@ -482,7 +482,7 @@ private Q_SLOTS:
     void copyMapsFindTheirTargets()
     {
         std::vector<nx::CopyMap> maps = TfrmTrovaClienti::copyMaps();
-        for (nx::CopyMap &m : TfrmTrovaTariffa::copyMaps(nx::rateRowTargets()))
+        for (nx::CopyMap &m : TfrmTrovaTariffa::copyMaps(nx::RateRowTargets::all()))
             maps.push_back(std::move(m));
         maps.push_back(nx::documentCopyMap(nx::deliveryNoteKind(), QStringLiteral("ddt")));
         QStringList tags;

@@ -258,7 +258,7 @@ private Q_SLOTS:
         QFETCH(QString, component);
         std::vector<nx::CopyMap> maps = component == "txtCliente" ? TfrmTrovaClienti::copyMaps()
                                       : component == "memTarga"   ? TfrmTrovaFlotta::copyMaps()
-                                                                  : TfrmTrovaTariffa::copyMaps(nx::rateRowTargets());
+                                                                  : TfrmTrovaTariffa::copyMaps(nx::RateRowTargets::all());
         const nx::CopyMap *m = nx::mapForTag(maps, tag);
         QVERIFY(m);
         for (const nx::CopyValue &v : m->values)
