@@ -9,6 +9,8 @@
 #include <cstring>
 #include <memory>
 #include <stdexcept>
+#include <system_error>
+#include <thread>
 #include <utility>
 
 namespace nx {
@@ -189,6 +191,9 @@ const std::array<quint16, 65536> &keyBytes()
 
 } // namespace
 
+// From this many lines a sort runs on two threads.
+constexpr qsizetype kSortSideBySide = 20000;
+
 void sortLines(QStringList &lines)
 {
     // Each line's first characters stand in its entry as key bytes, seven
@@ -236,7 +241,7 @@ void sortLines(QStringList &lines)
             e.words[w] = qFromBigEndian<quint64>(head + 8 * w);
         e.line = quint32(i);
     }
-    std::sort(entries.get(), entries.get() + count, [&lines](const Entry &a, const Entry &b) {
+    const auto less = [&lines](const Entry &a, const Entry &b) {
         for (qsizetype w = 0; w < kWords; ++w)
             if (a.words[w] != b.words[w])
                 return a.words[w] < b.words[w];
@@ -252,11 +257,29 @@ void sortLines(QStringList &lines)
                 return ca < cb;
         }
         return la.size() < lb.size();
-    });
+    };
+    Entry *const first = entries.get();
+    // A long list is sorted as two halves side by side, then merged as the
+    // lines are put in order; a short one is not worth the thread.
+    qsizetype half = count;
+    if (count >= kSortSideBySide) {
+        try {
+            std::thread other([first, count, &less] { std::sort(first + count / 2, first + count, less); });
+            half = count / 2;
+            std::sort(first, first + half, less);
+            other.join();
+        } catch (const std::system_error &) {
+            half = count; // no thread to be had: one sort below
+        }
+    }
+    if (half == count)
+        std::sort(first, first + count, less);
     QStringList sorted;
     sorted.reserve(count);
-    for (qsizetype i = 0; i < count; ++i)
-        sorted.append(std::move(lines[entries[size_t(i)].line]));
+    for (qsizetype i = 0, j = half; i < half || j < count;) {
+        const bool right = j < count && (i == half || less(first[j], first[i]));
+        sorted.append(std::move(lines[(right ? first[j++] : first[i++]).line]));
+    }
     lines = std::move(sorted);
 }
 
