@@ -214,33 +214,18 @@ private Q_SLOTS:
             folded << l;
         }
         QTest::newRow("folded equal, past the first characters") << folded;
-    }
-    // A list long enough to be sorted as two halves and merged: in order,
-    // and every line kept once.
-    void longListSortedAsTwoHalves()
-    {
-        QStringList lines;
-        quint32 seed = 11;
-        const QStringList names{"Rossi Mario", "ROSSI MARIO", "Bianchi Anna", "bianchi anna", "Èrba Luca", "Zeta"};
+        // Long enough to be sorted as two halves and merged; every line
+        // differs, so the order alone decides every place.
+        QStringList halves;
+        const QStringList starts{"Rossi Mario", "ROSSI MARIO", "Bianchi Anna", "bianchi anna", "Èrba Luca", "Zeta"};
         for (int i = 0; i < 30000; ++i) {
             seed = seed * 1103515245u + 12345u;
-            lines << names.at(int(seed >> 16) % names.size()) + QString(20, u' ')
-                         + QString::number((seed >> 8) % 500) + QString((seed >> 4) % 40, u'x')
-                         + QStringLiteral("#%1").arg(i);
+            halves << starts.at(int(seed >> 16) % starts.size()) + QString(20, u' ')
+                          + QString::number((seed >> 8) % 500) + QString((seed >> 4) % 40, u'x')
+                          + QStringLiteral("#%1").arg(i);
         }
-        QStringList sorted = lines;
-        nx::sortLines(sorted);
-        QVERIFY(std::is_sorted(sorted.begin(), sorted.end(), nx::lineLess));
-        QStringList a = sorted, b = lines;
-        std::sort(a.begin(), a.end());
-        std::sort(b.begin(), b.end());
-        QCOMPARE(a, b);
-        QStringList byTheOrder = lines;
-        std::stable_sort(byTheOrder.begin(), byTheOrder.end(), nx::lineLess);
-        // Lines are unique ("#i"), so the order decides every place.
-        QCOMPARE(sorted, byTheOrder);
+        QTest::newRow("long enough for two halves") << halves;
     }
-
     void sortFollowsTheOrder()
     {
         QFETCH(QStringList, lines);
