@@ -68,14 +68,9 @@ CopyMap editorCopyMap(const QString &tag, std::function<QWidget *()> window, con
     return map;
 }
 
-void CallerMaps::add(CopyMap map)
-{
-    addOrReplace(m_maps, std::move(map), [](const CopyMap &a, const CopyMap &b) { return a.tag == b.tag; });
-}
-
 std::vector<CopyMap> CallerMaps::after(std::vector<CopyMap> own) const
 {
-    own.insert(own.end(), m_maps.begin(), m_maps.end());
+    own.insert(own.end(), all().begin(), all().end());
     return own;
 }
 

@@ -44,25 +44,11 @@ struct CopyMap
     std::vector<CopyValue> values;
 };
 
-// A start-up registration: item joins the list, or replaces the entry that
-// is the same as it, so that registering twice changes nothing.
-template <typename T, typename Same>
-void addOrReplace(std::vector<T> &list, T item, Same same)
-{
-    for (T &e : list)
-        if (same(e, item)) {
-            e = std::move(item);
-            return;
-        }
-    list.push_back(std::move(item));
-}
-
-// The start-up registrations of one kind, for the whole program, kept by
-// the key member: an entry joins the list, or replaces the entry with the
-// same key, so that registering twice changes nothing. Entries are tried in
-// the order they were registered.
+// Entries kept by a key member: an entry joins the list, or replaces the
+// entry with the same key, so that adding one twice changes nothing. The
+// entries are tried in the order they were added.
 template <auto Key>
-class Registrations
+class KeyedList
 {
     template <typename M>
     struct Owner;
@@ -74,39 +60,52 @@ class Registrations
 
 public:
     using Entry = typename Owner<decltype(Key)>::type;
-    static const std::vector<Entry> &all() { return list(); }
-    static void add(Entry entry)
+    void add(Entry entry)
     {
-        addOrReplace(list(), std::move(entry), [](const Entry &a, const Entry &b) { return same(a.*Key, b.*Key); });
+        for (Entry &e : m_entries)
+            if (same(e.*Key, entry.*Key)) {
+                e = std::move(entry);
+                return;
+            }
+        m_entries.push_back(std::move(entry));
     }
+    const std::vector<Entry> &all() const { return m_entries; }
 
 private:
-    static std::vector<Entry> &list()
-    {
-        static std::vector<Entry> entries;
-        return entries;
-    }
     static bool same(const char *a, const char *b) { return qstrcmp(a, b) == 0; }
     template <typename V>
     static bool same(const V &a, const V &b)
     {
         return a == b;
     }
+    std::vector<Entry> m_entries;
+};
+
+// The start-up registrations of one kind, one list for the whole program.
+template <auto Key>
+class Registrations
+{
+public:
+    using Entry = typename KeyedList<Key>::Entry;
+    static const std::vector<Entry> &all() { return list().all(); }
+    static void add(Entry entry) { list().add(std::move(entry)); }
+
+private:
+    static KeyedList<Key> &list()
+    {
+        static KeyedList<Key> entries;
+        return entries;
+    }
 };
 
 // The callers of one picker. Each caller's area registers its maps at
-// start-up, so the picker knows none of them; they are tried in the order
-// they were registered, and registering a tag again replaces its map.
-class CallerMaps
+// start-up, so the picker knows none of them.
+class CallerMaps : public KeyedList<&CopyMap::tag>
 {
 public:
-    void add(CopyMap map);
-    const std::vector<CopyMap> &maps() const { return m_maps; }
+    const std::vector<CopyMap> &maps() const { return all(); }
     // The picker's own maps followed by the callers'.
     std::vector<CopyMap> after(std::vector<CopyMap> own) const;
-
-private:
-    std::vector<CopyMap> m_maps;
 };
 
 // The map of an editor fed by its own search or list window: every field of

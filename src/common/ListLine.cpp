@@ -151,17 +151,27 @@ QString ListLine::build(const char *record) const
     return QString(reinterpret_cast<const QChar *>(line), out - line);
 }
 
-bool lineLess(const QString &a, const QString &b)
+namespace {
+
+// lineLess for lines known to agree before `from`.
+bool lineLessFrom(const QString &a, const QString &b, qsizetype from)
 {
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
     const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
-    for (qsizetype i = 0; i < n; ++i) {
+    for (qsizetype i = from; i < n; ++i) {
         const char16_t ca = fold(pa[i]), cb = fold(pb[i]);
         if (ca != cb)
             return ca < cb;
     }
     return a.size() < b.size();
+}
+
+} // namespace
+
+bool lineLess(const QString &a, const QString &b)
+{
+    return lineLessFrom(a, b, 0);
 }
 
 namespace {
@@ -247,16 +257,7 @@ void sortLines(QStringList &lines)
                 return a.words[w] < b.words[w];
         // Equal heads: the lines agree as far as the shorter reaches or up
         // to the head's end (zeros of a short line only ever meet zeros).
-        const QString &la = lines.at(a.line), &lb = lines.at(b.line);
-        const qsizetype shorter = std::min(la.size(), lb.size());
-        const char16_t *pa = reinterpret_cast<const char16_t *>(la.constData());
-        const char16_t *pb = reinterpret_cast<const char16_t *>(lb.constData());
-        for (qsizetype c = kHead; c < shorter; ++c) {
-            const char16_t ca = fold(pa[c]), cb = fold(pb[c]);
-            if (ca != cb)
-                return ca < cb;
-        }
-        return la.size() < lb.size();
+        return lineLessFrom(lines.at(a.line), lines.at(b.line), kHead);
     };
     Entry *const first = entries.get();
     // A long list is sorted as two halves side by side, then merged as the

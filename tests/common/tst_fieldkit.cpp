@@ -298,19 +298,24 @@ private Q_SLOTS:
         QSignalSpy enteredTarget(nx::FieldEvents::of(target), &nx::FieldEvents::entered);
         QVERIFY(nxt::behindAMessageBox(&e.w, [&] { target->setFocus(); }));
         QVERIFY(!e.w.isActiveWindow());
+        const int moves = from == to ? 0 : 1;
+        const auto movedOnce = [&] {
+            QCOMPARE(leftSource.count(), moves);
+            QCOMPARE(enteredTarget.count(), moves);
+            QVERIFY(wholeSelected(target));
+            QCOMPARE(framesShown(e.w), QStringList{nx::frameName(to)});
+        };
         // Done by the move itself, before the window is active again.
         QCOMPARE(source->text(), leftAs);
-        QCOMPARE(leftSource.count(), from == to ? 0 : 1);
-        QCOMPARE(enteredTarget.count(), from == to ? 0 : 1);
-        QVERIFY(wholeSelected(target));
-        QCOMPARE(framesShown(e.w), QStringList{nx::frameName(to)});
+        movedOnce();
+        if (QTest::currentTestFailed())
+            return;
         // The window coming back runs nothing more.
         activate(&e.w);
         QCOMPARE(e.w.focusWidget(), target);
-        QCOMPARE(leftSource.count(), from == to ? 0 : 1);
-        QCOMPARE(enteredTarget.count(), from == to ? 0 : 1);
-        QVERIFY(wholeSelected(target));
-        QCOMPARE(framesShown(e.w), QStringList{nx::frameName(to)});
+        movedOnce();
+        if (QTest::currentTestFailed())
+            return;
         QTest::keyClicks(target, retyped);
         QCOMPARE(target->text(), retyped);
     }

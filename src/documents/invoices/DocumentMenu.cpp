@@ -46,18 +46,12 @@ YearPanel *DocumentMenu::addYearPanel(QWidget *parent, YearPanelSetup setup, con
     return panel;
 }
 
-const MenuRoute *DocumentMenu::route(const QString &tag) const
+QWidget *DocumentMenu::window(const QString &tag) const
 {
     for (const MenuRoute &r : m_routes)
         if (r.tag == tag)
-            return &r;
+            return r.window ? r.window() : nullptr;
     return nullptr;
-}
-
-QWidget *DocumentMenu::window(const QString &tag) const
-{
-    const MenuRoute *r = route(tag);
-    return r && r->window ? r->window() : nullptr;
 }
 
 void DocumentMenu::FormShow()

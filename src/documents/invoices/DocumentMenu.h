@@ -55,7 +55,7 @@ protected:
     void leaveFor(const QString &tag);
 
 private:
-    const MenuRoute *route(const QString &tag) const;
+    // The tag's window; nullptr for an unknown tag or a window not built.
     QWidget *window(const QString &tag) const;
     void openEditor(const QString &tag, const YearPanel &panel, const QString &year);
 
