@@ -13,10 +13,10 @@ QVariant LineModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_lines.size())
         return {};
-    return m_lines.at(index.row());
+    return m_lines.at(index.row()).toString();
 }
 
-void LineModel::setLines(QStringList lines)
+void LineModel::setLines(Lines lines)
 {
     beginResetModel();
     m_lines = std::move(lines);
@@ -49,10 +49,10 @@ int LineList::count() const
 
 QString LineList::text(int row) const
 {
-    return row >= 0 && row < count() ? m_model->lines().at(row) : QString();
+    return row >= 0 && row < count() ? m_model->lines().at(row).toString() : QString();
 }
 
-void LineList::setLines(QStringList lines)
+void LineList::setLines(Lines lines)
 {
     m_model->setLines(std::move(lines));
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The list of text lines of the search windows and the other lists. The
-// lines live in one string list behind a plain model, so listing tens of
-// thousands of records costs no widget item per line. Single selection.
+// lines live in large blocks of text behind a plain model, so listing tens
+// of thousands of records costs no widget item and no string per line.
+// Single selection.
 
 #include <QAbstractListModel>
 #include <QListView>
+#include "common/ListLine.h"
+
 #include <QStringList>
 
 namespace nx {
@@ -17,12 +20,12 @@ public:
     int rowCount(const QModelIndex &parent = {}) const override;
     QVariant data(const QModelIndex &index, int role) const override;
 
-    const QStringList &lines() const { return m_lines; }
-    void setLines(QStringList lines);
+    const Lines &lines() const { return m_lines; }
+    void setLines(Lines lines);
     void removeLine(int row);
 
 private:
-    QStringList m_lines;
+    Lines m_lines;
 };
 
 class LineList : public QListView
@@ -33,9 +36,9 @@ public:
 
     int count() const;
     QString text(int row) const;
-    const QStringList &lines() const { return m_model->lines(); }
+    const Lines &lines() const { return m_model->lines(); }
     // Replaces every line; nothing is selected afterwards.
-    void setLines(QStringList lines);
+    void setLines(Lines lines);
     void clear();
     void removeLine(int row);
 

@@ -1,6 +1,7 @@
 #include "common/ListLine.h"
 
 #include "common/Record.h"
+#include "common/SideBySide.h"
 #include "common/Text.h"
 
 #include <QtEndian>
@@ -8,9 +9,8 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <stdexcept>
-#include <system_error>
-#include <thread>
 #include <utility>
 
 namespace nx {
@@ -86,33 +86,102 @@ QString piecesText(const Pieces &pieces, const char *record, const LayoutView &l
     return out;
 }
 
-void appendPiecesText(QString &out, const Pieces &pieces, const char *record, const LayoutView &layout)
+Lines::Lines(const QStringList &lines)
 {
-    appendPieces(out, pieces, record, layout);
+    for (const QString &line : lines)
+        append(line);
+}
+
+QStringList Lines::toList() const
+{
+    QStringList list;
+    list.reserve(size());
+    for (const Row &row : m_rows)
+        list.append(QString(reinterpret_cast<const QChar *>(row.text), row.size));
+    return list;
+}
+
+qsizetype Lines::longest() const
+{
+    qsizetype longest = 0;
+    for (const Row &row : m_rows)
+        longest = std::max(longest, row.size);
+    return longest;
+}
+
+void Lines::append(QStringView line)
+{
+    char16_t *out = room(line.size());
+    if (!line.isEmpty())
+        std::memcpy(out, line.utf16(), size_t(line.size()) * sizeof(char16_t));
+    commit(out + line.size());
+}
+
+void Lines::append(Lines &&other)
+{
+    if (m_rows.empty()) {
+        *this = std::move(other);
+        return;
+    }
+    m_rows.insert(m_rows.end(), other.m_rows.begin(), other.m_rows.end());
+    // The last block stays the one that takes new lines.
+    m_blocks.insert(m_blocks.end() - 1, std::make_move_iterator(other.m_blocks.begin()),
+                    std::make_move_iterator(other.m_blocks.end()));
+    other = Lines();
+}
+
+void Lines::removeAt(qsizetype row)
+{
+    m_rows.erase(m_rows.begin() + row);
+}
+
+char16_t *Lines::room(qsizetype n)
+{
+    if (m_blockEnd - m_free < n) {
+        // Blocks of half a million characters: few enough to cost nothing,
+        // small enough that a short list takes little.
+        const qsizetype size = std::max<qsizetype>(n, 1 << 19);
+        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(size)));
+        m_free = m_blocks.back().get();
+        m_blockEnd = m_free + size;
+    }
+    return m_free;
+}
+
+void Lines::commit(const char16_t *end)
+{
+    m_rows.push_back({m_free, end - m_free});
+    m_free += end - m_free;
 }
 
 ListLine::ListLine(const LayoutView &layout, std::vector<LinePart> parts)
     : m_layout(layout)
     , m_parts(std::move(parts))
 {
-    qsizetype room = 0;
     for (LinePart &part : m_parts) {
         bindPieces(part.pieces, layout);
         qsizetype joined = 0;
         for (const Piece &piece : part.pieces)
             joined += piece.isField() ? layout.fields[piece.index].capacity : piece.literal.size();
-        room += std::max<qsizetype>(joined, part.width);
+        m_room += std::max<qsizetype>(joined, part.width);
     }
-    m_buffer.resize(size_t(room));
+    m_buffer.resize(size_t(m_room));
 }
 
 QString ListLine::build(const char *record) const
 {
-    // Written into a buffer with room for the longest line, then copied
-    // once into a line that takes only the memory it needs.
+    const char16_t *end = write(m_buffer.data(), record);
+    return QString(reinterpret_cast<const QChar *>(m_buffer.data()), end - m_buffer.data());
+}
+
+void ListLine::append(Lines &lines, const char *record) const
+{
+    lines.commit(write(lines.room(m_room), record));
+}
+
+char16_t *ListLine::write(char16_t *out, const char *record) const
+{
     const auto &table = codePage();
-    char16_t *const line = m_buffer.data();
-    char16_t *out = line;
     for (const LinePart &part : m_parts) {
         char16_t *const start = out;
         for (const Piece &piece : part.pieces) {
@@ -148,33 +217,22 @@ QString ListLine::build(const char *record) const
             out = cut;
         }
     }
-    return QString(reinterpret_cast<const QChar *>(line), out - line);
+    return out;
 }
 
 namespace {
 
 // lineLess for lines known to agree before `from`.
-bool lineLessFrom(const QString &a, const QString &b, qsizetype from)
+bool lineLessFrom(const char16_t *a, qsizetype sa, const char16_t *b, qsizetype sb, qsizetype from)
 {
-    const qsizetype n = std::min(a.size(), b.size());
-    const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
-    const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
+    const qsizetype n = std::min(sa, sb);
     for (qsizetype i = from; i < n; ++i) {
-        const char16_t ca = fold(pa[i]), cb = fold(pb[i]);
+        const char16_t ca = fold(a[i]), cb = fold(b[i]);
         if (ca != cb)
             return ca < cb;
     }
-    return a.size() < b.size();
+    return sa < sb;
 }
-
-} // namespace
-
-bool lineLess(const QString &a, const QString &b)
-{
-    return lineLessFrom(a, b, 0);
-}
-
-namespace {
 
 // The key byte of a character in the order of the lists: plain ASCII as its
 // code (a to z as the capitals), the other characters of the code page in
@@ -199,34 +257,56 @@ const std::array<quint16, 65536> &keyBytes()
     return keys;
 }
 
+// Each line's first characters stand in its entry as key bytes, seven words
+// of them, most significant first and zero-filled: a to z as the capitals,
+// every other ASCII character as its code, the rest of the code page in code
+// order from 0x80. Lines equal that far compare the rest of their texts as
+// lineLess does, which gives the same order.
+constexpr qsizetype kWords = 7;
+constexpr qsizetype kHead = kWords * 8;
+
 } // namespace
 
-// From this many lines a sort runs on two threads.
-constexpr qsizetype kSortSideBySide = 20000;
-
-void sortLines(QStringList &lines)
+bool lineLess(QStringView a, QStringView b)
 {
-    // Each line's first characters stand in its entry as key bytes, seven
-    // words of them, most significant first and zero-filled, so that most
-    // comparisons are of numbers: a to z as the capitals, every other ASCII
-    // character as its code, the rest of the code page in code order from
-    // 0x80. Lines equal that far compare the rest of their texts as lineLess
-    // does. Same order as lineLess; a first character outside the code page
-    // leaves the order to lineLess alone.
-    constexpr qsizetype kWords = 7;
-    constexpr qsizetype kHead = kWords * 8;
-    const qsizetype count = lines.size();
-    struct Entry // one cache line
-    {
-        quint64 words[kWords];
-        quint32 line;
+    return lineLessFrom(a.utf16(), a.size(), b.utf16(), b.size(), 0);
+}
+
+struct LineKeys::Entry // one cache line
+{
+    quint64 words[kWords];
+    quint32 line;
+};
+
+namespace {
+
+// Entries in the order of the lists; rows are the lines' own, from base on.
+template <typename Row>
+auto entryLess(const Row *rows)
+{
+    return [rows](const auto &a, const auto &b) {
+        for (qsizetype w = 0; w < kWords; ++w)
+            if (a.words[w] != b.words[w])
+                return a.words[w] < b.words[w];
+        // Equal heads: the lines agree as far as the shorter reaches or up
+        // to the head's end (zeros of a short line only ever meet zeros).
+        const Row &ra = rows[a.line], &rb = rows[b.line];
+        return lineLessFrom(ra.text, ra.size, rb.text, rb.size, kHead);
     };
-    const auto entries = std::make_unique_for_overwrite<Entry[]>(size_t(count));
+}
+
+} // namespace
+
+LineKeys::LineKeys(const Lines &lines, qsizetype from, qsizetype to)
+    : m_entries(std::make_unique_for_overwrite<Entry[]>(size_t(to - from)))
+    , m_count(to - from)
+    , m_from(from)
+{
     char16_t any = 0;
-    for (qsizetype i = 0; i < count; ++i) {
-        const QString &l = lines.at(i);
-        const char16_t *p = reinterpret_cast<const char16_t *>(l.constData());
-        const qsizetype n = std::min(l.size(), kHead);
+    for (qsizetype i = 0; i < m_count; ++i) {
+        const Lines::Row &l = lines.m_rows[size_t(from + i)];
+        const char16_t *p = l.text;
+        const qsizetype n = std::min(l.size, kHead);
         uchar head[kHead] = {};
         for (qsizetype c = 0; c < n; ++c) {
             any |= p[c];
@@ -239,49 +319,77 @@ void sortLines(QStringList &lines)
                     continue;
                 const quint16 key = keyOf[p[c]];
                 if (key > 0xFF) {
-                    std::sort(lines.begin(), lines.end(), lineLess);
+                    m_keyed = false;
                     return;
                 }
                 head[c] = uchar(key);
             }
             any = 0;
         }
-        Entry &e = entries[size_t(i)];
+        Entry &e = m_entries[size_t(i)];
         for (qsizetype w = 0; w < kWords; ++w)
             e.words[w] = qFromBigEndian<quint64>(head + 8 * w);
-        e.line = quint32(i);
+        e.line = quint32(from + i);
     }
-    const auto less = [&lines](const Entry &a, const Entry &b) {
-        for (qsizetype w = 0; w < kWords; ++w)
-            if (a.words[w] != b.words[w])
-                return a.words[w] < b.words[w];
-        // Equal heads: the lines agree as far as the shorter reaches or up
-        // to the head's end (zeros of a short line only ever meet zeros).
-        return lineLessFrom(lines.at(a.line), lines.at(b.line), kHead);
+    std::sort(m_entries.get(), m_entries.get() + m_count, entryLess(lines.m_rows.data()));
+}
+
+LineKeys::~LineKeys() = default;
+LineKeys::LineKeys(LineKeys &&) noexcept = default;
+LineKeys &LineKeys::operator=(LineKeys &&) noexcept = default;
+
+void LineKeys::order(Lines &lines, const LineKeys &first, qsizetype firstBase, const LineKeys &second,
+                     qsizetype secondBase)
+{
+    std::vector<Lines::Row> &rows = lines.m_rows;
+    if (!first.m_keyed || !second.m_keyed) {
+        std::sort(rows.begin(), rows.end(), [](const Lines::Row &a, const Lines::Row &b) {
+            return lineLessFrom(a.text, a.size, b.text, b.size, 0);
+        });
+        return;
+    }
+    // Entries of both runs read their rows through one table.
+    struct Placed
+    {
+        const Entry *entry;
+        qsizetype base;
     };
-    Entry *const first = entries.get();
-    // A long list is sorted as two halves side by side, then merged as the
-    // lines are put in order; a short one is not worth the thread.
-    qsizetype half = count;
+    const auto less = [&rows](const Placed &a, const Placed &b) {
+        for (qsizetype w = 0; w < kWords; ++w)
+            if (a.entry->words[w] != b.entry->words[w])
+                return a.entry->words[w] < b.entry->words[w];
+        const Lines::Row &ra = rows[size_t(a.base + a.entry->line)], &rb = rows[size_t(b.base + b.entry->line)];
+        return lineLessFrom(ra.text, ra.size, rb.text, rb.size, kHead);
+    };
+    std::vector<Lines::Row> sorted;
+    sorted.reserve(rows.size());
+    const Entry *i = first.m_entries.get(), *const iEnd = i + first.m_count;
+    const Entry *j = second.m_entries.get(), *const jEnd = j + second.m_count;
+    while (i != iEnd || j != jEnd) {
+        const bool right = j != jEnd && (i == iEnd || less({j, secondBase}, {i, firstBase}));
+        const Placed p = right ? Placed{j++, secondBase} : Placed{i++, firstBase};
+        sorted.push_back(rows[size_t(p.base + p.entry->line)]);
+    }
+    rows = std::move(sorted);
+}
+
+// From this many lines a sort runs on two threads.
+constexpr qsizetype kSortSideBySide = 20000;
+
+void sortLines(Lines &lines)
+{
+    const qsizetype count = lines.size();
+    // A long list is sorted as two halves side by side, then merged; a short
+    // one is not worth the thread.
     if (count >= kSortSideBySide) {
-        try {
-            std::thread other([first, count, &less] { std::sort(first + count / 2, first + count, less); });
-            half = count / 2;
-            std::sort(first, first + half, less);
-            other.join();
-        } catch (const std::system_error &) {
-            half = count; // no thread to be had: one sort below
+        const qsizetype half = count / 2;
+        std::optional<LineKeys> first, second;
+        if (runSideBySide([&] { second.emplace(lines, half, count); }, [&] { first.emplace(lines, 0, half); })) {
+            LineKeys::order(lines, *first, 0, *second, 0);
+            return;
         }
     }
-    if (half == count)
-        std::sort(first, first + count, less);
-    QStringList sorted;
-    sorted.reserve(count);
-    for (qsizetype i = 0, j = half; i < half || j < count;) {
-        const bool right = j < count && (i == half || less(first[j], first[i]));
-        sorted.append(std::move(lines[(right ? first[j++] : first[i++]).line]));
-    }
-    lines = std::move(sorted);
+    LineKeys::order(lines, LineKeys(lines, 0, count), 0, LineKeys(lines, count, count), 0);
 }
 
 } // namespace nx

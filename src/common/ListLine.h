@@ -8,6 +8,8 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -54,6 +56,47 @@ inline LinePart pad(Pieces pieces, int width) { return {std::move(pieces), width
 inline LinePart whole(std::string_view field) { return {{Piece::field(field)}, 0}; }
 inline LinePart literal(const char16_t *text) { return {{Piece(text)}, 0}; }
 
+// The lines of a list, kept in large blocks of text beside a table of rows,
+// so that listing tens of thousands of records costs no string per line.
+class Lines
+{
+public:
+    Lines() = default;
+    Lines(const QStringList &lines);
+    Lines(Lines &&) noexcept = default;
+    Lines &operator=(Lines &&) noexcept = default;
+
+    qsizetype size() const { return qsizetype(m_rows.size()); }
+    bool isEmpty() const { return m_rows.empty(); }
+    QStringView at(qsizetype row) const { return {m_rows[size_t(row)].text, m_rows[size_t(row)].size}; }
+    QStringList toList() const;
+    // The length of the longest line.
+    qsizetype longest() const;
+
+    void append(QStringView line);
+    // The lines of other after these; its text blocks move over, so nothing
+    // is copied.
+    void append(Lines &&other);
+    void removeAt(qsizetype row);
+
+    // Room for a line of up to n characters after the last, ended by
+    // commit(end); a line is written straight into the list this way.
+    char16_t *room(qsizetype n);
+    void commit(const char16_t *end);
+
+private:
+    friend class LineKeys;
+    struct Row
+    {
+        const char16_t *text;
+        qsizetype size;
+    };
+    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
+    char16_t *m_free = nullptr;
+    char16_t *m_blockEnd = nullptr;
+    std::vector<Row> m_rows;
+};
+
 class ListLine
 {
 public:
@@ -63,18 +106,56 @@ public:
 
     // The line of a record in file form, decoded straight from its bytes.
     QString build(const char *record) const;
+    // The same line written at the end of lines; touches nothing else, so
+    // two threads may each fill lines of their own.
+    void append(Lines &lines, const char *record) const;
     const LayoutView &layout() const { return m_layout; }
 
 private:
+    char16_t *write(char16_t *out, const char *record) const;
+
     LayoutView m_layout;
     std::vector<LinePart> m_parts;
-    // Room for the longest line the parts can make.
+    qsizetype m_room = 0; // the longest line the parts can make
     mutable std::vector<char16_t> m_buffer;
 };
 
 // The order of the lists: letters a to z as their capitals, every other
 // character by its code, a line before the lines it begins.
-bool lineLess(const QString &a, const QString &b);
-void sortLines(QStringList &lines);
+bool lineLess(QStringView a, QStringView b);
+
+// The sort keys of a run of lines, sorted in the order of the lists: each
+// line's first characters as numbers, so that most comparisons are of
+// numbers and two runs sorted side by side merge without reading their texts
+// again.
+class LineKeys
+{
+public:
+    // The keys of rows [from, to) of lines, sorted. Lines equal in the order
+    // keep no particular order among themselves.
+    LineKeys(const Lines &lines, qsizetype from, qsizetype to);
+    ~LineKeys();
+    LineKeys(LineKeys &&) noexcept;
+    LineKeys &operator=(LineKeys &&) noexcept;
+
+    // Puts lines in the order of the lists, given the keys of two runs that
+    // cover them: first's rows from firstBase on, second's from secondBase
+    // on. Of lines equal in the order, first's come first.
+    static void order(Lines &lines, const LineKeys &first, qsizetype firstBase, const LineKeys &second,
+                      qsizetype secondBase);
+
+private:
+    struct Entry;
+    std::unique_ptr<Entry[]> m_entries;
+    qsizetype m_count = 0;
+    qsizetype m_from = 0;
+    // False: a line's first characters hold one outside the code page, and
+    // only the order itself can place it.
+    bool m_keyed = true;
+};
+
+// Sorts lines in the order of the lists; a long list as two halves side by
+// side.
+void sortLines(Lines &lines);
 
 } // namespace nx

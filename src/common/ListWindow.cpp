@@ -6,6 +6,7 @@
 #include "common/RecordArchive.h"
 #include "common/RecordEditor.h"
 #include "common/Services.h"
+#include "common/SideBySide.h"
 #include "common/Text.h"
 
 #include <QEvent>
@@ -16,6 +17,8 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <exception>
+#include <optional>
 
 namespace nx {
 
@@ -167,7 +170,7 @@ void ListWindow::FormShow()
     resetFind();
     if (m_setup.listedOnShow) {
         try {
-            fillList(m_setup.listedOnShow);
+            fillList(m_setup.listedOnShow, Visit::SideBySide);
         } catch (const std::exception &) {
             // The list keeps the lines read before the failure.
         }
@@ -187,43 +190,95 @@ void ListWindow::FormClose()
     lstRecords->clear();
 }
 
-void ListWindow::showLines(QStringList &lines)
+void ListWindow::showLines(Lines lines)
 {
-    if (m_setup.sorted)
-        sortLines(lines);
-    qsizetype longest = 0;
-    for (const QString &l : lines)
-        longest = std::max(longest, l.size());
     const QFontMetrics fm(lstRecords->font());
-    m_delegate->width = std::max<int>(1400, int(longest) * fm.horizontalAdvance(QLatin1Char('M')) + 16);
+    m_delegate->width = std::max<int>(1400, int(lines.longest()) * fm.horizontalAdvance(QLatin1Char('M')) + 16);
     // The list was emptied once the archive opened; before that it keeps
     // what it had.
     if (!lines.isEmpty())
         lstRecords->setLines(std::move(lines));
 }
 
-void ListWindow::fillList(const std::function<bool(const char *)> &listed)
+namespace {
+
+// From an archive this large a test free to do so sees its two halves at
+// once: below it the thread costs more than it saves.
+constexpr qint64 kSideBySideBytes = 8 << 20;
+
+// The lines of the records `listed` accepts, in list order when sorted. A
+// failure ends the reading where a reading in file order would have ended:
+// the lines before it stay, and the failure is handed back in `failed`.
+Lines readLines(const RecordArchive &archive, const ListSetup &setup, const ListLine &line,
+                const std::function<bool(const char *)> &listed, Visit visit, std::exception_ptr &failed)
 {
-    QStringList lines;
+    struct Part
+    {
+        Lines lines;
+        std::optional<LineKeys> keys;
+        std::exception_ptr failed;
+    };
+    const auto fill = [&](Part &part, int from, int to, bool keyed) {
+        try {
+            archive.scan(from, to, [&](int, const char *record) {
+                if (listed(record))
+                    line.append(part.lines, record);
+            });
+        } catch (...) {
+            part.failed = std::current_exception();
+        }
+        if (keyed)
+            part.keys.emplace(part.lines, 0, part.lines.size());
+    };
+    const int count = archive.count();
+    const int half = count / 2;
+    Part first, second;
+    if (visit == Visit::SideBySide && qint64(count) * setup.layout.size >= kSideBySideBytes
+        && runSideBySide([&] { fill(second, half, count, setup.sorted); },
+                         [&] { fill(first, 0, half, setup.sorted); })) {
+        // The second half counts only when the first was read whole.
+        if (first.failed) {
+            second = Part();
+            if (setup.sorted)
+                second.keys.emplace(second.lines, 0, 0);
+        }
+        failed = first.failed ? first.failed : second.failed;
+        const qsizetype base = first.lines.size();
+        first.lines.append(std::move(second.lines));
+        if (setup.sorted)
+            LineKeys::order(first.lines, *first.keys, 0, *second.keys, base);
+        return std::move(first.lines);
+    }
+    fill(first, 0, count, false);
+    failed = first.failed;
+    if (setup.sorted)
+        sortLines(first.lines);
+    return std::move(first.lines);
+}
+
+} // namespace
+
+void ListWindow::fillList(const std::function<bool(const char *)> &listed, Visit visit)
+{
+    Lines lines;
+    std::exception_ptr failed;
     try {
         RecordArchive archive(m_setup.archivePath(), m_setup.layout);
         lstRecords->clear();
-        lines.reserve(archive.count());
-        archive.scan([&](int, const char *record) {
-            if (listed(record))
-                lines.append(m_line.build(record));
-        });
-        archive.close();
+        lines = readLines(archive, m_setup, m_line, listed, visit, failed);
+        if (!failed)
+            archive.close();
     } catch (...) {
-        showLines(lines);
-        throw;
+        failed = std::current_exception();
     }
-    showLines(lines);
+    showLines(std::move(lines));
+    if (failed)
+        std::rethrow_exception(failed);
 }
 
 QStringList ListWindow::lines() const
 {
-    return lstRecords->lines();
+    return lstRecords->lines().toList();
 }
 
 int ListWindow::selectedRow() const

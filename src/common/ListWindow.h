@@ -44,13 +44,19 @@ struct ListSetup
     // (the pending lists) always copies by its first map.
     bool tagged = true;
     std::vector<CopyMap> maps;
-    // Lists that fill themselves when shown: the records they list.
+    // Lists that fill themselves when shown: the records they list. The test
+    // keeps nothing between records (Visit::SideBySide).
     std::function<bool(const char *record)> listedOnShow;
     // A view whose lines only go to the print: a double click does nothing.
     bool picks = true;
     // How "Trova" over an empty list says so.
     MessageKind emptyFind = MessageKind::Plain;
 };
+
+// How a list's test sees the records: in file order, or, for a test that
+// keeps nothing between records, as two halves of the archive at once, each
+// on a thread of its own.
+enum class Visit { InFileOrder, SideBySide };
 
 // Records whose trimmed field equals the value exactly (a yes/no mark).
 std::function<bool(const char *)> fieldEquals(const LayoutView &layout, std::string_view field,
@@ -92,8 +98,8 @@ public:
 protected:
     // Opens the archive, empties the list and lists the records `listed`
     // accepts, sorted when the list is. A failure goes on to the caller;
-    // the list then holds what was read before it.
-    void fillList(const std::function<bool(const char *record)> &listed);
+    // the list then holds what was read before it in file order.
+    void fillList(const std::function<bool(const char *record)> &listed, Visit visit = Visit::InFileOrder);
     // A fresh find: the remembered key and txtTrova emptied, the first line
     // selected.
     void resetFind();
@@ -102,7 +108,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    void showLines(QStringList &lines);
+    void showLines(Lines lines);
     int selectedRow() const;
 
     ListSetup m_setup;

@@ -4,6 +4,9 @@
 
 #include <QFileInfo>
 
+#include <cerrno>
+#include <unistd.h>
+
 namespace nx {
 
 namespace {
@@ -124,18 +127,29 @@ int RecordArchive::append(const Record &record)
 
 void RecordArchive::scan(const std::function<void(int, const char *)> &visit)
 {
-    const int total = count();
-    if (!m_file.seek(0))
-        fail("seek failed");
+    scan(0, count(), visit);
+}
+
+void RecordArchive::scan(int from, int to, const std::function<void(int, const char *)> &visit) const
+{
     const int size = m_layout.size;
     const int perBlock = std::max(1, (4 << 20) / size);
+    const int fd = m_file.handle();
     QByteArray block;
-    int n = 0;
-    while (n < total) {
-        const int want = std::min(perBlock, total - n);
+    int n = from;
+    while (n < to) {
+        const int want = std::min(perBlock, to - n);
         block.resize(qsizetype(want) * size);
-        if (m_file.read(block.data(), block.size()) != block.size())
-            fail("short read");
+        qint64 done = 0;
+        while (done < block.size()) {
+            const off_t at = off_t(qint64(n) * size + done);
+            const ssize_t got = ::pread(fd, block.data() + done, size_t(block.size() - done), at);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                fail("short read");
+            done += got;
+        }
         for (int i = 0; i < want; ++i)
             visit(n + i + 1, block.constData() + qsizetype(i) * size);
         n += want;

@@ -35,6 +35,10 @@ public:
     int append(const Record &record);
     // Every record in file order, read in large blocks.
     void scan(const std::function<void(int n, const char *bytes)> &visit);
+    // Records from + 1 to `to`, the same way. Reads at their places without
+    // moving the file position, so two threads may each scan a part of one
+    // opened archive.
+    void scan(int from, int to, const std::function<void(int n, const char *bytes)> &visit) const;
     void close();
 
 private:

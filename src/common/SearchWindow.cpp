@@ -266,7 +266,7 @@ void SearchWindow::btnCercaClick()
     const FilterMatch match(setup().layout, fields, texts);
     lblConta->setText(QString::number(match.inUse()));
     try {
-        fillList([&match](const char *record) { return match(record); });
+        fillList([&match](const char *record) { return match(record); }, Visit::SideBySide);
     } catch (const std::exception &) {
         plain(this, kArchiveFailure);
         return;

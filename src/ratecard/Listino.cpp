@@ -146,7 +146,7 @@ void TfrmListino::btnVisualizzaClick()
     titTipologia->setText(nx::trim(name).isEmpty() ? kAllLists : nx::trim(name));
     const nx::FilterMatch inList(setup().layout, {"priceList"}, {name});
     try {
-        fillList([&inList](const char *record) { return inList(record); });
+        fillList([&inList](const char *record) { return inList(record); }, nx::Visit::SideBySide);
     } catch (const std::exception &) {
         // The view stays on the selection panel.
         return;

@@ -3,6 +3,7 @@
 #include "common/ListLine.h"
 #include "common/ListWindow.h"
 #include "common/Record.h"
+#include "common/RecordArchive.h"
 #include "common/RecordEditor.h"
 #include "common/SearchWindow.h"
 #include "common/Text.h"
@@ -31,6 +32,9 @@ constexpr nx::RecordLayout<4> kLayout{{{
     {"mark", 2, "chkSegno", FK::Flag, "Segnato"},
 }}};
 const nx::LayoutView kView = kLayout.view();
+// Records enough to pass the size from which a list's test sees the two
+// halves of its archive at once.
+const int kSideBySideRecords = (8 << 20) / kView.size + 1000;
 
 QByteArray record(const QString &name, const QString &town = {}, const QString &province = {},
                   const QString &mark = {})
@@ -229,8 +233,9 @@ private Q_SLOTS:
     void sortFollowsTheOrder()
     {
         QFETCH(QStringList, lines);
-        QStringList sorted = lines;
-        nx::sortLines(sorted);
+        nx::Lines kept(lines);
+        nx::sortLines(kept);
+        const QStringList sorted = kept.toList();
         QVERIFY(std::is_sorted(sorted.begin(), sorted.end(), nx::lineLess));
         QStringList a = sorted, b = lines;
         std::sort(a.begin(), a.end());
@@ -241,6 +246,104 @@ private Q_SLOTS:
         QStringList byTheOrder = lines;
         std::sort(byTheOrder.begin(), byTheOrder.end(), nx::lineLess);
         QCOMPARE(sorted, byTheOrder);
+    }
+
+    void linesKeepTheirTexts()
+    {
+        // Enough lines, and one longer than a block, that the texts span
+        // several blocks; then a second list joined on and lines removed.
+        QStringList mine, theirs;
+        nx::Lines lines, other;
+        for (int i = 0; i < 3000; ++i) {
+            const QString l = QString::number(i) + QString(i % 400, QChar(u'a' + i % 26)) + QStringLiteral("è€");
+            (i % 3 ? mine : theirs).append(l);
+            (i % 3 ? lines : other).append(l);
+        }
+        const QString huge(600000, u'Z');
+        mine.append(huge);
+        lines.append(huge);
+        mine.append(QString());
+        lines.append(QString());
+        QCOMPARE(lines.toList(), mine);
+        QCOMPARE(lines.longest(), huge.size());
+        lines.append(std::move(other));
+        QVERIFY(other.isEmpty());
+        mine += theirs;
+        lines.append(u"after the join");
+        mine.append(QStringLiteral("after the join"));
+        for (const int row : {0, 1500, -1}) {
+            const qsizetype at = row < 0 ? mine.size() - 1 : row; // -1: the last
+            lines.removeAt(at);
+            mine.removeAt(at);
+        }
+        QCOMPARE(lines.size(), mine.size());
+        QCOMPARE(lines.toList(), mine);
+        // Joined onto an empty list, a list comes over whole.
+        nx::Lines empty;
+        empty.append(std::move(lines));
+        QCOMPARE(empty.toList(), mine);
+    }
+
+    // A list over an archive large enough that its test sees two halves at
+    // once lists what a reading in file order lists; a failure keeps what
+    // was read before it in file order.
+    void sideBySideListsAsInFileOrder_data()
+    {
+        QTest::addColumn<bool>("sorted");
+        QTest::addColumn<int>("failAt"); // the record whose test fails; -1: none
+        QTest::addColumn<QString>("opening"); // the same text at the start of every line
+        const int half = kSideBySideRecords / 2;
+        // Lines alike for longer than the part of them the sort turns into
+        // numbers: their ends decide, in the sort and where halves merge.
+        const QString alike = QStringLiteral("Elenco delle prove, voce:") + QString(40, u' ');
+        QTest::newRow("sorted") << true << -1 << QString();
+        QTest::newRow("sorted, lines alike far into them") << true << -1 << alike;
+        QTest::newRow("archive order") << false << -1 << QString();
+        QTest::newRow("sorted, failure in the first half") << true << half / 3 << QString();
+        QTest::newRow("archive order, failure in the first half") << false << half / 3 << QString();
+        QTest::newRow("sorted, failure in the second half") << true << half + half / 2 << alike;
+        QTest::newRow("archive order, failure in the second half") << false << half + half / 2 << QString();
+    }
+    void sideBySideListsAsInFileOrder()
+    {
+        QFETCH(bool, sorted);
+        QFETCH(int, failAt);
+        QFETCH(QString, opening);
+        nxt::TestServices t;
+        // Distinct names of mixed case, so the order alone places every line.
+        QByteArray file;
+        QStringList names;
+        quint32 seed = 11;
+        for (int i = 0; i < kSideBySideRecords; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            const QString name = QString(QChar((seed >> 16) % 2 ? u'a' + (seed >> 8) % 26 : u'A' + (seed >> 8) % 26))
+                                 + QString::number(i);
+            names << name;
+            file += rawRecord(i == failAt ? QByteArray("guasto") : name.toLatin1());
+        }
+        t.writeFile("Prove.pro", file);
+        nx::ListWindow w(nullptr, QStringLiteral(" Prove"), [&] {
+            nx::ListSetup s = setup(t);
+            s.sorted = sorted;
+            s.line.insert(s.line.begin(), nx::LinePart{{nx::Piece(opening)}, 0});
+            // Every third record, and a failure at the broken one.
+            s.listedOnShow = [](const char *r) {
+                const QString name = nx::fieldText(r, kView, 0);
+                if (name == QLatin1String("guasto"))
+                    throw nx::IoFailure("broken record");
+                return name.back().digitValue() % 3 == 0;
+            };
+            return s;
+        }());
+        w.FormShow();
+        QStringList expected;
+        for (int i = 0; i < (failAt < 0 ? kSideBySideRecords : failAt); ++i)
+            if (names[i].back().digitValue() % 3 == 0)
+                expected << opening + names[i].leftJustified(10, u' ', true) + QStringLiteral(" | ");
+        if (sorted)
+            std::sort(expected.begin(), expected.end(), nx::lineLess);
+        QCOMPARE(w.lines().size(), expected.size());
+        QCOMPARE(w.lines(), expected);
     }
 
     void filterRule_data()

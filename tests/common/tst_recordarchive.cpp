@@ -6,6 +6,8 @@
 
 #include <QDir>
 #include <QTest>
+#include <thread>
+#include <utility>
 
 namespace {
 const nx::LayoutView kLayout = nx::kCustomerLayout.view();
@@ -242,23 +244,69 @@ private Q_SLOTS:
         QCOMPARE(r.text("sex"), QStringLiteral("Z"));
     }
 
+    void scanReadsEveryRecordInOrder_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to"); // -1: the whole archive, by the plain scan
+        const int block = (4 << 20) / S;
+        QTest::newRow("whole, more than one block") << 0 << -1;
+        QTest::newRow("a part across a block's end") << 5 << block + 3;
+        QTest::newRow("a part inside one block") << block + 1 << block + 4;
+        QTest::newRow("the last record") << block + 6 << block + 7;
+        QTest::newRow("nothing") << 9 << 9;
+    }
     void scanReadsEveryRecordInOrder()
     {
+        QFETCH(int, from);
+        QFETCH(int, to);
         nxt::TestServices t;
         QByteArray file;
-        // More than one block of reading.
         const int total = (4 << 20) / S + 7;
         for (int i = 1; i <= total; ++i)
             file += rawCustomer(QByteArray::number(i));
         t.writeFile("Clienti.pro", file + "tail");
         nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
-        int seen = 0;
-        a.scan([&](int n, const char *bytes) {
+        int seen = from;
+        const auto visit = [&](int n, const char *bytes) {
             ++seen;
             QCOMPARE(n, seen);
             QCOMPARE(nx::fieldText(bytes, kLayout, 0), QString::number(n));
-        });
-        QCOMPARE(seen, total);
+        };
+        if (to < 0) {
+            a.scan(visit);
+            to = total;
+        } else {
+            a.scan(from, to, visit);
+        }
+        QCOMPARE(seen, to);
+    }
+
+    void twoThreadsScanTwoPartsOfOneOpening()
+    {
+        nxt::TestServices t;
+        QByteArray file;
+        const int total = 2 * ((4 << 20) / S) + 5;
+        for (int i = 1; i <= total; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file);
+        const nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        // Each part checks its own records; a read that moved a shared file
+        // position would hand one part the other's bytes.
+        const auto part = [&a](int from, int to) {
+            int wrong = 0, seen = 0;
+            a.scan(from, to, [&](int n, const char *bytes) {
+                ++seen;
+                if (n != from + seen || nx::fieldText(bytes, kLayout, 0) != QString::number(n))
+                    ++wrong;
+            });
+            return std::pair{seen, wrong};
+        };
+        std::pair<int, int> second;
+        std::thread other([&] { second = part(total / 2, total); });
+        const std::pair<int, int> first = part(0, total / 2);
+        other.join();
+        QCOMPARE(first, std::pair(total / 2, 0));
+        QCOMPARE(second, std::pair(total - total / 2, 0));
     }
 };
 
