@@ -19,6 +19,7 @@
 #include <QTest>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -310,17 +311,23 @@ private Q_SLOTS:
         QFETCH(int, failAt);
         QFETCH(QString, opening);
         nxt::TestServices t;
-        // Distinct names of mixed case, so the order alone places every line.
-        QByteArray file;
-        QStringList names;
-        quint32 seed = 11;
-        for (int i = 0; i < kSideBySideRecords; ++i) {
-            seed = seed * 1103515245u + 12345u;
-            const QString name = QString(QChar((seed >> 16) % 2 ? u'a' + (seed >> 8) % 26 : u'A' + (seed >> 8) % 26))
-                                 + QString::number(i);
-            names << name;
-            file += rawRecord(i == failAt ? QByteArray("guasto") : name.toLatin1());
-        }
+        // Distinct names of mixed case, so the order alone places every line;
+        // made once for all rows.
+        static const auto [names, records] = [] {
+            QStringList n;
+            QByteArray file;
+            quint32 seed = 11;
+            for (int i = 0; i < kSideBySideRecords; ++i) {
+                seed = seed * 1103515245u + 12345u;
+                const char16_t first = (seed >> 16) % 2 ? u'a' : u'A';
+                n << QChar(char16_t(first + (seed >> 8) % 26)) + QString::number(i);
+                file += rawRecord(n.back().toLatin1());
+            }
+            return std::pair{n, file};
+        }();
+        QByteArray file = records;
+        if (failAt >= 0)
+            file.replace(qsizetype(failAt) * kView.size, kView.size, rawRecord("guasto"));
         t.writeFile("Prove.pro", file);
         nx::ListWindow w(nullptr, QStringLiteral(" Prove"), [&] {
             nx::ListSetup s = setup(t);
@@ -328,10 +335,10 @@ private Q_SLOTS:
             s.line.insert(s.line.begin(), nx::LinePart{{nx::Piece(opening)}, 0});
             // Every third record, and a failure at the broken one.
             s.listedOnShow = [](const char *r) {
-                const QString name = nx::fieldText(r, kView, 0);
-                if (name == QLatin1String("guasto"))
+                const QByteArrayView name = nx::storedText(r, kView, 0);
+                if (name == "guasto")
                     throw nx::IoFailure("broken record");
-                return name.back().digitValue() % 3 == 0;
+                return (name.back() - '0') % 3 == 0;
             };
             return s;
         }());
@@ -342,8 +349,9 @@ private Q_SLOTS:
                 expected << opening + names[i].leftJustified(10, u' ', true) + QStringLiteral(" | ");
         if (sorted)
             std::sort(expected.begin(), expected.end(), nx::lineLess);
-        QCOMPARE(w.lines().size(), expected.size());
-        QCOMPARE(w.lines(), expected);
+        const QStringList shown = w.lines();
+        QCOMPARE(shown.size(), expected.size());
+        QCOMPARE(shown, expected);
     }
 
     void filterRule_data()
