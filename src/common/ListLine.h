@@ -62,7 +62,7 @@ class Lines
 {
 public:
     Lines() = default;
-    Lines(const QStringList &lines);
+    explicit Lines(const QStringList &lines);
     Lines(Lines &&) noexcept = default;
     Lines &operator=(Lines &&) noexcept = default;
 
