@@ -280,19 +280,70 @@ struct LineKeys::Entry // one cache line
 
 namespace {
 
-// Entries in the order of the lists; rows are the lines' own, from base on.
-template <typename Row>
-auto entryLess(const Row *rows)
+// An entry's place in its run and the word of its head being sorted on.
+struct Keyed
 {
-    return [rows](const auto &a, const auto &b) {
-        for (qsizetype w = 0; w < kWords; ++w)
-            if (a.words[w] != b.words[w])
-                return a.words[w] < b.words[w];
-        // Equal heads: the lines agree as far as the shorter reaches or up
-        // to the head's end (zeros of a short line only ever meet zeros).
-        const Row &ra = rows[a.line], &rb = rows[b.line];
-        return lineLessFrom(ra.text, ra.size, rb.text, rb.size, kHead);
+    quint64 word;
+    quint32 at;
+};
+
+// Entries as lineLess orders them, told apart from word w of their heads on
+// (the words before are equal).
+bool entryLessFrom(const LineKeys::Entry &a, const LineKeys::Entry &b, qsizetype w, const Lines::Row *rows)
+{
+    for (; w < kWords; ++w)
+        if (a.words[w] != b.words[w])
+            return a.words[w] < b.words[w];
+    // Equal heads: the lines agree as far as the shorter reaches or up to the
+    // head's end (zeros of a short line only ever meet zeros).
+    const Lines::Row &ra = rows[a.line], &rb = rows[b.line];
+    return lineLessFrom(ra.text, ra.size, rb.text, rb.size, kHead);
+}
+
+// Sorts n entries, keeping the order they come in among equal ones, by
+// their heads' words from w on, one word at a time: the word by a radix
+// sort of its bytes (bytes all alike cost one count), then each run of
+// entries equal in it by the next word. Short runs and equal heads are left
+// to comparisons.
+void sortByWords(Keyed *a, Keyed *scratch, qsizetype n, qsizetype w, const LineKeys::Entry *entries,
+                 const Lines::Row *rows)
+{
+    if (n < 2)
+        return;
+    const auto less = [&](const Keyed &x, const Keyed &y) {
+        return entryLessFrom(entries[x.at], entries[y.at], w, rows);
     };
+    if (n <= 32 || w == kWords) {
+        std::stable_sort(a, a + n, less);
+        return;
+    }
+    std::array<std::array<quint32, 256>, 8> counts{};
+    for (qsizetype i = 0; i < n; ++i) {
+        const quint64 word = a[i].word = entries[a[i].at].words[w];
+        for (int b = 0; b < 8; ++b)
+            ++counts[size_t(b)][(word >> (8 * b)) & 0xFF];
+    }
+    Keyed *from = a, *to = scratch;
+    for (int b = 0; b < 8; ++b) {
+        auto &count = counts[size_t(b)];
+        if (count[(from[0].word >> (8 * b)) & 0xFF] == quint32(n))
+            continue; // the same byte throughout
+        quint32 place = 0;
+        for (quint32 &c : count)
+            place += std::exchange(c, place);
+        for (qsizetype i = 0; i < n; ++i)
+            to[count[(from[i].word >> (8 * b)) & 0xFF]++] = from[i];
+        std::swap(from, to);
+    }
+    if (from != a)
+        std::copy(from, from + n, a);
+    for (qsizetype run = 0; run < n;) {
+        qsizetype end = run + 1;
+        while (end < n && a[end].word == a[run].word)
+            ++end;
+        sortByWords(a + run, scratch + run, end - run, w + 1, entries, rows);
+        run = end;
+    }
 }
 
 } // namespace
@@ -300,7 +351,6 @@ auto entryLess(const Row *rows)
 LineKeys::LineKeys(const Lines &lines, qsizetype from, qsizetype to)
     : m_entries(std::make_unique_for_overwrite<Entry[]>(size_t(to - from)))
     , m_count(to - from)
-    , m_from(from)
 {
     char16_t any = 0;
     for (qsizetype i = 0; i < m_count; ++i) {
@@ -331,7 +381,16 @@ LineKeys::LineKeys(const Lines &lines, qsizetype from, qsizetype to)
             e.words[w] = qFromBigEndian<quint64>(head + 8 * w);
         e.line = quint32(from + i);
     }
-    std::sort(m_entries.get(), m_entries.get() + m_count, entryLess(lines.m_rows.data()));
+    // Sorted by positions first, so that whole entries move only once.
+    const auto keyed = std::make_unique_for_overwrite<Keyed[]>(size_t(m_count));
+    const auto scratch = std::make_unique_for_overwrite<Keyed[]>(size_t(m_count));
+    for (qsizetype i = 0; i < m_count; ++i)
+        keyed[size_t(i)].at = quint32(i);
+    sortByWords(keyed.get(), scratch.get(), m_count, 0, m_entries.get(), lines.m_rows.data());
+    auto sorted = std::make_unique_for_overwrite<Entry[]>(size_t(m_count));
+    for (qsizetype i = 0; i < m_count; ++i)
+        sorted[size_t(i)] = m_entries[keyed[size_t(i)].at];
+    m_entries = std::move(sorted);
 }
 
 LineKeys::~LineKeys() = default;
@@ -343,7 +402,7 @@ void LineKeys::order(Lines &lines, const LineKeys &first, qsizetype firstBase, c
 {
     std::vector<Lines::Row> &rows = lines.m_rows;
     if (!first.m_keyed || !second.m_keyed) {
-        std::sort(rows.begin(), rows.end(), [](const Lines::Row &a, const Lines::Row &b) {
+        std::stable_sort(rows.begin(), rows.end(), [](const Lines::Row &a, const Lines::Row &b) {
             return lineLessFrom(a.text, a.size, b.text, b.size, 0);
         });
         return;

@@ -84,13 +84,15 @@ public:
     char16_t *room(qsizetype n);
     void commit(const char16_t *end);
 
-private:
-    friend class LineKeys;
+    // Where a line's text lies.
     struct Row
     {
         const char16_t *text;
         qsizetype size;
     };
+
+private:
+    friend class LineKeys;
     std::vector<std::unique_ptr<char16_t[]>> m_blocks;
     char16_t *m_free = nullptr;
     char16_t *m_blockEnd = nullptr;
@@ -132,7 +134,7 @@ class LineKeys
 {
 public:
     // The keys of rows [from, to) of lines, sorted. Lines equal in the order
-    // keep no particular order among themselves.
+    // keep the order of their rows.
     LineKeys(const Lines &lines, qsizetype from, qsizetype to);
     ~LineKeys();
     LineKeys(LineKeys &&) noexcept;
@@ -144,18 +146,18 @@ public:
     static void order(Lines &lines, const LineKeys &first, qsizetype firstBase, const LineKeys &second,
                       qsizetype secondBase);
 
+    struct Entry; // a line's head as numbers, and its row
+
 private:
-    struct Entry;
     std::unique_ptr<Entry[]> m_entries;
     qsizetype m_count = 0;
-    qsizetype m_from = 0;
     // False: a line's first characters hold one outside the code page, and
     // only the order itself can place it.
     bool m_keyed = true;
 };
 
-// Sorts lines in the order of the lists; a long list as two halves side by
-// side.
+// Sorts lines in the order of the lists, lines equal in it kept in the
+// order they came in; a long list as two halves side by side.
 void sortLines(Lines &lines);
 
 } // namespace nx

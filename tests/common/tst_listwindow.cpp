@@ -230,6 +230,16 @@ private Q_SLOTS:
                           + QStringLiteral("#%1").arg(i);
         }
         QTest::newRow("long enough for two halves") << halves;
+        // As long, with lines held equal on both sides of the middle, some
+        // alike far past their first characters.
+        QStringList equalAcross;
+        const QStringList cases{"Rossi Mario", "ROSSI MARIO", "rossi mario"};
+        for (int i = 0; i < 30000; ++i) {
+            seed = seed * 1103515245u + 12345u;
+            equalAcross << cases.at(int(seed >> 16) % 3) + QString(int(seed >> 8) % 2 ? 60 : 5, u' ')
+                               + QString::number((seed >> 4) % 40);
+        }
+        QTest::newRow("equal lines on both sides of the middle") << equalAcross;
     }
     void sortFollowsTheOrder()
     {
@@ -242,10 +252,10 @@ private Q_SLOTS:
         std::sort(a.begin(), a.end());
         std::sort(b.begin(), b.end());
         QCOMPARE(a, b);
-        // Exactly what a sort by lineLess itself gives, lines held equal in
-        // the same places.
+        // Exactly what a stable sort by lineLess gives: lines held equal keep
+        // the order they came in.
         QStringList byTheOrder = lines;
-        std::sort(byTheOrder.begin(), byTheOrder.end(), nx::lineLess);
+        std::stable_sort(byTheOrder.begin(), byTheOrder.end(), nx::lineLess);
         QCOMPARE(sorted, byTheOrder);
     }
 
