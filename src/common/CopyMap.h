@@ -103,7 +103,6 @@ private:
 class CallerMaps : public KeyedList<&CopyMap::tag>
 {
 public:
-    const std::vector<CopyMap> &maps() const { return all(); }
     // The picker's own maps followed by the callers'.
     std::vector<CopyMap> after(std::vector<CopyMap> own) const;
 };

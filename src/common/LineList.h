@@ -4,10 +4,10 @@
 // of thousands of records costs no widget item and no string per line.
 // Single selection.
 
-#include <QAbstractListModel>
-#include <QListView>
 #include "common/ListLine.h"
 
+#include <QAbstractListModel>
+#include <QListView>
 #include <QStringList>
 
 namespace nx {

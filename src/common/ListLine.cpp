@@ -288,15 +288,16 @@ struct Keyed
 };
 
 // Entries as lineLess orders them, told apart from word w of their heads on
-// (the words before are equal).
-bool entryLessFrom(const LineKeys::Entry &a, const LineKeys::Entry &b, qsizetype w, const Lines::Row *rows)
+// (the words before are equal); each entry's line is in its own row table.
+bool entryLessFrom(const LineKeys::Entry &a, const Lines::Row *rowsA, const LineKeys::Entry &b,
+                   const Lines::Row *rowsB, qsizetype w)
 {
     for (; w < kWords; ++w)
         if (a.words[w] != b.words[w])
             return a.words[w] < b.words[w];
     // Equal heads: the lines agree as far as the shorter reaches or up to the
     // head's end (zeros of a short line only ever meet zeros).
-    const Lines::Row &ra = rows[a.line], &rb = rows[b.line];
+    const Lines::Row &ra = rowsA[a.line], &rb = rowsB[b.line];
     return lineLessFrom(ra.text, ra.size, rb.text, rb.size, kHead);
 }
 
@@ -311,7 +312,7 @@ void sortByWords(Keyed *a, Keyed *scratch, qsizetype n, qsizetype w, const LineK
     if (n < 2)
         return;
     const auto less = [&](const Keyed &x, const Keyed &y) {
-        return entryLessFrom(entries[x.at], entries[y.at], w, rows);
+        return entryLessFrom(entries[x.at], rows, entries[y.at], rows, w);
     };
     if (n <= 32 || w == kWords) {
         std::stable_sort(a, a + n, less);
@@ -414,11 +415,7 @@ void LineKeys::order(Lines &lines, const LineKeys &first, qsizetype firstBase, c
         qsizetype base;
     };
     const auto less = [&rows](const Placed &a, const Placed &b) {
-        for (qsizetype w = 0; w < kWords; ++w)
-            if (a.entry->words[w] != b.entry->words[w])
-                return a.entry->words[w] < b.entry->words[w];
-        const Lines::Row &ra = rows[size_t(a.base + a.entry->line)], &rb = rows[size_t(b.base + b.entry->line)];
-        return lineLessFrom(ra.text, ra.size, rb.text, rb.size, kHead);
+        return entryLessFrom(*a.entry, rows.data() + a.base, *b.entry, rows.data() + b.base, 0);
     };
     std::vector<Lines::Row> sorted;
     sorted.reserve(rows.size());
