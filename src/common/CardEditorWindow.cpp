@@ -5,8 +5,6 @@
 #include "common/YearPanel.h"
 
 #include <QHBoxLayout>
-#include <QScrollArea>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace nx {
@@ -42,22 +40,7 @@ void CardEditorWindow::setCommandHints(std::initializer_list<std::pair<const cha
 void CardEditorWindow::placePage(QHBoxLayout *bar, const LayoutView &layout, const std::vector<CardGroup> &groups,
                                  QWidget *page)
 {
-    if (!page)
-        page = this;
-    auto *scroll = new QScrollArea(page);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    // Tab goes from the last field back to the first, not to the scroller.
-    scroll->setFocusPolicy(Qt::NoFocus);
-    scroll->setWidget(buildCard(scroll, layout, groups, panInfo));
-    keepFocusInView(scroll);
-
-    auto *root = new QVBoxLayout(page);
-    root->setContentsMargins(10, 8, 10, 6);
-    root->setSpacing(6);
-    root->addLayout(bar);
-    root->addWidget(scroll, 1);
-    root->addWidget(panInfo);
+    placeForm(bar, buildCard(page ? page : this, layout, groups, panInfo), page);
 
     if (auto *check = findChild<Picture *>(QStringLiteral("btnCodFisc")))
         onClick(check, this, &CardEditorWindow::btnCodFiscClick);

@@ -5,11 +5,18 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
+#include <QLayout>
+#include <algorithm>
 #include <QMouseEvent>
 #include <cstring>
 #include <stdexcept>
 
 namespace nx {
+
+namespace {
+// The narrowest a command of a bar gets before the bar takes a second line.
+constexpr int kNarrowestCommand = 56;
+} // namespace
 
 const QString kHintHelp = QStringLiteral("Visualizza la pagina della guida sensibile al contesto.");
 
@@ -112,27 +119,195 @@ CommandDef editorCommand(const char *name)
     throw std::logic_error(std::string("no such editor command: ") + name);
 }
 
+namespace {
+
+// The commands of a bar laid out in as few lines as the width allows: a
+// command narrows (its caption with it) before a line breaks, a line breaks
+// where a group ends rather than inside it, and the trailing commands (Help
+// and Exit) keep the right end of the first line.
+class CommandFlow : public QLayout
+{
+public:
+    explicit CommandFlow(QWidget *parent)
+        : QLayout(parent)
+    {
+        setContentsMargins(0, 0, 0, 0);
+        setSpacing(2);
+    }
+    ~CommandFlow() override
+    {
+        for (const Entry &e : m_entries)
+            delete e.item;
+    }
+    // The next widget, after a gap (the start of a group), or trailing.
+    void addCommand(QWidget *w, int gapBefore, bool trailing)
+    {
+        addChildWidget(w);
+        m_entries.push_back({new QWidgetItem(w), gapBefore, trailing});
+        invalidate();
+    }
+
+    void addItem(QLayoutItem *item) override { m_entries.push_back({item, 0, false}); }
+    int count() const override { return int(m_entries.size()); }
+    QLayoutItem *itemAt(int i) const override
+    {
+        return i >= 0 && i < count() ? m_entries[size_t(i)].item : nullptr;
+    }
+    QLayoutItem *takeAt(int i) override
+    {
+        if (i < 0 || i >= count())
+            return nullptr;
+        QLayoutItem *item = m_entries[size_t(i)].item;
+        m_entries.erase(m_entries.begin() + i);
+        return item;
+    }
+    Qt::Orientations expandingDirections() const override { return {}; }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override { return arrange(QRect(0, 0, width, 0), false); }
+    QSize sizeHint() const override
+    {
+        int width = 0;
+        for (const Entry &e : m_entries)
+            width += e.gapBefore + e.item->sizeHint().width() + spacing();
+        return {width, lineHeight()};
+    }
+    QSize minimumSize() const override
+    {
+        int widest = 0;
+        for (const Entry &e : m_entries)
+            if (!e.trailing)
+                widest = std::max(widest, e.item->minimumSize().width());
+        return {trailingWidth(0) + kTrailingGap + widest, lineHeight()};
+    }
+    void setGeometry(const QRect &r) override
+    {
+        QLayout::setGeometry(r);
+        arrange(r, true);
+    }
+
+private:
+    struct Entry
+    {
+        QLayoutItem *item;
+        int gapBefore;
+        bool trailing;
+    };
+    static constexpr int kTrailingGap = 16;
+
+    int lineHeight() const
+    {
+        int h = 0;
+        for (const Entry &e : m_entries)
+            h = std::max(h, e.item->sizeHint().height());
+        return h;
+    }
+    // An entry's width with every command narrowed by `less`, down to its minimum.
+    static int widthOf(const Entry &e, int less)
+    {
+        return std::max(e.item->minimumSize().width(), e.item->sizeHint().width() - less);
+    }
+    int trailingWidth(int less) const
+    {
+        int w = 0;
+        for (const Entry &e : m_entries)
+            if (e.trailing)
+                w += (w ? spacing() : 0) + widthOf(e, less);
+        return w;
+    }
+    // The lines needed at a width with commands narrowed by `less`; places
+    // the items when `place`. Returns the height the lines take.
+    int flow(const QRect &r, int less, bool place, int *linesOut) const
+    {
+        const int room = std::max(0, r.width() - trailingWidth(less) - kTrailingGap);
+        const int lh = lineHeight();
+        int lines = 1;
+        int x = 0;
+        for (size_t i = 0; i < m_entries.size(); ++i) {
+            const Entry &e = m_entries[i];
+            if (e.trailing)
+                continue;
+            // A group starting here goes whole to the next line when it does
+            // not fit on this one but would on a line of its own.
+            int group = widthOf(e, less);
+            if (e.gapBefore > 0 || i == 0)
+                for (size_t j = i + 1; j < m_entries.size() && !m_entries[j].trailing && m_entries[j].gapBefore == 0; ++j)
+                    group += spacing() + widthOf(m_entries[j], less);
+            const int gap = x ? e.gapBefore + spacing() : 0;
+            const int w = widthOf(e, less);
+            const bool breakGroup = (e.gapBefore > 0 && x && x + gap + group > room && group <= room);
+            if (x && (breakGroup || x + gap + w > room)) {
+                ++lines;
+                x = 0;
+            }
+            x += x ? e.gapBefore + spacing() : 0;
+            if (place)
+                e.item->setGeometry(QRect(r.x() + x, r.y() + (lines - 1) * (lh + spacing()), w, lh));
+            x += w;
+        }
+        if (place) {
+            int right = r.right() + 1;
+            for (auto it = m_entries.rbegin(); it != m_entries.rend(); ++it)
+                if (it->trailing) {
+                    const int w = widthOf(*it, less);
+                    right -= w;
+                    it->item->setGeometry(QRect(right, r.y(), w, lh));
+                    right -= spacing();
+                }
+        }
+        if (linesOut)
+            *linesOut = lines;
+        return lines * lh + (lines - 1) * spacing();
+    }
+    // Fewest lines first, then the widest commands that keep to them.
+    int arrange(const QRect &r, bool place) const
+    {
+        int most = 0;
+        for (const Entry &e : m_entries)
+            most = std::max(most, e.item->sizeHint().width() - e.item->minimumSize().width());
+        int fewest = 0;
+        flow(r, most, false, &fewest);
+        int less = 0;
+        for (int lines = 0; less < most; less += 2) {
+            flow(r, less, false, &lines);
+            if (lines == fewest)
+                break;
+        }
+        return flow(r, less, place, nullptr);
+    }
+
+    std::vector<Entry> m_entries;
+};
+
+} // namespace
+
 QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<BarCommand> &commands)
 {
-    auto *row = new QHBoxLayout;
-    row->setSpacing(2);
+    auto *strip = new QWidget(window);
+    strip->setObjectName(QStringLiteral("panComandi"));
+    auto *flow = new CommandFlow(strip);
+    int gap = 0;
+    bool trailing = false;
     for (const BarCommand &c : commands) {
         const std::string_view name = c.def.name;
         if (name == "cmdGuida")
-            row->addStretch();
+            trailing = true;
         if (name == "cmdPrimo")
-            row->addSpacing(12);
+            gap += 12;
         if (name == "cmdAvanti")
             if (auto *position = window->findChild<QLabel *>(QStringLiteral("lblPosizione"))) {
                 position->setMinimumWidth(56);
-                row->addWidget(position);
+                flow->addCommand(position, gap, trailing);
+                gap = 0;
             }
         Picture *p = makeCommand(window, bar, c.def);
+        // A narrower command draws its caption smaller; it stays readable.
+        p->setMinimumWidth(kNarrowestCommand);
         QObject::connect(p, &Picture::clicked, window, c.click);
-        row->addWidget(p);
-        if (name == "cmdUltimo")
-            row->addSpacing(12);
+        flow->addCommand(p, gap, trailing);
+        gap = name == "cmdUltimo" ? 12 : 0;
     }
+    auto *row = new QHBoxLayout;
+    row->addWidget(strip, 1);
     return row;
 }
 

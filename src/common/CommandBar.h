@@ -79,7 +79,8 @@ BarCommand barCommand(W *window, const char *name, void (C::*click)())
 
 // The command row of a card editor, the commands in order: a gap after
 // Find, the record position lblPosizione between Previous and Next, a gap
-// after Last, and Help and Exit pushed to the far right.
+// after Last, and Help and Exit pushed to the far right. Too many for the
+// window's width, the commands narrow, then take a second line.
 QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<BarCommand> &commands);
 
 // Hints that every window repeats word for word.

@@ -1,8 +1,13 @@
 #include "common/EditorWindow.h"
 
+#include "common/CardForm.h"
+#include "common/CommandBar.h"
 #include "common/EditorFields.h"
 #include "common/ShellHooks.h"
 #include "common/Text.h"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
 
 namespace nx {
 
@@ -18,6 +23,28 @@ EditorWindow::~EditorWindow() = default;
 void EditorWindow::makeEditor(EditorConfig config)
 {
     m_editor = std::make_unique<RecordEditor>(this, std::move(config));
+}
+
+QScrollArea *EditorWindow::placeForm(QLayout *bar, QWidget *form, QWidget *page)
+{
+    if (!page)
+        page = this;
+    auto *scroll = new QScrollArea(page);
+    scroll->setObjectName(QStringLiteral("panScorrimento"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // Tab goes from the last field back to the first, not to the scroller.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setWidget(form);
+    keepFocusInView(scroll);
+
+    auto *root = new QVBoxLayout(page);
+    root->setContentsMargins(8, 6, 8, 4);
+    root->setSpacing(4);
+    root->addLayout(bar);
+    root->addWidget(scroll, 1);
+    root->addWidget(panInfo);
+    return scroll;
 }
 
 QString EditorWindow::text(const char *component) const

@@ -8,6 +8,9 @@
 
 #include <memory>
 
+class QLayout;
+class QScrollArea;
+
 namespace nx {
 
 class InfoBar;
@@ -50,6 +53,10 @@ public:
 protected:
     // Once every component exists.
     void makeEditor(EditorConfig config);
+    // The command bar on top, the form in a scroll area that follows the
+    // focus, and panInfo at the foot, on `page` (the window itself when
+    // none): the bar and the information bar stay in view on any screen.
+    QScrollArea *placeForm(QLayout *bar, QWidget *form, QWidget *page = nullptr);
     // The trimmed text of an edit or combo edit of the window.
     QString text(const char *component) const;
 

@@ -96,7 +96,8 @@ QMargins expectedFrame(const QWidget *window, const QWidget *owner)
 
 void Window::place()
 {
-    if (m_placement == Placement::AsLaidOut || isMaximized() || isFullScreen())
+    const bool maximised = isMaximized() || isFullScreen();
+    if (m_placement == Placement::AsLaidOut && !maximised)
         return;
     QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
     if (owner && !owner->isVisible())
@@ -108,12 +109,25 @@ void Window::place()
         return;
     const QRect area = screen->availableGeometry();
     const QMargins frame = expectedFrame(this, owner);
+    const QSize room = area.size().shrunkBy(frame);
+
+    if (maximised) {
+        // The window manager lays it over the area; its own size is the area
+        // too, so that it opens there where nothing maximises it and is
+        // restored to a size that fits the screen. Sizing it drops the state.
+        const QRect inside(area.topLeft() + QPoint(frame.left(), frame.top()), room);
+        if (geometry() != inside) {
+            const Qt::WindowStates state = windowState();
+            setGeometry(inside);
+            setWindowState(state);
+        }
+        return;
+    }
 
     // A window given no size of its own takes its contents' size once.
     if (!testAttribute(Qt::WA_Resized))
         adjustSize();
     // Too large for the area: as small as its minimum allows.
-    const QSize room = area.size().shrunkBy(frame);
     if (width() > room.width() || height() > room.height())
         resize(size().boundedTo(room).expandedTo(minimumSize()));
 

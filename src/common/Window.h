@@ -16,7 +16,7 @@ namespace nx {
 // Where a window opens each time it is shown. Either way it is kept inside
 // the available area of its screen (no part under a panel or off the edge).
 enum class Placement {
-    AsLaidOut, // where the window manager or its own state puts it (maximised windows)
+    AsLaidOut, // where the window manager or its own state puts it (maximised windows, over the area)
     Screen,    // centred on the screen
     Owner,     // centred on the owner's window; on the screen without a shown owner
 };

@@ -1,7 +1,9 @@
 // Where the windows open: every kind of window made afresh over an owner, on
-// a 1366 x 768 and on a 1600 x 1000 screen, opens centred on the screen or on
-// its owner, as the kind says, and wholly inside the screen; the maximised
-// ones are left to the window manager.
+// a 1024 x 768, a 1366 x 768 and a 1600 x 1000 screen, opens wholly inside
+// the screen, its minimum size too: centred on the screen or on its owner as
+// the kind says, or maximised over the screen's available area. Every command
+// of a window (pictures, pickers, buttons, ticks) is in view; in an editor the
+// command bar always, a command of the form at least by scrolling the form.
 #include "bookings/ExpPrenotazioni.h"
 #include "bookings/MenuRiepilogo.h"
 #include "bookings/Prenotazioni.h"
@@ -89,7 +91,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -97,17 +102,31 @@
 
 namespace {
 
+enum class Opens {
+    Placed,    // where its placement says, at its own size
+    Maximised, // over the available area
+    // Maximised, and its whole form in view without scrolling from a screen
+    // of 1366 x 768 up (the document editors).
+    WholeOnLaptop,
+};
+
 struct Kind
 {
     const char *name;
     std::function<nx::Window *(QWidget *owner)> make;
     nx::Placement where;
+    Opens opens = Opens::Placed;
 };
 
 template <typename W>
-Kind kind(const char *name, nx::Placement where)
+Kind kind(const char *name, nx::Placement where, Opens opens = Opens::Placed)
 {
-    return {name, [](QWidget *owner) -> nx::Window * { return new W(owner); }, where};
+    return {name, [](QWidget *owner) -> nx::Window * { return new W(owner); }, where, opens};
+}
+template <typename W>
+Kind maximised(const char *name, Opens opens = Opens::Maximised, nx::Placement where = nx::Placement::AsLaidOut)
+{
+    return kind<W>(name, where, opens);
 }
 
 const std::vector<Kind> &kinds()
@@ -140,9 +159,9 @@ const std::vector<Kind> &kinds()
         kind<TfrmTrovaFatture>("TfrmTrovaFatture", nx::Placement::Screen),
         kind<TfrmSospese>("TfrmSospese", nx::Placement::Screen),
         kind<TfrmExpFatture>("TfrmExpFatture", nx::Placement::Screen),
-        kind<TfrmRiepAnnuale>("TfrmRiepAnnuale", nx::Placement::AsLaidOut),
-        kind<TfrmRiepMensile>("TfrmRiepMensile", nx::Placement::AsLaidOut),
-        kind<TfrmRiepTrimestrale>("TfrmRiepTrimestrale", nx::Placement::AsLaidOut),
+        maximised<TfrmRiepAnnuale>("TfrmRiepAnnuale"),
+        maximised<TfrmRiepMensile>("TfrmRiepMensile"),
+        maximised<TfrmRiepTrimestrale>("TfrmRiepTrimestrale"),
         kind<TfrmImportaPreventivi>("TfrmImportaPreventivi", nx::Placement::Screen),
         kind<TfrmTrovaPreventivi>("TfrmTrovaPreventivi", nx::Placement::Screen),
         kind<TfrmSospesi>("TfrmSospesi", nx::Placement::Screen),
@@ -184,12 +203,35 @@ const std::vector<Kind> &kinds()
         kind<TfrmAnteprimaNDC>("TfrmAnteprimaNDC", nx::Placement::Owner),
         kind<TfrmCrea_PDF_NDC>("TfrmCrea_PDF_NDC", nx::Placement::Owner),
         kind<TfrmStampaRicorso>("TfrmStampaRicorso", nx::Placement::Owner),
+        kind<TfrmRiepilogo>("TfrmRiepilogo", nx::Placement::Screen),
+        kind<TfrmRiepAnnualePren>("TfrmRiepAnnualePren", nx::Placement::Screen),
+        kind<TfrmRiepMensilePren>("TfrmRiepMensilePren", nx::Placement::Screen),
+        kind<TfrmRiepGiornalieroPren>("TfrmRiepGiornalieroPren", nx::Placement::Screen),
+        // The main menu, the year menus, the price list, the chart and the editors.
+        maximised<TfrmAvvio>("TfrmAvvio"),
+        maximised<TfrmMenuFatture>("TfrmMenuFatture"),
+        maximised<TfrmMenuPreventivi>("TfrmMenuPreventivi"),
+        maximised<TfrmMenuRiepilogo>("TfrmMenuRiepilogo"),
+        maximised<TfrmListino>("TfrmListino", Opens::Maximised, nx::Placement::Screen),
+        maximised<TfrmStatistiche>("TfrmStatistiche"),
+        maximised<TfrmClienti>("TfrmClienti"),
+        maximised<TfrmFlotta>("TfrmFlotta"),
+        maximised<TfrmTariffario>("TfrmTariffario"),
+        maximised<TfrmPrenotazioni>("TfrmPrenotazioni"),
+        maximised<TfrmContrattiNSC>("TfrmContrattiNSC"),
+        maximised<TfrmMulte>("TfrmMulte"),
+        maximised<TfrmScadenzario>("TfrmScadenzario"),
+        maximised<TfrmFatture>("TfrmFatture", Opens::WholeOnLaptop),
+        maximised<TfrmPreventivi>("TfrmPreventivi", Opens::WholeOnLaptop),
+        maximised<TfrmDDT>("TfrmDDT", Opens::WholeOnLaptop),
+        maximised<TfrmNDC>("TfrmNDC", Opens::WholeOnLaptop),
     };
     return table;
 }
 
-// The two screens side by side: the small one first.
-const QList<QSize> kScreens = {QSize(1366, 768), QSize(1600, 1000)};
+// The screens side by side: the smallest first.
+const QList<QSize> kScreens = {QSize(1024, 768), QSize(1366, 768), QSize(1600, 1000)};
+const QSize kLaptop(1366, 768);
 
 // A window that takes its placement and size from the test.
 class Sized : public nx::Window
@@ -227,6 +269,91 @@ bool near(QPoint a, QPoint b)
     return (a - b).manhattanLength() <= 2;
 }
 
+// The commands of a window: pictures and buttons, pickers, ticks.
+bool isCommand(const QWidget *w)
+{
+    static const QRegularExpression names(QStringLiteral("^(cmd|imp|btn|chk|img)"));
+    return names.match(w->objectName()).hasMatch();
+}
+
+enum class Sight {
+    Hidden,   // cut off by an edge, its parent's or the window's
+    InView,   // wholly shown as the window stands
+    Scrolled, // in a form that scrolls, wholly shown once the form is scrolled up or down
+};
+
+// Whether the operator can see all of w. A form in a scroll area may run
+// past the area's foot (the area scrolls), never past its sides.
+Sight sightOf(const QWidget *w)
+{
+    QRect r = w->rect();
+    Sight sight = Sight::InView;
+    for (const QWidget *c = w; !c->isWindow(); c = c->parentWidget()) {
+        const QWidget *p = c->parentWidget();
+        r.translate(c->pos());
+        const auto *area = qobject_cast<const QScrollArea *>(p->parentWidget());
+        if (area && area->viewport() == p) {
+            const QRect view = p->rect();
+            if (r.left() < view.left() || r.right() > view.right())
+                return Sight::Hidden;
+            if (!view.contains(r)) {
+                sight = Sight::Scrolled;
+                r = view;
+            }
+            continue;
+        }
+        if (!p->rect().contains(r))
+            return Sight::Hidden;
+    }
+    return sight;
+}
+
+QString placeOf(const QWidget *w)
+{
+    return QStringLiteral("%1 at %2").arg(w->objectName(), QDebug::toString(QRect(w->mapTo(w->window(), QPoint()), w->size())));
+}
+
+// A form taller than its scroll area follows the focus, to its foot and back
+// to its head.
+void checkFocusScrolls(QWidget *window)
+{
+    auto *area = window->findChild<QScrollArea *>(QStringLiteral("panScorrimento"));
+    if (!area || !area->isVisibleTo(window) || area->widget()->height() <= area->viewport()->height())
+        return;
+    QList<QLineEdit *> fields;
+    for (QLineEdit *e : area->widget()->findChildren<QLineEdit *>())
+        if (e->isVisibleTo(window) && e->focusPolicy() != Qt::NoFocus)
+            fields.append(e);
+    QVERIFY(!fields.isEmpty());
+    const auto top = [area](const QWidget *e) { return e->mapTo(area->widget(), QPoint()).y(); };
+    std::sort(fields.begin(), fields.end(), [&](auto *a, auto *b) { return top(a) < top(b); });
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    for (QLineEdit *e : {fields.last(), fields.first()}) {
+        e->setFocus();
+        QVERIFY2(sightOf(e) == Sight::InView, qPrintable(placeOf(e)));
+    }
+}
+
+
+// Every visible command of the window can be seen; with `whole`, without
+// scrolling. The commands outside a form are never scrolled. A window that
+// has commands must show some.
+void checkCommands(const QWidget *window, bool whole, bool hasCommands)
+{
+    int seen = 0;
+    for (const QWidget *c : window->findChildren<QWidget *>()) {
+        if (!isCommand(c) || !c->isVisibleTo(window))
+            continue;
+        ++seen;
+        const Sight sight = sightOf(c);
+        QVERIFY2(sight != Sight::Hidden, qPrintable(QStringLiteral("cut off: ") + placeOf(c)));
+        if (whole)
+            QVERIFY2(sight == Sight::InView, qPrintable(QStringLiteral("not in view: ") + placeOf(c)));
+    }
+    QVERIFY2(seen > 0 || !hasCommands, window->metaObject()->className());
+}
+
 } // namespace
 
 class TestWindowPlacement : public QObject
@@ -250,7 +377,7 @@ private Q_SLOTS:
         services.reset();
     }
 
-    void opensCentredInsideTheScreen_data()
+    void opensInsideTheScreen_data()
     {
         QTest::addColumn<int>("kind");
         QTest::addColumn<int>("screen");
@@ -259,7 +386,7 @@ private Q_SLOTS:
                 QTest::addRow("%s %dx%d", kinds()[size_t(k)].name, kScreens[s].width(), kScreens[s].height())
                     << k << s;
     }
-    void opensCentredInsideTheScreen()
+    void opensInsideTheScreen()
     {
         QFETCH(int, kind);
         QFETCH(int, screen);
@@ -268,17 +395,42 @@ private Q_SLOTS:
         Owner owner(area);
         std::unique_ptr<nx::Window> w(k.make(&owner.window));
         QCOMPARE(w->placement(), k.where);
+        w->setScreen(screenOfSize(screen));
         w->show();
-        if (k.where == nx::Placement::AsLaidOut) {
-            // Opened maximised, as the window manager lays it out.
-            QVERIFY(w->isMaximized());
-            return;
-        }
+        // Laid out as the operator first sees it.
+        QApplication::processEvents();
         const QRect frame = w->frameGeometry();
-        QVERIFY2(area.contains(frame), qPrintable(QStringLiteral("%1 outside %2").arg(QDebug::toString(frame),
-                                                                                        QDebug::toString(area))));
-        const QPoint centre = k.where == nx::Placement::Owner ? owner.window.frameGeometry().center() : area.center();
-        QVERIFY2(near(frame.center(), centre), qPrintable(QDebug::toString(frame)));
+        const QString where = QDebug::toString(frame) + QStringLiteral(" in ") + QDebug::toString(area);
+        // The export windows ask for 1060 px of width.
+        if (w->inherits("nx::ExportWindow") && area.width() < 1060)
+            QEXPECT_FAIL("", "export windows wider than a 1024 screen", Abort);
+        QVERIFY2(area.contains(frame), qPrintable(where));
+        const QSize frameMargins = frame.size() - w->size();
+        QVERIFY2((w->minimumSize() + frameMargins).boundedTo(area.size()) == w->minimumSize() + frameMargins,
+                 qPrintable(QDebug::toString(w->minimumSize())));
+        if (k.opens == Opens::Placed) {
+            QVERIFY(!w->isMaximized());
+            const QPoint centre =
+                k.where == nx::Placement::Owner ? owner.window.frameGeometry().center() : area.center();
+            QVERIFY2(near(frame.center(), centre), qPrintable(where));
+        } else {
+            // The area as it is, whatever the window would like.
+            QVERIFY(w->isMaximized());
+            QCOMPARE(frame, area);
+        }
+        const bool whole = k.opens == Opens::WholeOnLaptop && screenOfSize(screen)->size().width() >= kLaptop.width()
+                           && screenOfSize(screen)->size().height() >= kLaptop.height();
+        checkCommands(w.get(), whole, k.opens != Opens::Placed);
+        if (QTest::currentTestFailed())
+            return;
+        // A yearly area: the work page, once a year is given.
+        if (auto *open = w->findChild<QWidget *>(QStringLiteral("btnApri")); open && open->isVisible()) {
+            w->findChild<QLineEdit *>(QStringLiteral("txtAnno"))->setText(QStringLiteral("2024"));
+            QMetaObject::invokeMethod(open, "clicked");
+            QVERIFY(!open->isVisible());
+            checkCommands(w.get(), whole, true);
+        }
+        checkFocusScrolls(w.get());
         w->hide();
     }
 
@@ -286,7 +438,7 @@ private Q_SLOTS:
     // owner as it stands then.
     void placedAgainEachShowing()
     {
-        const QRect area = screenOfSize(1)->availableGeometry();
+        const QRect area = screenOfSize(2)->availableGeometry();
         Owner owner(area);
         std::unique_ptr<nx::Window> w(new TfrmStampaRicorso(&owner.window));
         w->show();
@@ -323,7 +475,7 @@ private Q_SLOTS:
         QFETCH(QSize, size);
         QFETCH(QSize, minimum);
         QFETCH(bool, fits);
-        const QRect area = screenOfSize(0)->availableGeometry();
+        const QRect area = screenOfSize(1)->availableGeometry();
         Owner owner(area);
         Sized w(&owner.window, nx::Placement(placement), size, minimum);
         w.show();

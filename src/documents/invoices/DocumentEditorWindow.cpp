@@ -161,24 +161,25 @@ void DocumentEditorWindow::build()
     commands.push_back(common("cmdEsci", bind(&W::cmdEsciClick)));
     QHBoxLayout *bar = editorCommandBar(this, panInfo, commands);
 
-    auto *top = new QGridLayout;
-    top->setHorizontalSpacing(10);
-    top->addWidget(issuerPanel(), 0, 0, 2, 1);
-    top->addWidget(customerPanel(), 0, 1);
-    top->addWidget(numberPanel(), 1, 1);
-    top->setColumnStretch(0, 1);
-    top->setColumnStretch(1, 1);
-
-    auto *root = new QVBoxLayout(this);
-    root->setContentsMargins(10, 8, 10, 6);
-    root->setSpacing(6);
-    root->addLayout(bar);
-    root->addLayout(top);
-    root->addWidget(rowPages());
-    root->addWidget(totalsPanel());
-    root->addStretch();
-    root->addWidget(panInfo);
+    // Issuer and customer side by side over the number line, the rows and
+    // the totals: on a 1366 x 768 screen the whole document shows at once.
+    auto *form = new QWidget(this);
+    form->setObjectName(QStringLiteral("panDocumento"));
+    auto *top = new QHBoxLayout;
+    top->setSpacing(8);
+    top->addWidget(issuerPanel(), 1);
+    top->addWidget(customerPanel(), 1);
+    auto *column = new QVBoxLayout(form);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    column->addLayout(top);
+    column->addWidget(numberPanel());
+    column->addWidget(rowPages());
+    column->addWidget(totalsPanel());
+    column->addStretch();
+    placeForm(bar, form);
     panInfo->attach(this, QString());
+    panInfo->attach(form, QString());
 }
 
 namespace {
@@ -199,8 +200,9 @@ static QGridLayout *fieldPanel(QWidget *panel, const LayoutView &layout, QWidget
                                std::initializer_list<std::initializer_list<Cell>> rows)
 {
     auto *grid = new QGridLayout(panel);
-    grid->setVerticalSpacing(2);
-    grid->setHorizontalSpacing(10);
+    grid->setContentsMargins(8, 2, 8, 6);
+    grid->setVerticalSpacing(1);
+    grid->setHorizontalSpacing(8);
     int row = 0;
     for (const auto &cells : rows) {
         for (const Cell &c : cells) {
@@ -219,12 +221,11 @@ QWidget *DocumentEditorWindow::issuerPanel()
     auto *panel = new QGroupBox(QStringLiteral("Ditta emittente"), this);
     panel->setObjectName(QStringLiteral("panDitta"));
     QGridLayout *grid = fieldPanel(panel, m_kind.layout, this,
-                                   {{{"txtDitta", 0, 6}},
+                                   {{{"txtDitta", 0, 4}},
                                     {{"txtViaDitta", 0, 4}, {"txtCapDitta", 4, 2}},
                                     {{"txtCittaDitta", 0, 4}, {"txtProvDitta", 4, 1}},
                                     {{"txtIvaDitta", 0, 2}, {"txtCodFiscDitta", 3, 2}},
-                                    {{"txtLibero01", 0, 6}},
-                                    {{"txtLibero02", 0, 6}}});
+                                    {{"txtLibero01", 0, 3}, {"txtLibero02", 3, 3}}});
     const auto check = [this, panel](const char *name, const QString &hint) {
         return makeCommand(panel, panInfo, {name, QString(), hint, art::btnControlla});
     };
@@ -236,11 +237,11 @@ QWidget *DocumentEditorWindow::issuerPanel()
     auto *logo = makeButton(panel, "btnLogo", QStringLiteral("Logo"));
     panInfo->attach(cancel, QStringLiteral("Cancella i dati della Ditta emittente."));
     panInfo->attach(logo, QStringLiteral("Carica il logo della Ditta emittente."));
+    // Beside the issuer's name, on its line.
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
     buttons->addWidget(cancel);
     buttons->addWidget(logo);
-    grid->addLayout(buttons, 12, 0, 1, 6);
+    grid->addLayout(buttons, 1, 4, 1, 2);
     for (int c = 0; c < 6; ++c)
         grid->setColumnStretch(c, 1);
     using W = DocumentEditorWindow;
@@ -295,7 +296,7 @@ QWidget *DocumentEditorWindow::customerPanel()
                                     {{"txtViaCliente", 0, 4}, {"txtCapCliente", 4, 2}},
                                     {{"txtCittaCliente", 0, 4}, {"txtProvCliente", 4, 1}},
                                     {{"txtIvaCliente", 0, 2}, {"txtCodFiscCliente", 3, 2}},
-                                    {{"txtRiferimenti", 0, 6}}});
+                                    {{"txtRiferimenti", 0, 3}}});
     const QString pickHint = kindText(m_kind.hints, "impCliente");
     auto *pick = makeCommand(panel, panInfo,
                              {"impCliente", QString(),
@@ -316,15 +317,15 @@ QWidget *DocumentEditorWindow::customerPanel()
     onClick(pick, this, &W::impClienteClick);
     onClick(iva, this, &W::btnIvaClienteClick);
     onClick(cf, this, &W::btnCodFiscClienteClick);
+    // Beside the reference, on its line.
     auto *buttons = new QHBoxLayout;
-    buttons->addStretch();
     for (const LowerCommand &c : lowerCommands(m_kind.lowerBlock)) {
         auto *b = makeButton(panel, c.name, QString::fromUtf8(c.caption));
         panInfo->attach(b, QString::fromUtf8(c.hint));
         onClick(b, this, c.click);
         buttons->addWidget(b);
     }
-    grid->addLayout(buttons, 10, 0, 1, 6);
+    grid->addLayout(buttons, 9, 3, 1, 3);
     for (int c = 0; c < 6; ++c)
         grid->setColumnStretch(c, 1);
     return panel;
@@ -335,18 +336,21 @@ QWidget *DocumentEditorWindow::numberPanel()
     auto *panel = new QGroupBox(this);
     panel->setObjectName(QStringLiteral("panNumFattura"));
     QGridLayout *grid = fieldPanel(panel, m_kind.layout, this,
-                                   {{{"txtNumFatt", 0, 3}, {"txtData", 3, 2}, {"txtPagamento", 6, 6}},
-                                    {{"txtBanca", 0, 6}, {"txtIban", 6, 6}}});
+                                   {{{"txtNumFatt", 0, 2},
+                                     {"txtData", 2, 2},
+                                     {"txtPagamento", 5, 3},
+                                     {"txtBanca", 8, 3},
+                                     {"txtIban", 11, 3}}});
     auto *number = grid->itemAtPosition(0, 0)->widget();
     static_cast<QLabel *>(number)->setObjectName(QStringLiteral("titNumFatt"));
     static_cast<QLabel *>(number)->setText(m_kind.numberCaption);
     setBold(edit(QStringLiteral("txtNumFatt")));
     auto *today = makeCommand(panel, panInfo,
                               {"impOggi", QString(), QStringLiteral("Inserisci la data corrente."), art::btnScegli});
-    grid->addWidget(today, 1, 5, Qt::AlignLeft);
+    grid->addWidget(today, 1, 4, Qt::AlignLeft);
     onClick(today, this, &DocumentEditorWindow::impOggiClick);
-    for (int c = 0; c < 12; ++c)
-        grid->setColumnStretch(c, 1);
+    for (int c = 0; c < 14; ++c)
+        grid->setColumnStretch(c, c == 4 ? 0 : 1);
     return panel;
 }
 
@@ -364,7 +368,8 @@ QWidget *DocumentEditorWindow::rowPages()
         p->setObjectName(QStringLiteral("grpPage") + nn(page));
         p->setTitle(QStringLiteral("Articoli da %1 a %2").arg(5 * page - 4).arg(5 * page));
         auto *grid = new QGridLayout(p);
-        grid->setVerticalSpacing(4);
+        grid->setContentsMargins(8, 2, 8, 6);
+        grid->setVerticalSpacing(2);
         grid->setHorizontalSpacing(8);
         for (int c = 0; c < 7; ++c)
             grid->addWidget(makeLabel(p, columns[c]), 0, c + 1);
@@ -404,11 +409,12 @@ QWidget *DocumentEditorWindow::rowPages()
             connect(b, &Picture::clicked, this, [this, page] { showPage(page - 1); });
         if (page < 6)
             connect(f, &Picture::clicked, this, [this, page] { showPage(page + 1); });
+        // On the line of the column titles, after the last column.
         auto *arrows = new QHBoxLayout;
-        arrows->addStretch();
+        arrows->setSpacing(4);
         arrows->addWidget(b);
         arrows->addWidget(f);
-        grid->addLayout(arrows, 6, 0, 1, 9);
+        grid->addLayout(arrows, 0, 9);
         grid->setColumnStretch(2, 2);
         grid->setColumnStretch(3, 6);
         grid->setColumnStretch(4, 2);
@@ -423,11 +429,13 @@ QWidget *DocumentEditorWindow::rowPages()
 
 QWidget *DocumentEditorWindow::totalsPanel()
 {
+    // The VAT rate over the notes and the status on the left, the totals in
+    // two lines beside them, Calculate at the end.
     auto *panel = new QWidget(this);
     panel->setObjectName(QStringLiteral("panTotali"));
     auto *grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
-    grid->setHorizontalSpacing(10);
+    grid->setHorizontalSpacing(8);
     grid->setVerticalSpacing(4);
     const LayoutView &l = m_kind.layout;
     QLineEdit *vat = edit(QStringLiteral("txtPercIva"));
@@ -439,27 +447,6 @@ QWidget *DocumentEditorWindow::totalsPanel()
     vatRow->addWidget(makeLabel(panel, QStringLiteral("%")));
     vatRow->addStretch();
     grid->addLayout(vatRow, 0, 0);
-    int column = 1;
-    for (const char *total : kDocumentTotals) {
-        QLabel *value = label(QLatin1String(total));
-        value->setParent(panel);
-        styleFigure(value);
-        const bool grand = std::string_view(total) == "txtTotFattura";
-        auto *caption = makeLabel(panel, grand ? m_kind.totalCaption : captionOf(l, total));
-        if (grand) {
-            caption->setObjectName(QStringLiteral("titTotFattura"));
-            setBold(caption);
-            setBold(value);
-        }
-        grid->addWidget(caption, 0, column);
-        grid->addWidget(value, 0, column + 1);
-        column += 2;
-    }
-    Picture *calc = makeCommand(panel, panInfo,
-                                {"cmdCalcola", QStringLiteral("Calcola"), QStringLiteral("Effettua il calcolo dei totali."),
-                                 art::cmdCalcola});
-    connect(calc, &Picture::clicked, this, [this] { cmdCalcolaClick(); });
-    grid->addWidget(calc, 0, column, 2, 1);
     QCheckBox *status = box(QStringLiteral("chkSaldata"));
     status->setParent(panel);
     status->setText(m_kind.statusCaption);
@@ -469,9 +456,32 @@ QWidget *DocumentEditorWindow::totalsPanel()
     auto *notesRow = new QHBoxLayout;
     notesRow->addWidget(makeLabel(panel, captionOf(l, "txtNote")));
     notesRow->addWidget(notes, 1);
-    notesRow->addSpacing(20);
+    notesRow->addSpacing(12);
     notesRow->addWidget(status);
-    grid->addLayout(notesRow, 1, 0, 1, column);
+    grid->addLayout(notesRow, 1, 0);
+    grid->setColumnStretch(0, 1);
+    int i = 0;
+    for (const char *total : kDocumentTotals) {
+        QLabel *value = label(QLatin1String(total));
+        value->setParent(panel);
+        styleFigure(value);
+        const bool grand = std::string_view(total) == "txtTotFattura";
+        auto *caption = makeLabel(panel, grand ? m_kind.totalCaption : captionOf(l, total));
+        caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (grand) {
+            caption->setObjectName(QStringLiteral("titTotFattura"));
+            setBold(caption);
+            setBold(value);
+        }
+        grid->addWidget(caption, i / 3, 1 + 2 * (i % 3));
+        grid->addWidget(value, i / 3, 2 + 2 * (i % 3));
+        ++i;
+    }
+    Picture *calc = makeCommand(panel, panInfo,
+                                {"cmdCalcola", QStringLiteral("Calcola"), QStringLiteral("Effettua il calcolo dei totali."),
+                                 art::cmdCalcola});
+    connect(calc, &Picture::clicked, this, [this] { cmdCalcolaClick(); });
+    grid->addWidget(calc, 0, 7, 2, 1);
     return panel;
 }
 
