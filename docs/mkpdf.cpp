@@ -174,12 +174,36 @@ QTextTable *splitGroup(const QTextDocument &doc)
     return nullptr;
 }
 
+// The first block that breaks the page after a page with no text, or an
+// invalid block. Qt breaks the page even where the text before the block
+// ends exactly at the foot of a page, and leaves the next page blank.
+QTextBlock breakAfterBlankPage(const QTextDocument &doc)
+{
+    QSet<int> written;
+    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
+        const int page = pageOf(doc, firstLine(doc, b).center().y());
+        if ((b.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore) && page > 1
+            && !written.contains(page - 1))
+            return b;
+        if (b.text().trimmed().isEmpty() || !b.layout())
+            continue;
+        for (int line = 0; line < b.layout()->lineCount(); ++line)
+            written.insert(pageOf(doc, lineRect(doc, b, line).center().y()));
+    }
+    return {};
+}
+
 // Mends one break at a time, top down, since each moves every later page.
 void keepTogether(QTextDocument &doc)
 {
     QSet<int> added;
     for (int round = 0; round < 200; ++round) {
-        if (const QTextBlock b = badBreak(doc); b.isValid()) {
+        if (const QTextBlock b = breakAfterBlankPage(doc); b.isValid()) {
+            // The block stands at the top of the blank page without it.
+            setBreakBefore(b, false);
+            added.remove(b.blockNumber());
+            relayout(doc);
+        } else if (const QTextBlock b = badBreak(doc); b.isValid()) {
             breakBefore(doc, b, added);
         } else if (QTextTable *group = splitGroup(doc)) {
             QTextTableFormat format = group->format();

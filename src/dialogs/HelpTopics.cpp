@@ -16,9 +16,11 @@ Topic mainMenu()
                            "indicano il cliente, il veicolo, le date e gli orari di ritiro e di riconsegna. Le "
                            "prenotazioni si ricercano, si stampano e si esportano, e se ne consultano i riepiloghi "
                            "annuali, mensili e giornalieri."),
-            QStringLiteral("L'area \"Disponibilità\" mostra in un colpo d'occhio quali veicoli sono liberi e quali "
-                           "impegnati in un intervallo di date a scelta: la risposta giusta per il cliente che chiede "
-                           "un mezzo per un certo periodo. Anche questo riepilogo può essere esportato."),
+            QStringLiteral("L'area \"Disponibilità\" elenca, in ordine di ritiro, le prenotazioni il cui ritiro cade "
+                           "in un intervallo di date a scelta, per un solo veicolo o per tutto il parco. Non dice da "
+                           "solo quali veicoli sono liberi: una prenotazione ritirata prima dell'intervallo non "
+                           "compare, anche se il veicolo è ancora fuori. Anche questo riepilogo può essere "
+                           "esportato."),
             QStringLiteral("Il \"Tariffario\" raccoglie le tariffe di noleggio con i loro importi e i listini di appartenenza. "
                            "Una tariffa si richiama con un clic nei contratti e nelle righe dei documenti, senza "
                            "doverla riscrivere ogni volta."),

@@ -10,6 +10,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
+
 using Handler = void (TfrmAvvio::*)();
 Q_DECLARE_METATYPE(Handler)
 
@@ -266,6 +268,14 @@ void TestAvvio::helpTopic()
         QVERIFY(!p.trimmed().isEmpty());
         QVERIFY2(!p.contains(u'\n') && !p.contains(u'\r'), qPrintable(p));
     }
+    // The availability area lists the bookings picked up in an interval; it
+    // does not list the free vehicles.
+    const auto availability = std::find_if(paragraphs.begin(), paragraphs.end(), [](const QString &p) {
+        return p.startsWith(u"L'area \"Disponibilità\""_qs);
+    });
+    QVERIFY(availability != paragraphs.end());
+    for (const QString &said : {u"prenotazioni"_qs, u"ritiro"_qs, u"intervallo"_qs})
+        QVERIFY2(availability->contains(said), qPrintable(said + QStringLiteral(": ") + *availability));
 }
 
 void TestAvvio::siteBanner()

@@ -1,12 +1,15 @@
 #include "support/PdfText.h"
 
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTest>
 #include <QTextDocumentFragment>
 
-// The manual as the build writes it: every entry of its index gives the page
-// that holds the entry's title.
+#include <algorithm>
+
+// The manual as the build writes it: its index lists every chapter and
+// section, and each entry gives the page where that heading stands.
 class TestManuale : public QObject
 {
     Q_OBJECT
@@ -16,57 +19,154 @@ class TestManuale : public QObject
     // As a reader compares texts: ligatures undone, blanks and line ends as one blank.
     static QString plain(const QString &text) { return text.normalized(QString::NormalizationForm_KC).simplified(); }
 
-private Q_SLOTS:
-    void indexEntriesGiveTheirPages_data()
+    // The plain texts of the source's elements that `pattern` finds (its first group).
+    static QStringList sourceTexts(const QString &html, const QString &pattern)
     {
-        QTest::addColumn<QString>("title");
-        QTest::addColumn<int>("page");
-        QTest::addColumn<int>("indexEnds"); // the last page of the index
+        QStringList texts;
+        const QRegularExpression element(pattern, QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = element.globalMatch(html); it.hasNext();)
+            texts << plain(QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText());
+        return texts;
+    }
 
-        // The entries, in order, as the manual's source lists them.
+    struct Word
+    {
+        QString text;
+        int page;
+        qreal height;
+    };
+
+    QString m_html;
+    QStringList m_headings; // chapters and sections, in the order of the manual
+    QStringList m_entries;  // the index, as the source lists it
+    int m_pages = 0;
+    int m_indexEnds = 0;          // the last page of the printed index
+    QHash<QString, int> m_listed; // heading: the page its index line gives
+    QHash<QString, int> m_stands; // heading: the page where it is printed
+
+private Q_SLOTS:
+    void initTestCase()
+    {
         QFile source(qEnvironmentVariable("NOLTRIX_SOURCE_DIR") + QStringLiteral("/docs/Guida.html"));
         QVERIFY(source.open(QIODevice::ReadOnly));
-        static const QRegularExpression entry(QStringLiteral("<p class=\"(?:voce|sottovoce)\">(.*?)</p>"));
-        QStringList titles;
-        for (auto it = entry.globalMatch(QString::fromUtf8(source.readAll())); it.hasNext();)
-            titles << QTextDocumentFragment::fromHtml(it.next().captured(1)).toPlainText().simplified();
-        QVERIFY(titles.size() > 1);
+        m_html = QString::fromUtf8(source.readAll());
+        const QRegularExpression heading(QStringLiteral("<h([23])[^>]*>(.*?)</h\\1>"),
+                                         QRegularExpression::DotMatchesEverythingOption);
+        for (auto it = heading.globalMatch(m_html); it.hasNext();)
+            m_headings << plain(QTextDocumentFragment::fromHtml(it.next().captured(2)).toPlainText());
+        QVERIFY(m_headings.size() > 1);
+        m_entries = sourceTexts(m_html, QStringLiteral("<p class=\"(?:voce|sottovoce)\">(.*?)</p>"));
 
-        // Each found in turn in the printed index, with the number at the end of its line.
-        const int pages = nxt::pdfPageCount(pdf());
-        QVERIFY2(pages > 1, qPrintable(pdf()));
+        m_pages = nxt::pdfPageCount(pdf());
+        QVERIFY2(m_pages > 1, qPrintable(pdf()));
+
+        // The printed index: each heading found in turn, with the number at the end of its line.
         QStringList lines;
         QList<int> pageOfLine;
-        for (int p = 1; p <= pages; ++p)
+        for (int p = 1; p <= m_pages; ++p)
             for (const QString &line : nxt::pdfText(pdf(), p, p).split(u'\n')) {
                 lines << plain(line);
                 pageOfLine << p;
             }
-        qsizetype at = lines.indexOf(QStringLiteral("Indice"));
-        QVERIFY(at >= 0);
-        QList<QPair<QString, int>> found;
-        int indexEnds = 0;
-        for (const QString &title : titles) {
+        const qsizetype index = lines.indexOf(QStringLiteral("Indice"));
+        QVERIFY(index >= 0);
+        // The index ends where the first chapter begins.
+        const qsizetype end = lines.indexOf(m_headings.front(), index);
+        QVERIFY(end > index);
+        qsizetype at = index;
+        for (const QString &title : std::as_const(m_headings)) {
             const QRegularExpression line(QStringLiteral("^") + QRegularExpression::escape(title)
                                           + QStringLiteral(" (\\d+)$"));
-            QRegularExpressionMatch m;
-            while (++at < lines.size() && !(m = line.match(lines[at])).hasMatch()) {
+            for (qsizetype i = at + 1; i < end; ++i) {
+                if (const QRegularExpressionMatch m = line.match(lines[i]); m.hasMatch()) {
+                    m_listed.insert(title, m.captured(1).toInt());
+                    m_indexEnds = std::max(m_indexEnds, pageOfLine[i]);
+                    at = i;
+                    break;
+                }
             }
-            QVERIFY2(at < lines.size(), qPrintable(QStringLiteral("not in the index: ") + title));
-            found.append({title, m.captured(1).toInt()});
-            indexEnds = pageOfLine[at];
         }
-        for (const auto &[title, page] : found)
-            QTest::newRow(qPrintable(title)) << title << page << indexEnds;
+        QVERIFY(m_indexEnds > 0);
+
+        // The headings as printed after the index: in their order, each as a
+        // run of words set larger than the body text.
+        QList<Word> words;
+        QHash<int, int> heights; // a word's height in hundredths of a point: how many words have it
+        for (int p = m_indexEnds + 1; p <= m_pages; ++p)
+            for (const nxt::PdfWord &w : nxt::pdfWords(pdf(), p)) {
+                words.append({plain(w.text), p, w.box.height()});
+                ++heights[qRound(w.box.height() * 100)];
+            }
+        const int body = std::max_element(heights.keyValueBegin(), heights.keyValueEnd(), [](auto a, auto b) {
+                             return a.second < b.second;
+                         })->first;
+        const auto large = [body](const Word &w) { return w.height * 100 > body * 1.1; };
+        qsizetype from = 0;
+        for (const QString &title : std::as_const(m_headings)) {
+            const QStringList want = title.split(u' ');
+            for (qsizetype i = from; i + want.size() <= words.size(); ++i) {
+                qsizetype k = 0;
+                while (k < want.size() && large(words[i + k]) && words[i + k].text == want[k])
+                    ++k;
+                if (k == want.size()) {
+                    m_stands.insert(title, words[i].page);
+                    from = i + k;
+                    break;
+                }
+            }
+        }
     }
-    void indexEntriesGiveTheirPages()
+
+    // Every chapter and section has its entry, in the manual's order, and
+    // every entry is a heading of the manual.
+    void indexListsEveryHeading()
+    {
+        QCOMPARE(m_entries, m_headings);
+    }
+
+    void indexGivesTheHeadingsPage_data()
+    {
+        QTest::addColumn<QString>("title");
+        for (const QString &title : std::as_const(m_headings))
+            QTest::newRow(qPrintable(title)) << title;
+    }
+    void indexGivesTheHeadingsPage()
     {
         QFETCH(QString, title);
-        QFETCH(int, page);
-        QFETCH(int, indexEnds);
-        QVERIFY2(page > indexEnds, qPrintable(QString::number(page)));
-        const QString text = plain(nxt::pdfText(pdf(), page, page));
-        QVERIFY2(text.contains(title), qPrintable(QStringLiteral("page %1: %2").arg(page).arg(text.left(300))));
+        QVERIFY2(m_listed.contains(title), "not in the printed index");
+        QVERIFY2(m_stands.contains(title), "not found as a heading after the index");
+        QCOMPARE(m_listed.value(title), m_stands.value(title));
+        QVERIFY(m_stands.value(title) > m_indexEnds);
+    }
+
+    // No page is left blank: each holds text besides its footer line.
+    void noBlankPage()
+    {
+        for (int p = 1; p <= m_pages; ++p) {
+            const QList<nxt::PdfWord> words = nxt::pdfWords(pdf(), p);
+            qreal footer = 0;
+            for (const nxt::PdfWord &w : words)
+                footer = std::max(footer, w.box.top());
+            const bool written = std::any_of(words.begin(), words.end(), [footer](const nxt::PdfWord &w) {
+                return w.box.bottom() < footer;
+            });
+            QVERIFY2(written, qPrintable(QStringLiteral("page %1").arg(p)));
+        }
+    }
+
+    // The program folder's table names the program's two libraries.
+    void folderNamesTheLibraries_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::newRow("sound") << "libnoltrix_sound.so";
+        QTest::newRow("chart") << "libnoltrix_chart.so";
+    }
+    void folderNamesTheLibraries()
+    {
+        QFETCH(QString, file);
+        const QStringList files = sourceTexts(m_html, QStringLiteral("<td class=\"file\">(.*?)</td>"));
+        QVERIFY2(files.contains(file), qPrintable(files.join(u'|')));
+        QVERIFY(plain(nxt::pdfText(pdf())).contains(file));
     }
 };
 

@@ -10,13 +10,17 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
+#include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
 #include <QValueAxis>
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 namespace {
@@ -41,19 +45,114 @@ void roundTicks(QValueAxis *axis, double top)
 
 const QString kMarkTag = QStringLiteral("Series1Mark");
 
+// A value mark of the pie with the line that ties it to its slice.
+struct PieLabel
+{
+    QGraphicsSimpleTextItem *text;
+    QGraphicsPathItem *leader;
+    QPieSlice *slice;
+};
+
+// Each value in a column beside the pie, on the side of its slice, as near to
+// its slice's height as the labels above it allow: the labels of one side are
+// stacked, so no two of them meet however thin the slices, and the columns
+// stand clear of the pie and of each other.
+void placePieLabels(QChart *chart, QPieSeries *series, const std::vector<PieLabel> &labels)
+{
+    constexpr qreal Arm = 12; // leader line out of the rim, before it bends
+    constexpr qreal Gap = 18; // between the pie's side and the column, where the lines fan out
+    constexpr qreal Spacing = 3;
+    const QRectF plot = chart->plotArea();
+    if (plot.isEmpty() || labels.empty())
+        return;
+    qreal widest = 0;
+    for (const PieLabel &l : labels)
+        widest = std::max(widest, l.text->boundingRect().width());
+    // As Qt Charts sizes the pie, shrunk when the columns would not fit beside it.
+    const QPointF centre(plot.left() + plot.width() * series->horizontalPosition(),
+                         plot.top() + plot.height() * series->verticalPosition());
+    const qreal room = std::min(plot.width(), plot.height()) / 2;
+    const qreal radius = std::max(room * 0.2, std::min(room * 0.7, plot.width() / 2 - Arm - Gap - widest));
+    series->setPieSize(radius / room);
+
+    struct Place
+    {
+        const PieLabel *label;
+        QPointF rim, bend;
+        qreal top, height;
+    };
+    std::vector<Place> sides[2]; // right, left
+    for (const PieLabel &l : labels) {
+        const qreal angle = (l.slice->startAngle() + l.slice->angleSpan() / 2) * std::numbers::pi / 180;
+        const QPointF way(std::sin(angle), -std::cos(angle)); // 0 at twelve o'clock, clockwise
+        const qreal height = l.text->boundingRect().height();
+        const QPointF bend = centre + way * (radius + Arm);
+        sides[way.x() < 0 ? 1 : 0].push_back({&l, centre + way * radius, bend, bend.y() - height / 2, height});
+    }
+    for (int side = 0; side < 2; ++side) {
+        std::vector<Place> &column = sides[side];
+        std::stable_sort(column.begin(), column.end(), [](const Place &a, const Place &b) { return a.top < b.top; });
+        // Up from the bottom edge where they would run past it, then down
+        // from the top edge and from each other: the last pass decides, so
+        // they never meet even when the column is too short for them all.
+        qreal floor = plot.bottom();
+        for (auto it = column.rbegin(); it != column.rend(); ++it) {
+            it->top = std::min(it->top, floor - it->height);
+            floor = it->top - Spacing;
+        }
+        qreal ceiling = plot.top();
+        for (Place &p : column) {
+            p.top = std::max(p.top, ceiling);
+            ceiling = p.top + p.height + Spacing;
+        }
+        for (const Place &p : column) {
+            const qreal width = p.label->text->boundingRect().width();
+            const qreal x = side == 0 ? centre.x() + radius + Arm + Gap : centre.x() - radius - Arm - Gap - width;
+            p.label->text->setPos(x, p.top);
+            // Out of the rim, then sideways past the pie's side before it
+            // turns to its label, so that no line crosses the pie.
+            const qreal past = side == 0 ? centre.x() + radius + Arm : centre.x() - radius - Arm;
+            QPainterPath path(p.rim);
+            path.lineTo(p.bend);
+            path.lineTo(past, p.bend.y());
+            path.lineTo(side == 0 ? x - 2 : x + width + 2, p.top + p.height / 2);
+            p.label->leader->setPath(path);
+        }
+    }
+}
+
 // The series of twelve months, each in its month's colour, as bars or as a pie.
 void addSeries(QChart *chart, const nx::ChartSeries &s)
 {
     if (s.pie) {
         auto *series = new QPieSeries;
         series->setObjectName(QStringLiteral("Series1"));
+        std::vector<PieLabel> labels;
         for (size_t i = 0; i < 12; ++i) {
             QPieSlice *slice = series->append(s.amounts[i], s.values[i]);
             slice->setColor(s.colours[i]);
             slice->setBorderColor(QColor(0x60, 0x60, 0x60));
-            slice->setLabelVisible(s.values[i] > 0);
+            if (s.values[i] <= 0)
+                continue;
+            // The slices' own labels collide when slices are thin: the
+            // values are texts of their own, placed by placePieLabels.
+            auto *text = new QGraphicsSimpleTextItem(s.amounts[i], chart);
+            text->setData(0, kMarkTag);
+            text->setData(1, int(i));
+            text->setFont(slice->labelFont());
+            text->setBrush(Qt::black);
+            text->setZValue(10);
+            auto *leader = new QGraphicsPathItem(chart);
+            leader->setData(0, kMarkTag);
+            leader->setData(1, int(i));
+            leader->setPen(QPen(QColor(0x60, 0x60, 0x60), 1));
+            leader->setZValue(10);
+            labels.push_back({text, leader, slice});
         }
         chart->addSeries(series);
+        const auto place = [chart, series, labels] { placePieLabels(chart, series, labels); };
+        QObject::connect(chart, &QChart::plotAreaChanged, series, place);
+        place();
         return;
     }
     // A bar series colours by set, not by bar: each month is a set of its own

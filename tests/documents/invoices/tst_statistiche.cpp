@@ -12,14 +12,21 @@
 #include <QBarCategoryAxis>
 #include <QChart>
 #include <QChartView>
+#include <QGraphicsPathItem>
 #include <QGraphicsScene>
 #include <QGraphicsSimpleTextItem>
 #include <QGraphicsTextItem>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainterPath>
+#include <QPieSeries>
+#include <QPieSlice>
 #include <QPrinter>
 #include <QTest>
 #include <QValueAxis>
+
+#include <algorithm>
 
 namespace {
 
@@ -35,6 +42,17 @@ QByteArray invoice(const QByteArray &date, const QByteArray &total, const QByteA
 }
 
 const QString kConfirm = QStringLiteral("Si vuole stampare il presente grafico statistico?");
+
+// One invoice a month for each month's takings in whole euros.
+QByteArray monthlyInvoices(const QList<double> &values)
+{
+    QByteArray a;
+    for (int m = 1; m <= values.size(); ++m)
+        if (values[m - 1] > 0)
+            a += invoice(QStringLiteral("15/%1/2014").arg(m, 2, 10, QLatin1Char('0')).toLatin1(),
+                         QByteArray::number(values[m - 1], 'f', 0) + ",00");
+    return a;
+}
 
 } // namespace
 
@@ -185,6 +203,119 @@ private Q_SLOTS:
             if (values[i] > 0) {
                 const QPoint middle = onView({qreal(i), values[i] / 2});
                 QCOMPARE(shot.pixelColor(middle), nx::kChartMonths[size_t(i)].colour);
+            }
+        }
+    }
+
+    // The pie's value marks: one for every month with takings, none where
+    // there are none, and no two of them meeting, however thin the slices.
+    void pieLabelsApart_data()
+    {
+        QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("45 beside 211") << QList<double>{211, 45, 1830, 2400, 0, 980, 0, 0, 1200, 760, 0, 3100} << 1366
+                                       << 768;
+        QTest::newRow("small beside large") << QList<double>{10000, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144} << 1366
+                                            << 768;
+        QTest::newRow("small ones between large")
+            << QList<double>{5000, 1, 5000, 2, 5000, 3, 5000, 4, 5000, 5, 5000, 6} << 1366 << 768;
+        QTest::newRow("one large, eleven of one euro")
+            << QList<double>{1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 999999} << 1366 << 768;
+        QTest::newRow("large ones at both ends")
+            << QList<double>{40000, 7, 9, 12, 0, 0, 0, 0, 15, 11, 8, 40000} << 1366 << 768;
+        QTest::newRow("every month alike") << QList<double>(12, 1000.0) << 1366 << 768;
+        QTest::newRow("one month") << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 7} << 1366 << 768;
+        QTest::newRow("small beside large, narrow")
+            << QList<double>{10000, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144} << 800 << 700;
+        QTest::newRow("no takings") << QList<double>(12, 0.0) << 1366 << 768;
+    }
+    void pieLabelsApart()
+    {
+        QFETCH(QList<double>, values);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        t->writeFile("2014.fat", monthlyInvoices(values));
+        frmStatistiche->setWindowState(Qt::WindowNoState);
+        frmStatistiche->resize(width, height);
+        openYear("2014");
+        frmStatistiche->btnTortaClick();
+        QVERIFY(QTest::qWaitForWindowExposed(frmStatistiche));
+        QApplication::processEvents();
+        auto *view = qobject_cast<QChartView *>(frmStatistiche->ChartStats);
+        QVERIFY(view);
+        QChart *chart = view->chart();
+        QCOMPARE(chart->series().size(), 1);
+        auto *pie = qobject_cast<QPieSeries *>(chart->series().front());
+        QVERIFY(pie);
+        // The slices' own labels would stand over one another.
+        for (const QPieSlice *slice : pie->slices())
+            QVERIFY(!slice->isLabelVisible());
+
+        // The marks as drawn: the month they belong to, their text, their place on the view.
+        struct Mark
+        {
+            int month;
+            QString text;
+            QRect box;
+            QPainterPath leader;
+        };
+        QList<Mark> marks;
+        QHash<int, QPainterPath> leaders;
+        for (QGraphicsItem *item : view->scene()->items()) {
+            if (!item->isVisible() || !item->data(1).isValid())
+                continue;
+            if (auto *text = dynamic_cast<QGraphicsSimpleTextItem *>(item))
+                marks.append({item->data(1).toInt(), text->text(),
+                              view->mapFromScene(item->sceneBoundingRect()).boundingRect(), {}});
+            else if (auto *line = dynamic_cast<QGraphicsPathItem *>(item))
+                leaders.insert(item->data(1).toInt(), view->mapFromScene(line->mapToScene(line->path())));
+        }
+        for (Mark &m : marks)
+            m.leader = leaders.value(m.month);
+        std::sort(marks.begin(), marks.end(), [](const Mark &a, const Mark &b) { return a.month < b.month; });
+        QList<int> shown, expected;
+        for (const Mark &m : marks)
+            shown << m.month;
+        for (int i = 0; i < 12; ++i)
+            if (values[i] > 0)
+                expected << i;
+        QCOMPARE(shown, expected);
+
+        const QImage shot = view->viewport()->grab().toImage();
+        const QRect seen = view->viewport()->rect();
+        // A slice's colour, but not a grey that the edge of a letter may take.
+        const auto sliceColour = [](QColor c) {
+            for (const nx::ChartMonth &m : nx::kChartMonths)
+                if (c == m.colour && !(c.red() == c.green() && c.green() == c.blue()))
+                    return true;
+            return false;
+        };
+        for (qsizetype a = 0; a < marks.size(); ++a) {
+            const Mark &m = marks[a];
+            const QString month = QString::fromUtf16(nx::kChartMonths[size_t(m.month)].name);
+            QCOMPARE(m.text, nx::formatNumber(values[m.month]));
+            QVERIFY2(seen.contains(m.box), qPrintable(month));
+            for (qsizetype b = a + 1; b < marks.size(); ++b)
+                QVERIFY2(!m.box.intersects(marks[b].box),
+                         qPrintable(month + QStringLiteral(" meets ")
+                                    + QString::fromUtf16(nx::kChartMonths[size_t(marks[b].month)].name)));
+            // Off the pie: nothing of a slice under the text.
+            for (int y = m.box.top(); y <= m.box.bottom(); ++y)
+                for (int x = m.box.left(); x <= m.box.right(); ++x)
+                    QVERIFY2(!sliceColour(shot.pixelColor(x, y)), qPrintable(month));
+            // Its line starts on its own slice (where the slice is wide
+            // enough to be seen there) and ends beside the mark.
+            QVERIFY2(m.leader.elementCount() >= 2, qPrintable(month));
+            const QPointF start = m.leader.elementAt(0);
+            const QPointF end = m.leader.elementAt(m.leader.elementCount() - 1);
+            QVERIFY2(qAbs(end.y() - m.box.center().y()) <= 2, qPrintable(month));
+            QVERIFY2(qMin(qAbs(end.x() - m.box.left()), qAbs(end.x() - m.box.right())) <= 4, qPrintable(month));
+            const QPieSlice *slice = pie->slices().at(m.month);
+            if (slice->angleSpan() >= 10) {
+                const QPointF centre = view->mapFromScene(chart->mapToScene(chart->plotArea().center()));
+                const QPointF inside = start + (centre - start) * 0.1;
+                QCOMPARE(shot.pixelColor(inside.toPoint()), nx::kChartMonths[size_t(m.month)].colour);
             }
         }
     }
