@@ -10,8 +10,9 @@ class QString;
 namespace nx {
 
 // The function `symbol` of the program's library `name` (noltrix_sound),
-// looked for beside the program, then where the build puts it. The library
-// stays loaded; nullptr when it cannot be loaded.
+// loaded from the program's own folder only: a library elsewhere never runs
+// inside the program. The library stays loaded; nullptr when it cannot be
+// loaded or lacks the function.
 QFunctionPointer moduleFunction(const QString &name, const char *symbol);
 
 } // namespace nx

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The program's launch loads the Qt libraries the login needs: Qt Charts and
-# Qt Multimedia come later, from the program's own libraries beside it.
+# Qt Multimedia come later, from the program's own libraries beside it, where
+# the build puts them.
 set -euo pipefail
 
 build=${NOLTRIX_BUILD_DIR:?NOLTRIX_BUILD_DIR is not set}
@@ -17,7 +18,7 @@ for library in libQt6Charts libQt6Multimedia; do
 done
 
 for module in noltrix_sound:noltrix_createSound noltrix_chart:noltrix_createTakingsChart; do
-    file="$build/modules/lib${module%%:*}.so"
+    file="$(dirname "$program")/lib${module%%:*}.so"
     [ -f "$file" ] || { echo "FAIL: $file is missing" >&2; exit 1; }
     # grep reads to the end: -q would stop early and readelf fail on the pipe.
     readelf --dyn-syms -W "$file" | grep -w "${module#*:}" >/dev/null ||
