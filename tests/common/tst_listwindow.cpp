@@ -470,7 +470,7 @@ private Q_SLOTS:
         nxt::TestServices t;
         writeNames(t, {QString(200, u'x')});
         AllList l(t);
-        l.window.FormShow();
+        l.window.show();
         nx::LineList *list = l.window.lstRecords;
         QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(list->font().pointSize(), 11);
@@ -482,7 +482,6 @@ private Q_SLOTS:
         QVERIFY(hint.width() >= 1400);
         QVERIFY(hint.width() >= QFontMetrics(list->font()).horizontalAdvance(l.window.lines().first()));
         // Centring on the screen keeps the window at its own size at least.
-        l.window.show();
         QVERIFY(l.window.width() >= 862);
         QVERIFY(l.window.height() >= 560);
     }
