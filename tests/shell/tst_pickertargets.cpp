@@ -76,7 +76,9 @@ private Q_SLOTS:
         QVERIFY(map.window);
         QWidget *target = map.window();
         QVERIFY(target);
-        QCOMPARE(nx::copyMapProblems(map, target), QStringList{});
+        // The failure names each component the window lacks.
+        const QStringList problems = nx::copyMapProblems(map, target);
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
     }
 
     // The table above has a row for every caller an area registered with
