@@ -7,7 +7,7 @@ class QWidget;
 class TfrmPrenotazioni;
 extern TfrmPrenotazioni *frmPrenotazioni;
 
-// The booking editor as a plain window (nullptr while it is not built): the
+// The booking editor as a plain window (nullptr until the start-up creates it): the
 // main menu's tile and the pickers that write into it.
 QWidget *bookingEditorWindow();
 

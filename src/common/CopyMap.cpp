@@ -92,11 +92,19 @@ void bindCopyMaps(std::vector<CopyMap> &maps, const LayoutView &layout)
 
 void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const LayoutView &layout, int n)
 {
+    // Every component is found before any is written, so that a broken map
+    // leaves the caller as it was.
+    std::vector<QWidget *> components;
+    components.reserve(map.values.size());
     for (const CopyValue &v : map.values) {
         QWidget *w = findComponent(target, v.component);
-        if (!w)
+        if (!w || !isOfKind(w, v.kind))
             throw std::logic_error("picker target missing: " + v.component.toStdString());
-        setComponentValue(w, v.position ? QString::number(n) : piecesText(v.value, record, layout));
+        components.push_back(w);
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const CopyValue &v = map.values[i];
+        setComponentValue(components[i], v.position ? QString::number(n) : piecesText(v.value, record, layout));
     }
 }
 

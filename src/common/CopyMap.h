@@ -38,8 +38,8 @@ struct CopyValue
 struct CopyMap
 {
     QString tag;
-    // The target through its global reference; nullptr while that window is
-    // not built, and then nothing is copied.
+    // The target through its global reference; nullptr before the program
+    // creates its windows, and then nothing is copied.
     std::function<QWidget *()> window;
     std::vector<CopyValue> values;
 };
@@ -119,8 +119,8 @@ const CopyMap *mapForTag(const std::vector<CopyMap> &maps, const QString &caller
 void bindCopyMaps(std::vector<CopyMap> &maps, const LayoutView &layout);
 
 // Writes one record into the target: edits, combos and labels by text, check
-// boxes by the flag rule, lblPosizione := n. A missing component is a
-// failure (std::logic_error) after the values before it were written.
+// boxes by the flag rule, lblPosizione := n. A component missing or of
+// another kind is a failure (std::logic_error) and nothing is written.
 void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const LayoutView &layout, int n);
 
 // A component of a window by name, not looking into the other windows it

@@ -223,4 +223,17 @@ void ExportWindow::cmdEsciClick()
     closeWindow();
 }
 
+ExportSetup registryExport(const RegistryExport &names, std::vector<ExportColumn> columns)
+{
+    ExportSetup s;
+    s.objectName = QLatin1String(names.objectName);
+    s.caption = QString::fromUtf16(names.caption);
+    s.fileName = QString::fromUtf16(names.fileName);
+    s.sheetName = QString::fromUtf16(names.sheetName);
+    s.columns = std::move(columns);
+    s.archivePath = inProgramFolder(names.archiveFile);
+    s.layout = names.layout;
+    return s;
+}
+
 } // namespace nx

@@ -76,6 +76,29 @@ struct ExportSetup
     QStringList helpParagraphs;
 };
 
+// What an export of a whole registry in the program folder gives of its
+// own: its names, its archive and its record layout.
+struct RegistryExport
+{
+    const char *objectName;
+    const char16_t *caption;
+    const char16_t *fileName;
+    const char16_t *sheetName;
+    const char16_t *archiveFile;
+    LayoutView layout;
+};
+
+ExportSetup registryExport(const RegistryExport &names, std::vector<ExportColumn> columns);
+// The same with its help topic (a title and paragraphs).
+template <typename Topic>
+ExportSetup registryExport(const RegistryExport &names, const Topic &help, std::vector<ExportColumn> columns)
+{
+    ExportSetup s = registryExport(names, std::move(columns));
+    s.helpTitle = help.title;
+    s.helpParagraphs = help.paragraphs;
+    return s;
+}
+
 class ExportWindow : public Window
 {
     Q_OBJECT

@@ -348,7 +348,8 @@ void ListWindow::lstRecordsDblClick()
         }
         archive.close();
     } catch (const std::exception &) {
-        // Whatever was copied before the failure stays in the caller.
+        // A map that cannot reach all its targets has written nothing; the
+        // picker just closes.
     }
     closeWindow();
 }

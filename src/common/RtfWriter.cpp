@@ -73,6 +73,13 @@ QByteArray rtfValue(const QString &value)
     return encode(value, Kind::Value);
 }
 
+QByteArray composedRtf(EditorCompose compose, const QWidget *editor)
+{
+    RtfText text;
+    compose(text, editor);
+    return text.bytes();
+}
+
 void writeRtfDocument(QWidget *parent, const RtfDocument &document)
 {
     if (!confirm(parent, document.askText))
@@ -158,6 +165,15 @@ void RtfExportDialog::btnStampaClick()
 void RtfExportDialog::btnAnnullaClick()
 {
     closeWindow();
+}
+
+void RtfExportDialog::writeOwnerDocument(RtfDocument document, EditorCompose compose)
+{
+    const QWidget *editor = parentWidget();
+    if (!editor)
+        return;
+    document.build = [editor, compose](RtfText &t) { compose(t, editor); };
+    writeRtfDocument(this, document);
 }
 
 } // namespace nx

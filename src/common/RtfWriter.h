@@ -45,6 +45,10 @@ private:
     QByteArray m_bytes;
 };
 
+// A document made from the components of an editor window.
+using EditorCompose = void (*)(RtfText &text, const QWidget *editor);
+QByteArray composedRtf(EditorCompose compose, const QWidget *editor);
+
 struct RtfDocument
 {
     QString fileName;     // a file of the program folder
@@ -76,8 +80,11 @@ public:
 
 protected:
     // The window's own routine (subContrattoNSC, subRicorso): usually
-    // writeRtfDocument with the document of the caller's fields.
+    // writeOwnerDocument.
     virtual void run() = 0;
+    // The document made from the editor that owns the dialog, by `compose`
+    // (document.build is not used); without an editor nothing is written.
+    void writeOwnerDocument(RtfDocument document, EditorCompose compose);
 
 private:
     QString m_tag;

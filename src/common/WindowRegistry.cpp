@@ -15,8 +15,7 @@ void WindowTable::createUpTo(std::size_t end)
 {
     end = std::min(end, m_entries.size());
     for (; m_next < end; ++m_next)
-        if (const WindowEntry &e = m_entries[m_next]; e.create)
-            m_created.push_back(e.create());
+        m_created.push_back(m_entries[m_next].create());
 }
 
 void WindowTable::destroyAll()
@@ -26,8 +25,7 @@ void WindowTable::destroyAll()
         delete *it;
     m_created.clear();
     for (const WindowEntry &e : m_entries)
-        if (e.forget)
-            e.forget();
+        e.forget();
     m_next = 0;
 }
 

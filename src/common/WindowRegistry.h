@@ -13,7 +13,6 @@ namespace nx {
 struct WindowEntry
 {
     const char *className;
-    // nullptr for a window of an area the program does not have yet.
     QWidget *(*create)();
     // The global reference as a plain window: nullptr until created.
     QWidget *(*reference)();
@@ -27,12 +26,6 @@ WindowEntry windowEntry(const char *name)
 {
     return {name, [] { return static_cast<QWidget *>(*Ref = new T()); },
             [] { return static_cast<QWidget *>(*Ref); }, [] { *Ref = nullptr; }};
-}
-
-// A window whose area the program does not have yet: keeps its place.
-inline WindowEntry notBuiltYet(const char *name)
-{
-    return {name, nullptr, nullptr, nullptr};
 }
 
 class WindowTable

@@ -7,7 +7,7 @@ class QWidget;
 class TfrmContrattiNSC;
 extern TfrmContrattiNSC *frmContrattiNSC;
 
-// The contract editor as a plain window (nullptr while it is not built): the
+// The contract editor as a plain window (nullptr until the start-up creates it): the
 // main menu's tile and the pickers and dialogs that write into it.
 QWidget *contractEditorWindow();
 

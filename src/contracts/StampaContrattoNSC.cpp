@@ -233,9 +233,7 @@ namespace nx {
 
 QByteArray contractRtf(const QWidget *editor)
 {
-    RtfText t;
-    composeContract(t, editor);
-    return t.bytes();
+    return composedRtf(composeContract, editor);
 }
 
 } // namespace nx
@@ -248,15 +246,14 @@ TfrmStampaContrattoNSC::TfrmStampaContrattoNSC(QWidget *owner)
 
 void TfrmStampaContrattoNSC::subContrattoNSC()
 {
-    const QWidget *editor = parentWidget();
-    nx::RtfDocument d;
-    d.fileName = QStringLiteral("Contratto_NSC.rtf");
-    d.askText = QStringLiteral("Questa procedura esporterà il testo del contratto di autonoleggio senza conducente "
-                               "in un documento in formato RTF.\r\n\r\nSi conferma la creazione del file?");
-    d.writtenText = QStringLiteral("Il file del contratto N.S.C. è stato creato con successo.\r\n\r\n"
-                                   "Si vuole aprire il documento?");
-    d.build = [editor](nx::RtfText &t) { composeContract(t, editor); };
-    nx::writeRtfDocument(this, d);
+    writeOwnerDocument({QStringLiteral("Contratto_NSC.rtf"),
+                        QStringLiteral("Questa procedura esporterà il testo del contratto di autonoleggio senza "
+                                       "conducente in un documento in formato RTF.\r\n\r\n"
+                                       "Si conferma la creazione del file?"),
+                        QStringLiteral("Il file del contratto N.S.C. è stato creato con successo.\r\n\r\n"
+                                       "Si vuole aprire il documento?"),
+                        {}},
+                       composeContract);
 }
 
 void openContractRtf(QWidget *editor)

@@ -1,28 +1,15 @@
 #include "customers/ExpClienti.h"
 
-#include "common/Services.h"
 #include "customers/CustomerRecord.h"
 #include "dialogs/HelpTopics.h"
-
-#include <memory>
 
 namespace {
 
 using nx::fieldColumn;
 
-nx::ExportSetup customerExport()
+std::vector<nx::ExportColumn> customerColumns()
 {
-    const nx::help::Topic help = nx::help::expClienti();
-    nx::ExportSetup s;
-    s.objectName = QStringLiteral("frmExpClienti");
-    s.caption = QStringLiteral(" Esporta archivio Clienti in Microsoft Excel");
-    s.fileName = QStringLiteral("Clienti.xls");
-    s.sheetName = QStringLiteral("Riepilogo Clienti");
-    s.archivePath = nx::inProgramFolder(nx::kCustomerFile);
-    s.layout = nx::kCustomerLayout.view();
-    s.helpTitle = help.title;
-    s.helpParagraphs = help.paragraphs;
-    s.columns = {
+    return {
         fieldColumn(u"Cognome e nome Cliente", 250, "customerName"),
         fieldColumn(u"Data di nascita", 200, "birthDate"),
         {QStringLiteral("Comune / Stato estero di nascita"), QStringLiteral("Comune di nascita"), 250,
@@ -51,7 +38,6 @@ nx::ExportSetup customerExport()
         fieldColumn(u"Questioni in sospeso", 300, "openIssues"),
         fieldColumn(u"Note", 300, "notes"),
     };
-    return s;
 }
 
 } // namespace
@@ -59,7 +45,11 @@ nx::ExportSetup customerExport()
 TfrmExpClienti *frmExpClienti = nullptr;
 
 TfrmExpClienti::TfrmExpClienti(QWidget *owner)
-    : nx::ExportWindow(owner, customerExport())
+    : nx::ExportWindow(owner,
+                       nx::registryExport({"frmExpClienti", u" Esporta archivio Clienti in Microsoft Excel",
+                                           u"Clienti.xls", u"Riepilogo Clienti", nx::kCustomerFile,
+                                           nx::kCustomerLayout.view()},
+                                          nx::help::expClienti(), customerColumns()))
 {
 }
 

@@ -16,7 +16,7 @@ namespace nx {
 struct AttachmentTarget
 {
     const char *tag;
-    // The editor's long-lived window; nullptr while that editor is not built.
+    // The editor's long-lived window; nullptr until the start-up creates it.
     QWidget *(*window)();
 };
 

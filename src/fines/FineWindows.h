@@ -7,7 +7,7 @@ class QWidget;
 class TfrmMulte;
 extern TfrmMulte *frmMulte;
 
-// The fines editor as a plain window (nullptr while it is not built): the
+// The fines editor as a plain window (nullptr until the start-up creates it): the
 // main menu's tile and the pickers and dialogs that write into it.
 QWidget *fineEditorWindow();
 

@@ -92,9 +92,7 @@ namespace nx {
 
 QByteArray appealRtf(const QWidget *editor)
 {
-    RtfText t;
-    composeAppeal(t, editor);
-    return t.bytes();
+    return composedRtf(composeAppeal, editor);
 }
 
 } // namespace nx
@@ -108,17 +106,13 @@ TfrmStampaRicorso::TfrmStampaRicorso(QWidget *owner)
 void TfrmStampaRicorso::subRicorso()
 {
     // The editor that opened the dialog owns it: the letter reads its card.
-    const QWidget *editor = parentWidget();
-    if (!editor)
-        return;
-    nx::RtfDocument d;
-    d.fileName = QStringLiteral("Ricorso_contro_Multa.rtf");
-    d.askText = QStringLiteral("Questa procedura esporterà il testo del ricorso in un documento in formato RTF."
-                               "\r\n\r\nSi conferma la creazione del file?");
-    d.writtenText = QStringLiteral("Il file del ricorso è stato creato con successo.\r\n\r\n"
-                                   "Si vuole aprire il documento?");
-    d.build = [editor](nx::RtfText &t) { composeAppeal(t, editor); };
-    nx::writeRtfDocument(this, d);
+    writeOwnerDocument({QStringLiteral("Ricorso_contro_Multa.rtf"),
+                        QStringLiteral("Questa procedura esporterà il testo del ricorso in un documento in formato "
+                                       "RTF.\r\n\r\nSi conferma la creazione del file?"),
+                        QStringLiteral("Il file del ricorso è stato creato con successo.\r\n\r\n"
+                                       "Si vuole aprire il documento?"),
+                        {}},
+                       composeAppeal);
 }
 
 void openAppealLetter(QWidget *editor)

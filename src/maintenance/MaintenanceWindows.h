@@ -7,7 +7,7 @@ class QWidget;
 class TfrmScadenzario;
 extern TfrmScadenzario *frmScadenzario;
 
-// The schedule window as a plain window (nullptr while it is not built): the
+// The schedule window as a plain window (nullptr until the start-up creates it): the
 // main menu's tile and the pickers that write into its editor.
 QWidget *maintenanceEditorWindow();
 

@@ -1,6 +1,5 @@
 #include "ratecard/ExpTariffario.h"
 
-#include "common/Services.h"
 #include "ratecard/RateRecord.h"
 #include "dialogs/HelpTopics.h"
 
@@ -8,19 +7,9 @@ namespace {
 
 using nx::fieldColumn;
 
-nx::ExportSetup rateExport()
+std::vector<nx::ExportColumn> rateColumns()
 {
-    const nx::help::Topic help = nx::help::expTariffario();
-    nx::ExportSetup s;
-    s.objectName = QStringLiteral("frmExpTariffario");
-    s.caption = QStringLiteral(" Esporta archivio Tariffario in Microsoft Excel");
-    s.fileName = QStringLiteral("Tariffario.xls");
-    s.sheetName = QStringLiteral("Tariffario Noleggi");
-    s.archivePath = nx::inProgramFolder(nx::kRateFile);
-    s.layout = nx::kRateLayout.view();
-    s.helpTitle = help.title;
-    s.helpParagraphs = help.paragraphs;
-    s.columns = {
+    return {
         fieldColumn(u"Tariffa", 250, "rateType"),
         fieldColumn(u"Descrizione in fattura", 300, "invoiceDescription"),
         fieldColumn(u"Codice", 200, "rateCode"),
@@ -47,7 +36,6 @@ nx::ExportSetup rateExport()
         fieldColumn(u"Assicurazioni", 300, "insurance"),
         fieldColumn(u"Altri requisiti", 300, "otherRequirements"),
     };
-    return s;
 }
 
 } // namespace
@@ -55,7 +43,11 @@ nx::ExportSetup rateExport()
 TfrmExpTariffario *frmExpTariffario = nullptr;
 
 TfrmExpTariffario::TfrmExpTariffario(QWidget *owner)
-    : nx::ExportWindow(owner, rateExport())
+    : nx::ExportWindow(owner,
+                       nx::registryExport({"frmExpTariffario", u" Esporta archivio Tariffario in Microsoft Excel",
+                                           u"Tariffario.xls", u"Tariffario Noleggi", nx::kRateFile,
+                                           nx::kRateLayout.view()},
+                                          nx::help::expTariffario(), rateColumns()))
 {
 }
 

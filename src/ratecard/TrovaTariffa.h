@@ -14,7 +14,8 @@ namespace nx {
 struct RateRowTarget
 {
     QString prefix; // "fat_art": rows "fat_art_01" to "fat_art_30"
-    // The editor through its global reference; nullptr while it is not built.
+    // The editor through its global reference; nullptr until the start-up
+    // creates it.
     std::function<QWidget *()> window;
 };
 

@@ -31,7 +31,7 @@ namespace {
 
 using A = TfrmAvvio;
 
-// Each area wires its tile by giving its window getter in place of nullptr.
+// Each tile opens its area's window through the area's getter.
 const std::array<AvvioTile, 10> kTiles = {{
     {"imgClienti", "btnClienti", u"Clienti", &A::imgClienti, &A::btnClienti, &A::imgClientiClick,
      nx::art::tileClienti, &customerEditorWindow},
@@ -157,8 +157,6 @@ void TfrmAvvio::paintEvent(QPaintEvent *)
 
 void TfrmAvvio::showArea(QWidget *area)
 {
-    if (!area)
-        return;
     area->show();
     hide();
 }
@@ -167,7 +165,7 @@ void TfrmAvvio::openTile(void (TfrmAvvio::*click)())
 {
     for (const AvvioTile &t : kTiles)
         if (t.click == click) {
-            showArea(t.area ? t.area() : nullptr);
+            showArea(t.area());
             return;
         }
 }

@@ -18,7 +18,7 @@ struct AvvioTile
     nx::Picture *TfrmAvvio::*captionField;
     void (TfrmAvvio::*click)();
     nx::PictureArt art;
-    // The area's window; nullptr while the program has no such area.
+    // The area's long-lived window.
     QWidget *(*area)();
 };
 
@@ -48,8 +48,7 @@ public:
     void imgSitoClick();
     void imgEsciClick();
 
-    // Shows a work area's window, then hides the menu; without a window
-    // nothing happens and the menu stays.
+    // Shows a work area's window, then hides the menu.
     void showArea(QWidget *area);
 
     nx::Picture *imgClienti, *btnClienti;

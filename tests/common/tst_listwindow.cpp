@@ -470,7 +470,7 @@ private Q_SLOTS:
         nxt::TestServices t;
         writeNames(t, {QString(200, u'x')});
         AllList l(t);
-        l.window.FormShow();
+        l.window.show();
         nx::LineList *list = l.window.lstRecords;
         QCOMPARE(list->font().family(), QStringLiteral("Courier New"));
         QCOMPARE(list->font().pointSize(), 11);
@@ -482,7 +482,6 @@ private Q_SLOTS:
         QVERIFY(hint.width() >= 1400);
         QVERIFY(hint.width() >= QFontMetrics(list->font()).horizontalAdvance(l.window.lines().first()));
         // Centring on the screen keeps the window at its own size at least.
-        l.window.show();
         QVERIFY(l.window.width() >= 862);
         QVERIFY(l.window.height() >= 560);
     }
@@ -669,18 +668,30 @@ private Q_SLOTS:
         QVERIFY(t.messages.shown.isEmpty());
     }
 
-    void pickKeepsWhatItCopiedBeforeAFailure()
+    // A map that cannot reach one of its targets writes none of them: the
+    // caller keeps what it had and the picker just closes.
+    void pickWithABrokenMapWritesNothing_data()
     {
+        QTest::addColumn<QString>("broken");
+        QTest::newRow("missing in the middle") << "txtNonCe";
+        QTest::newRow("missing last") << "lblNonCe";
+        QTest::newRow("of another kind") << "txtProv";
+    }
+    void pickWithABrokenMapWritesNothing()
+    {
+        QFETCH(QString, broken);
         nxt::TestServices t;
         writeNames(t, {"Rossi"});
         Target target;
         gTarget = &target;
         nx::ListSetup s = setup(t);
-        s.maps = {{QStringLiteral("prove"),
-                   [] { return static_cast<QWidget *>(&gTarget->window); },
-                   {nx::CopyValue::field("txtNome", FK::Edit, "name"),
-                    nx::CopyValue::field("txtNonCe", FK::Edit, "town"),
-                    nx::CopyValue::field("txtCitta", FK::Edit, "name")}}};
+        std::vector<nx::CopyValue> values = {nx::CopyValue::field("txtNome", FK::Edit, "name"),
+                                             nx::CopyValue::field("txtCitta", FK::Edit, "name"),
+                                             nx::CopyValue::recordNumber()};
+        // txtProv is a combo, here taken for an edit.
+        const nx::CopyValue wrong{broken, FK::Edit, {nx::Piece::field("town")}, false};
+        values.insert(broken == u"lblNonCe" ? values.end() : values.begin() + 1, wrong);
+        s.maps = {{QStringLiteral("prove"), [] { return static_cast<QWidget *>(&gTarget->window); }, values}};
         s.listedOnShow = [](const char *) { return true; };
         nx::ListWindow w(nullptr, QStringLiteral(" Prove"), s);
         w.lblMemory->setText("prove");
@@ -689,8 +700,10 @@ private Q_SLOTS:
         w.lstRecordsDblClick();
         gTarget = nullptr;
         QVERIFY(w.wasClosed());
-        QCOMPARE(target.text("txtNome"), QStringLiteral("Rossi"));
+        QCOMPARE(target.text("txtNome"), QString());
         QCOMPARE(target.text("txtCitta"), QString());
+        QCOMPARE(target.text("lblPosizione"), QString());
+        QVERIFY(t.messages.shown.isEmpty());
     }
 
     void copyMapWalk()

@@ -50,7 +50,6 @@ class TestImpPrenotazioni : public QObject
     void search(TfrmImpPrenotazioni &w, const QString &year)
     {
         w.show();
-        w.FormShow();
         w.txtAnno->setText(year);
         w.btnApri->click();
         w.btnCercaClick();
@@ -73,7 +72,6 @@ private Q_SLOTS:
         TfrmImpPrenotazioni w;
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Importa dati da archivio annuale prenotazioni"));
         QVERIFY(w.panAnno->isVisible());
         QVERIFY(!w.panAvvio->isVisible());
@@ -117,7 +115,6 @@ private Q_SLOTS:
         TfrmImpPrenotazioni w;
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         w.txtAnno->setText(typed);
         w.btnApri->click();
         QCOMPARE(t->messages.texts(), QStringList{nx::kYearWarning});
@@ -149,7 +146,6 @@ private Q_SLOTS:
         t->writeFile("2023.car", booking2023("Bianco") + booking2023("Rosso", "Gialli Ugo"));
         TfrmImpPrenotazioni w;
         w.show();
-        w.FormShow();
         w.txtAnno->setText("2023");
         w.btnApri->click();
         w.txtTelCel->setText("347");

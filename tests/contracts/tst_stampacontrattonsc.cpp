@@ -266,20 +266,24 @@ void TestStampaContrattoNSC::folderAtThePathGivesThePlainMessage()
 void TestStampaContrattoNSC::otherTagWritesNothing_data()
 {
     QTest::addColumn<QString>("tag");
+    QTest::addColumn<bool>("overEditor");
     QTest::addColumn<bool>("runs");
-    QTest::newRow("vuota") << QString() << false;
-    QTest::newRow("multe") << QStringLiteral("multe") << false;
-    QTest::newRow("maiuscole") << QStringLiteral("ContrattiNSC") << false;
-    QTest::newRow("con spazi") << QStringLiteral("  contrattinsc ") << true;
+    QTest::newRow("vuota") << QString() << true << false;
+    QTest::newRow("multe") << QStringLiteral("multe") << true << false;
+    QTest::newRow("maiuscole") << QStringLiteral("ContrattiNSC") << true << false;
+    QTest::newRow("con spazi") << QStringLiteral("  contrattinsc ") << true << true;
+    // The tag is right but no editor owns the dialog: there is nothing to read.
+    QTest::newRow("senza editor") << QStringLiteral("contrattinsc") << false << false;
 }
 
 void TestStampaContrattoNSC::otherTagWritesNothing()
 {
     QFETCH(QString, tag);
+    QFETCH(bool, overEditor);
     QFETCH(bool, runs);
     nxt::TestServices t;
     nxt::FakeContractEditor editor;
-    Dialog d(&editor, tag);
+    Dialog d(overEditor ? &editor : nullptr, tag);
     t.messages.answers = {nx::Answer::Yes, nx::Answer::No};
     d.window.btnStampaClick();
     QCOMPARE(QFile::exists(t.path("Contratto_NSC.rtf")), runs);

@@ -93,7 +93,6 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), QStringLiteral(" Trova contratti N.S.C. in archivio"));
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         QCOMPARE(QApplication::focusWidget(), w.txtNumContratto);
         w.btnCercaClick();
         QStringList numbers;
@@ -174,7 +173,6 @@ private Q_SLOTS:
         QVERIFY(!w.lblMemory);
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         QStringList customers;
         for (const QString &l : w.lines())
             customers << l.mid(27, 30).trimmed();

@@ -258,7 +258,7 @@ void TestAllegaCartella::unmatchedTagWritesNothing_data()
     QTest::newRow("capital letter") << "Multe" << true << true;
     QTest::newRow("other caller") << "fatture" << true << true;
     QTest::newRow("empty") << "" << true << true;
-    QTest::newRow("editor not built") << "flotta" << true << true;
+    QTest::newRow("editor not created") << "flotta" << true << true;
     QTest::newRow("editor not there") << "multe" << false << true;
     QTest::newRow("editor lacks a label") << "multe" << true << false;
 }

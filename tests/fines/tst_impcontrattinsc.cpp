@@ -44,7 +44,6 @@ class TestImpContrattiNSC : public QObject
     void search(TfrmImpContrattiNSC &w, const QString &year)
     {
         w.show();
-        w.FormShow();
         w.txtAnno->setText(year);
         w.btnApri->click();
         w.btnCercaClick();
@@ -67,7 +66,6 @@ private Q_SLOTS:
         TfrmImpContrattiNSC w;
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Importa dati da archivio annuale contratti N.S.C."));
         QCOMPARE(w.size(), QSize(862, 560));
         QVERIFY(w.panAnno->isVisible());
@@ -101,7 +99,6 @@ private Q_SLOTS:
         TfrmImpContrattiNSC w;
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         w.txtAnno->setText(typed);
         w.btnApri->click();
         QCOMPARE(t->messages.texts(), QStringList{nx::kYearWarning});
@@ -127,7 +124,6 @@ private Q_SLOTS:
                                                                                 {"customerName", "Verdi Anna"}}));
         TfrmImpContrattiNSC w;
         w.show();
-        w.FormShow();
         w.txtAnno->setText("2026");
         w.btnApri->click();
         w.txtTarga->setText("zz9");

@@ -96,7 +96,6 @@ private Q_SLOTS:
         w.lblMemory->setText("multe");
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Trova ricorsi contro multe in archivio"));
         QCOMPARE(QApplication::focusWidget(), w.txtNumVerb);
         w.txtArticolo->setText("14");

@@ -27,8 +27,8 @@ QByteArray golden()
 // The dialog as the editor opens it.
 struct Dialog
 {
-    explicit Dialog(const QString &tag = QStringLiteral("multe"))
-        : window(frmMulte)
+    explicit Dialog(const QString &tag = QStringLiteral("multe"), bool overEditor = true)
+        : window(overEditor ? frmMulte : nullptr)
     {
         window.lblMemory->setText(tag);
     }
@@ -138,17 +138,21 @@ private Q_SLOTS:
     void otherTagsWriteNothing_data()
     {
         QTest::addColumn<QString>("tag");
+        QTest::addColumn<bool>("overEditor");
         QTest::addColumn<bool>("runs");
-        QTest::newRow("vuota") << QString() << false;
-        QTest::newRow("maiuscola") << QStringLiteral("Multe") << false;
-        QTest::newRow("contratti") << QStringLiteral("contrattinsc") << false;
-        QTest::newRow("con spazi") << QStringLiteral(" multe  ") << true;
+        QTest::newRow("vuota") << QString() << true << false;
+        QTest::newRow("maiuscola") << QStringLiteral("Multe") << true << false;
+        QTest::newRow("contratti") << QStringLiteral("contrattinsc") << true << false;
+        QTest::newRow("con spazi") << QStringLiteral(" multe  ") << true << true;
+        // The tag is right but no editor owns the dialog: there is nothing to read.
+        QTest::newRow("senza editor") << QStringLiteral("multe") << false << false;
     }
     void otherTagsWriteNothing()
     {
         QFETCH(QString, tag);
+        QFETCH(bool, overEditor);
         QFETCH(bool, runs);
-        Dialog d(tag);
+        Dialog d(tag, overEditor);
         t->messages.answers = {nx::Answer::Yes, nx::Answer::No};
         d.window.btnStampaClick();
         QCOMPARE(QFile::exists(t->path("Ricorso_contro_Multa.rtf")), runs);

@@ -153,7 +153,6 @@ private Q_SLOTS:
         TfrmDisponibili w;
         w.show();
         QApplication::setActiveWindow(&w);
-        w.FormShow();
         auto *frame = w.findChild<QFrame *>("effTrova");
         QVERIFY(frame);
         QCOMPARE(QApplication::focusWidget(), w.txtTrova);

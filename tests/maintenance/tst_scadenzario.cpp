@@ -411,7 +411,6 @@ private Q_SLOTS:
         // Creating the windows read no file.
         QVERIFY(!QFile::exists(t->path("2026.sca")));
         frmScadenzario->show();
-        frmScadenzario->FormShow();
         QVERIFY(QFile::exists(t->path("2026.sca")));
         QCOMPARE(t->readFile("2026.sca").size(), 0);
         QVERIFY(frmScadenzario->imgAssenti->isVisibleTo(frmScadenzario));
@@ -425,7 +424,6 @@ private Q_SLOTS:
         frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2025, 3, 1));
         t->clock.current = QDateTime(QDate(2026, 12, 11), QTime(0, 5));
         frmScadenzario->show();
-        frmScadenzario->FormShow();
         QCOMPARE(frmScadenzario->calAppuntamenti->selectedDate(), QDate(2025, 3, 1));
     }
 };

@@ -231,7 +231,7 @@ private Q_SLOTS:
         QTest::newRow("capital first letter") << "Fat_art_07" << QStringList{};
         QTest::newRow("past the last row") << "fat_art_31" << QStringList{};
         QTest::newRow("row 00") << "fat_art_00" << QStringList{};
-        QTest::newRow("editor not built") << "pre_art_07" << QStringList{};
+        QTest::newRow("editor not created") << "pre_art_07" << QStringList{};
         QTest::newRow("no row number") << "fat_art" << QStringList{};
         QTest::newRow("other editor") << "tariffario" << QStringList{};
         QTest::newRow("no tag") << "" << QStringList{};
@@ -287,7 +287,8 @@ private Q_SLOTS:
 
     void programTags()
     {
-        // The four document editors' rows, none built yet, in the order tried.
+        // The four document editors' rows in the order tried; this test
+        // creates none of the editors.
         QStringList prefixes;
         for (const nx::RateRowTarget &r : nx::RateRowTargets::all()) {
             prefixes << r.prefix;

@@ -34,8 +34,6 @@ class TestAvvio : public QObject
 private Q_SLOTS:
     void tileTable_data();
     void tileTable();
-    void tileWithoutArea_data();
-    void tileWithoutArea();
     void showAreaShowsThenHides();
     void noHintsAndNoFocus();
     void picturesRenderedOnlyWhenPainted();
@@ -103,37 +101,6 @@ void TestAvvio::tileTable()
     QCOMPARE(menu.*(row->captionField), cap);
 }
 
-void TestAvvio::tileWithoutArea_data()
-{
-    QTest::addColumn<int>("index");
-    QTest::addColumn<bool>("onCaption");
-    const auto &tiles = TfrmAvvio::tiles();
-    for (int i = 0; i < int(tiles.size()); ++i) {
-        QTest::addRow("%s", tiles[i].image) << i << false;
-        QTest::addRow("%s", tiles[i].caption) << i << true;
-    }
-}
-
-void TestAvvio::tileWithoutArea()
-{
-    QFETCH(int, index);
-    QFETCH(bool, onCaption);
-    const AvvioTile &tile = TfrmAvvio::tiles()[index];
-    if (tile.area)
-        QSKIP("this area has its window");
-
-    nxt::TestServices ts;
-    TfrmAvvio menu;
-    menu.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&menu));
-    nx::Picture *pic = menu.*(onCaption ? tile.captionField : tile.imageField);
-    QTest::mouseClick(pic, Qt::LeftButton);
-    (menu.*tile.click)();
-    QVERIFY(menu.isVisible());
-    QVERIFY(ts.modal.shown.isEmpty());
-    QVERIFY(ts.opener.opened.isEmpty());
-}
-
 void TestAvvio::showAreaShowsThenHides()
 {
     TfrmAvvio menu;
@@ -161,10 +128,6 @@ void TestAvvio::showAreaShowsThenHides()
     QVERIFY(area.isVisible());
     QVERIFY(!menu.isVisible());
     QVERIFY(menuVisibleWhenAreaShown);
-
-    menu.show();
-    menu.showArea(nullptr);
-    QVERIFY(menu.isVisible());
 }
 
 void TestAvvio::noHintsAndNoFocus()

@@ -44,34 +44,6 @@ const QStringList kOrder = {
     "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmImpContrattiNSC", "TfrmStampaLav",
 };
 
-// The windows the program has so far; each new area adds its own here.
-const QStringList kBuilt = {
-    "TfrmPassword", "TfrmAvvio", "TfrmCarta", "TfrmCodFisc", "TfrmGuida", "TfrmIban", "TfrmInfo",
-    "TfrmPartitaIva", "TfrmSplash", "TfrmCambiaPassword", "TfrmFlotta", "TfrmAllegaCartella",
-    "TfrmTrovaFlotta", "TfrmDisponibili", "TfrmExpFlotta", "TfrmClienti", "TfrmRicontatta",
-    "TfrmTrovaClienti", "TfrmExpClienti", "TfrmScadenzario", "TfrmExpImminenti", "TfrmExpGiornaliere",
-    "TfrmExpMensili", "TfrmExpScadenzario", "TfrmConfermati", "TfrmNonConfermati", "TfrmTrovaScadenzario",
-    "TfrmDaConfermare", "TfrmPrenotazioni", "TfrmTrovaPrenotazioni",
-    "TfrmExpPrenotazioni", "TfrmRiepAnnualePren", "TfrmRiepMensilePren", "TfrmRiepGiornalieroPren",
-    "TfrmMenuRiepilogo", "TfrmRiepilogo",
-    "TfrmTariffario", "TfrmExpTariffario", "TfrmTrovaTariffa", "TfrmListino", "TfrmMulte", "TfrmExpMulte",
-    "TfrmSospeso", "TfrmTrovaMulte", "TfrmStampaRicorso",
-    "TfrmMenuPreventivi", "TfrmPreventivi",
-    "TfrmLogo", "TfrmNumerazione", "TfrmDatiVeicolo",
-    "TfrmExpPreventivi", "TfrmTrovaPreventivi", "TfrmSospesi", "TfrmStampaPrev", "TfrmAnteprimaPrev",
-    "TfrmCrea_PDF_Prev",
-    "TfrmNDC", "TfrmTrovaNDC", "TfrmSospesiNDC", "TfrmExpNDC", "TfrmStampaNDC", "TfrmAnteprimaNDC",
-    "TfrmCrea_PDF_NDC",
-    "TfrmDDT", "TfrmDatiTrasporto", "TfrmSospesiDDT", "TfrmTrovaDDT", "TfrmExpDDT", "TfrmStampaDDT",
-    "TfrmAnteprimaDDT", "TfrmCrea_PDF_DDT",
-    "TfrmMenuFatture", "TfrmFatture", "TfrmStatistiche",
-    "TfrmImportaPreventivi",
-    "TfrmSospese", "TfrmExpFatture",
-    "TfrmRiepAnnuale", "TfrmRiepMensile", "TfrmRiepTrimestrale", "TfrmTrovaFatture", "TfrmStampaFat",
-    "TfrmAnteprimaFat", "TfrmCrea_PDF_Fat", "TfrmContrattiNSC", "TfrmImpPrenotazioni", "TfrmExpContratti",
-    "TfrmDaSaldare", "TfrmTrovaContrattiNSC", "TfrmStampaContrattoNSC", "TfrmImpContrattiNSC", "TfrmStampaLav",
-};
-
 // The windows of their own (a combo's list is a top-level widget of its combo).
 QStringList windowClasses()
 {
@@ -206,17 +178,12 @@ private Q_SLOTS:
     void tableIsTheStartupOrder()
     {
         QStringList names;
-        QStringList built;
         for (const nx::WindowEntry &e : nx::startupWindows()) {
             names << QString::fromLatin1(e.className);
-            if (e.create)
-                built << QString::fromLatin1(e.className);
-            // An entry is whole or waits for its area.
-            QCOMPARE(bool(e.reference), bool(e.create));
-            QCOMPARE(bool(e.forget), bool(e.create));
+            // Every window of the order is built.
+            QVERIFY2(e.create && e.reference && e.forget, e.className);
         }
         QCOMPARE(names, kOrder);
-        QCOMPARE(built, kBuilt);
     }
 
     void everyBuiltWindowIsCreatedInItsReference()
@@ -240,7 +207,7 @@ private Q_SLOTS:
             QVERIFY2(!w->isVisible(), e.className);
         }
         QCOMPARE(windowClasses(), [] {
-            QStringList sorted = kBuilt;
+            QStringList sorted = kOrder;
             sorted.sort();
             return sorted;
         }());
@@ -270,10 +237,10 @@ private Q_SLOTS:
         nx::createStartupWindows();
         QCOMPARE(frmPassword, login);
         QVERIFY(frmAvvio);
-        QCOMPARE(windowClasses().size(), kBuilt.size());
+        QCOMPARE(windowClasses().size(), kOrder.size());
         // Asked again, nothing is created twice.
         nx::createStartupWindows();
-        QCOMPARE(windowClasses().size(), kBuilt.size());
+        QCOMPARE(windowClasses().size(), kOrder.size());
 
         nx::destroyStartupWindows();
         QVERIFY(!frmPassword);
@@ -290,7 +257,7 @@ private Q_SLOTS:
 
         QTRY_COMPARE(start.done, 1);
         QVERIFY(frmAvvio);
-        QCOMPARE(windowClasses().size(), kBuilt.size());
+        QCOMPARE(windowClasses().size(), kOrder.size());
         QVERIFY(frmPassword->isVisible());
         QVERIFY(!frmAvvio->isVisible());
         QTest::qWait(20);
@@ -307,13 +274,13 @@ private Q_SLOTS:
         QTest::keyClick(frmPassword->txtPassword, Qt::Key_A);
         QCOMPARE(witness.menuAtFirstKey, std::optional<bool>(true));
         QCOMPARE(start.done, 1);
-        QCOMPARE(windowClasses().size(), kBuilt.size());
+        QCOMPARE(windowClasses().size(), kOrder.size());
         // The key itself is handled as ever.
         QCOMPARE(frmPassword->txtPassword->text(), QStringLiteral("a"));
         // The expose that follows creates nothing twice.
         QTest::qWait(50);
         QCOMPARE(start.done, 1);
-        QCOMPARE(windowClasses().size(), kBuilt.size());
+        QCOMPARE(windowClasses().size(), kOrder.size());
         frmPassword->txtPassword->removeEventFilter(&witness);
     }
 

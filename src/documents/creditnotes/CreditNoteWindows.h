@@ -19,7 +19,7 @@ extern TfrmAnteprimaNDC *frmAnteprimaNDC;
 class TfrmCrea_PDF_NDC;
 extern TfrmCrea_PDF_NDC *frmCrea_PDF_NDC;
 
-// The credit-note editor as a plain window (nullptr while it is not built):
+// The credit-note editor as a plain window (nullptr until the start-up creates it):
 // the documents menu points it at a year (DocumentEditorWindow::openYear),
 // the pickers write into it.
 QWidget *creditNoteEditorWindow();

@@ -26,7 +26,7 @@ const int kVehicleShown[6] = {0, 1, 4, 3, 2, 5};
 
 const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
 {
-    // The quote and credit-note editors fill in their getters as they land.
+    // The document editors with a vehicle block, in the order their tags are tried.
     static const std::vector<VehicleDialogTarget> table = {
         {QStringLiteral("preventivi"), &quoteEditorWindow},
         {QStringLiteral("ndc"), &creditNoteEditorWindow},

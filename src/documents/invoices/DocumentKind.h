@@ -28,7 +28,7 @@ struct KindHint
 };
 
 // A command of the editor that opens another window of the kind; an empty
-// one does nothing (its window comes later).
+// one does nothing (the kind has no such window).
 using KindCommand = std::function<void(QWidget *editor)>;
 
 // The command that opens a fresh window of class W over the editor, shown

@@ -16,8 +16,8 @@ namespace nx {
 struct MenuRoute
 {
     QString tag;
-    // The window shown; nullptr while it is not built. The main menu has
-    // its own hook.
+    // The window shown; nullptr until the start-up creates it. The main
+    // menu has its own hook.
     std::function<QWidget *()> window;
 };
 
@@ -55,7 +55,7 @@ protected:
     void leaveFor(const QString &tag);
 
 private:
-    // The tag's window; nullptr for an unknown tag or a window not built.
+    // The tag's window; nullptr for an unknown tag or a window not created.
     QWidget *window(const QString &tag) const;
     void openEditor(const QString &tag, const YearPanel &panel, const QString &year);
 

@@ -12,7 +12,7 @@ namespace nx {
 // number (11) + " Rif. " + reference (35) + " Tot. € " + total, the prefix
 // being the kind's.
 std::vector<LinePart> documentLine(const DocumentKind &kind);
-// The archive open in the kind's editor; empty while the editor is not built.
+// The archive open in the kind's editor; empty until the editor is created.
 QString documentArchive(const DocumentKind &kind);
 // Every field into the editor's component, then lblPosizione.
 CopyMap documentCopyMap(const DocumentKind &kind, const QString &tag);

@@ -32,11 +32,11 @@ extern TfrmCrea_PDF_Fat *frmCrea_PDF_Fat;
 class TfrmStatistiche;
 extern TfrmStatistiche *frmStatistiche;
 
-// The invoice editor and the invoices menu as plain windows (nullptr while
-// they are not built): the pickers that write into the editor, the main
+// The invoice editor and the invoices menu as plain windows (nullptr until
+// the start-up creates them): the pickers that write into the editor, the main
 // menu's tile.
 QWidget *invoiceEditorWindow();
 QWidget *invoiceMenuWindow();
 
-// The takings chart (nullptr while it is not built): the invoices menu's route.
+// The takings chart (nullptr until the start-up creates it): the invoices menu's route.
 QWidget *statisticsWindow();

@@ -17,7 +17,7 @@ class QPushButton;
 namespace nx {
 
 // A document editor that opens the dialog: its caller tag and the editor
-// through its global reference (nullptr while not built).
+// through its global reference (nullptr until the start-up creates it).
 struct LabelDialogTarget
 {
     QString tag;

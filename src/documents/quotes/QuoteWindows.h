@@ -24,8 +24,8 @@ extern TfrmCrea_PDF_Prev *frmCrea_PDF_Prev;
 class TfrmImportaPreventivi;
 extern TfrmImportaPreventivi *frmImportaPreventivi;
 
-// The quote editor and the documents menu as plain windows (nullptr while
-// they are not built): the pickers that write into the editor, the main
+// The quote editor and the documents menu as plain windows (nullptr until
+// the start-up creates them): the pickers that write into the editor, the main
 // menu's tile.
 QWidget *quoteEditorWindow();
 QWidget *documentsMenuWindow();

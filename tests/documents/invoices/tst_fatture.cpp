@@ -805,7 +805,7 @@ private Q_SLOTS:
         QTest::newRow("apply") << "fatture" << true << true;
         QTest::newRow("annulla") << "fatture" << false << false;
         QTest::newRow("unknown tag") << "Fatture" << true << false;
-        QTest::newRow("quotes not built") << "preventivi" << true << false;
+        QTest::newRow("the quote editor's tag") << "preventivi" << true << false;
     }
     void vehicleDialog()
     {

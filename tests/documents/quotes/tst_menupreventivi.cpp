@@ -120,7 +120,7 @@ private Q_SLOTS:
                 QVERIFY(!other->isVisible());
     }
 
-    // The program's table: credit and delivery notes open nothing until their editors land.
+    // The quote and credit-note years take four characters, the delivery notes' more.
     void editLengths()
     {
         QCOMPARE(frmMenuPreventivi->txtAnnoPreventivi->maxLength(), 4);
