@@ -1,10 +1,11 @@
 #include "common/ExcelExport.h"
 
+#include "common/DiskFlush.h"
 #include "common/IniFile.h"
 #include "common/Text.h"
 #include "common/TextGrid.h"
 
-#include <QFile>
+#include <QSaveFile>
 #include <array>
 #include <cstring>
 #include <functional>
@@ -378,8 +379,10 @@ QByteArray excelHtmlDocument(const QString &sheetName, const std::vector<ExcelCo
 void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
                      const GridTexts &grid)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+    // Written aside: a full disk or a broken write leaves the old sheet whole.
+    ignoreFileSizeSignal();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         throw IoFailure("export file cannot be created");
     const auto write = [&file](const char *data, qsizetype size) {
         while (size > 0) {
@@ -393,8 +396,7 @@ void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::v
     Buffer out(1 << 20, write);
     writeDocument(out, sheetName, columns, grid);
     out.flush();
-    file.close();
-    if (file.error() != QFileDevice::NoError)
+    if (!commitFlushed(file))
         throw IoFailure("export file cannot be closed");
 }
 

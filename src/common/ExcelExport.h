@@ -64,8 +64,9 @@ QString htmlEscaped(QStringView text, EscapeFor where = EscapeFor::Text);
 QByteArray excelHtmlDocument(const QString &sheetName, const std::vector<ExcelColumn> &columns,
                              const GridTexts &grid);
 
-// Writes the document to `path`, replacing the file. Throws IoFailure when
-// the file cannot be created, written or closed; what was written stays.
+// Writes the document to `path`, replacing the file once the new one is
+// whole and on the disk. Throws IoFailure when the file cannot be created,
+// written or flushed; the old file then stays as it was.
 void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::vector<ExcelColumn> &columns,
                      const GridTexts &grid);
 

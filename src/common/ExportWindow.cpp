@@ -46,6 +46,8 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     setWindowTitle(m_setup.caption);
     setFixedFrame();
     setPlacement(Placement::Screen);
+    // A grid to look at and export, nothing to lose: Esc is Esci.
+    setEscapeCloses();
 
     if (m_setup.archivePath) {
         for (ExportColumn &c : m_setup.columns) {

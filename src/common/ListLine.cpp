@@ -198,9 +198,7 @@ char16_t *ListLine::write(char16_t *out, const char *record) const
             }
         }
         if (part.width > 0) {
-            // Padding trims first: joined pieces may begin or end with the
-            // blank between them when a field is empty.
-            if (part.pieces.size() > 1) {
+            if (part.trimmed) {
                 while (out > start && out[-1] <= 32)
                     --out;
                 const char16_t *first = start;

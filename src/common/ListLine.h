@@ -46,12 +46,16 @@ struct LinePart
 {
     Pieces pieces;
     int width = 0; // 0: the whole text
+    bool trimmed = false; // the joined text trimmed before it is padded
 };
 
 // A field padded to a width: trimmed, blanks appended, the first w kept.
 inline LinePart pad(std::string_view field, int width) { return {{Piece::field(field)}, width}; }
-// Several pieces joined, then padded and cut as one.
+// Several pieces joined, then padded and cut as one; the joined text is
+// not trimmed, so an empty field leaves the blanks beside it.
 inline LinePart pad(Pieces pieces, int width) { return {std::move(pieces), width}; }
+// The same with the joined text trimmed first (" Panda" padded as "Panda").
+inline LinePart padTrimmed(Pieces pieces, int width) { return {std::move(pieces), width, true}; }
 // A field trimmed, whole.
 inline LinePart whole(std::string_view field) { return {{Piece::field(field)}, 0}; }
 inline LinePart literal(const char16_t *text) { return {{Piece(text)}, 0}; }

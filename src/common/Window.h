@@ -63,7 +63,8 @@ protected:
     void setFixedFrame();
     void setPlacement(Placement placement) { m_placement = placement; }
     // Escape closes the window as its close command does, wherever the
-    // focus is (the search and list windows, which hold nothing to lose).
+    // focus is (the search, list and export windows, which hold nothing
+    // to lose).
     void setEscapeCloses();
 
     void keyPressEvent(QKeyEvent *event) override;

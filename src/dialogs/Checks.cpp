@@ -118,10 +118,10 @@ QString ChangeAlpha(const QString &s)
 
 qint32 CalculateDigits(const QString &iban)
 {
-    // Only the search for the prefix is made in upper case: a lower-case
-    // letter left in the text is not a digit below and spoils the number.
-    QString s = iban;
-    if (const qsizetype at = nx::upperAZ(s).indexOf(u"IBAN"); at >= 0)
+    // Letters a to z count as their capitals: an IBAN kept in lower case
+    // is as right as the same one in capitals.
+    QString s = nx::upperAZ(iban);
+    if (const qsizetype at = s.indexOf(u"IBAN"); at >= 0)
         s.remove(at, 4);
     s = ChangeAlpha(s.mid(4) + s.left(4));
 

@@ -28,8 +28,9 @@ QString VatOfficeTable(const QString &key);
 // "A" becomes "10", "B" "11", ..., "Z" "35"; everything else stays.
 QString ChangeAlpha(const QString &s);
 
-// The IBAN's remainder modulo 97 (1 for a right one); 0 when the text holds
-// anything that is not a letter or a digit.
+// The IBAN's remainder modulo 97 (1 for a right one), letters a to z read
+// as capitals; 0 when the text holds anything that is not a letter or a
+// digit.
 qint32 CalculateDigits(const QString &iban);
 
 // Blanks removed, then true when the remainder is 1.

@@ -50,7 +50,7 @@ nx::ListSetup availableList()
     nx::ListSetup s;
     s.layout = nx::kVehicleLayout.view();
     s.archivePath = nx::inProgramFolder(nx::kVehicleFile);
-    s.line = {nx::pad(nx::makeAndModel(), 28), nx::literal(u"  Targa: "), nx::pad("plate", 12),
+    s.line = {nx::padTrimmed(nx::makeAndModel(), 28), nx::literal(u"  Targa: "), nx::pad("plate", 12),
               nx::literal(u"  Posti: "), nx::pad("seats", 10), nx::literal(u"  Note: "), nx::whole("notes")};
     // No tag: the pick always goes to the fleet editor.
     s.tagged = false;

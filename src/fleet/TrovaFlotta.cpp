@@ -15,7 +15,7 @@ nx::ListSetup vehicleSearch()
     nx::ListSetup s;
     s.layout = nx::kVehicleLayout.view();
     s.archivePath = nx::inProgramFolder(nx::kVehicleFile);
-    s.line = {nx::pad(nx::makeAndModel(), 30),
+    s.line = {nx::padTrimmed(nx::makeAndModel(), 30),
               nx::literal(u"  Targa: "), nx::pad("plate", 12), nx::literal(u"  "), nx::pad("ownerName", 25),
               nx::literal(u"  Tel. "), nx::pad("ownerContact", 15), nx::literal(u"  "), nx::whole("notes")};
     s.countPrefix = QStringLiteral("Il presente riepilogo contiene ");

@@ -2,11 +2,14 @@
 #include "common/IniFile.h"
 #include "common/Text.h"
 #include "common/TextGrid.h"
+#include "support/FileSizeLimit.h"
+#include "support/FlushProbe.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <optional>
 
 namespace {
 
@@ -55,6 +58,8 @@ private Q_SLOTS:
     void headerOnlyForNoRows();
     void replacesLongerFile();
     void directoryAtTargetFails();
+    void failedExportKeepsTheOldFile_data();
+    void failedExportKeepsTheOldFile();
 };
 
 void TestExcelExport::escaping_data()
@@ -253,6 +258,50 @@ void TestExcelExport::directoryAtTargetFails()
     nx::GridTexts grid({"N.", "Nome"}, 10);
     QVERIFY_THROWS_EXCEPTION(nx::IoFailure, nx::ExcelHtmlExport(t.path("Prova.xls"), "Foglio", {{"Nome", 250}}, grid));
     QVERIFY(QFileInfo(t.path("Prova.xls/dentro")).isDir());
+}
+
+void TestExcelExport::failedExportKeepsTheOldFile_data()
+{
+    QTest::addColumn<qint64>("limit"); // -1: no limit
+    QTest::addColumn<bool>("failFlush");
+    QTest::newRow("disk full before the first byte") << qint64(0) << false;
+    QTest::newRow("disk full inside the rows") << qint64(20000) << false;
+    QTest::newRow("disk full past the first buffer") << qint64((1 << 20) + 5000) << false;
+    QTest::newRow("the new file cannot be flushed") << qint64(-1) << true;
+}
+
+// The old spreadsheet stays whole, byte for byte, until the new one is
+// complete on the disk; a failure leaves nothing else in the folder.
+void TestExcelExport::failedExportKeepsTheOldFile()
+{
+    QFETCH(qint64, limit);
+    QFETCH(bool, failFlush);
+    nxt::TestServices t;
+    QByteArray old;
+    for (int i = 0; i < 3000; ++i)
+        old += "<tr><td>riga " + QByteArray::number(i) + "</td></tr>";
+    t.writeFile("Prova.xls", old);
+    const QStringList before = QDir(t.path(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    nx::GridTexts grid({"N.", "Nome"}, 40000);
+    for (int r = 0; r < grid.rows(); ++r)
+        grid.setText(r, 1, QStringLiteral("Rossi Mario %1").arg(r));
+    QVERIFY(nx::excelHtmlDocument("Foglio", {{"Nome", 250}}, grid).size() > limit);
+    {
+        nxt::FlushProbe flushes;
+        nxt::FlushProbe::failWhole = failFlush;
+        std::optional<nxt::FileSizeLimit> lowered;
+        if (limit >= 0) {
+            lowered.emplace(limit);
+            QVERIFY(lowered->isSet());
+        }
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure,
+                                 nx::ExcelHtmlExport(t.path("Prova.xls"), "Foglio", {{"Nome", 250}}, grid));
+    }
+    QCOMPARE(t.readFile("Prova.xls"), old);
+    QCOMPARE(QDir(t.path(QString())).entryList(QDir::Files | QDir::Hidden | QDir::System), before);
+    // With room again the export replaces it.
+    nx::ExcelHtmlExport(t.path("Prova.xls"), "Foglio", {{"Nome", 250}}, grid);
+    QCOMPARE(t.readFile("Prova.xls"), nx::excelHtmlDocument("Foglio", {{"Nome", 250}}, grid));
 }
 
 QTEST_MAIN(TestExcelExport)

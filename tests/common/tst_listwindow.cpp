@@ -135,8 +135,10 @@ private Q_SLOTS:
         QTest::newRow("padded") << record("Rossi", "Roma", "RM") << "Rossi |Roma RM |Roma";
         QTest::newRow("cut") << record("Bartolomei", "Castelfranco", "TV") << "Bartol|Castelfr|Castelfranco";
         QTest::newRow("empty fields") << record("") << "      |        |";
-        QTest::newRow("joined part trimmed, town empty") << record("Neri", "", "MI") << "Neri  |MI      |";
-        QTest::newRow("joined part trimmed, province empty") << record("Neri", "Bra", "") << "Neri  |Bra     |Bra";
+        // A joined part is padded as it stands: the blank between its fields
+        // stays where a field is empty.
+        QTest::newRow("joined part keeps its blank, town empty") << record("Neri", "", "MI") << "Neri  | MI     |";
+        QTest::newRow("joined part keeps its blank, province empty") << record("Neri", "Bra", "") << "Neri  |Bra     |Bra";
         QTest::newRow("accents") << record("Nicolò", "Città", "") << "Nicolò|Città   |Città";
         QTest::newRow("stored blanks trimmed") << rawRecord("  Verdi ", "\tAsti  ") << "Verdi |Asti    |Asti";
         QTest::newRow("euro sign") << rawRecord("\x80 10") << "€ 10  |        |";
@@ -148,6 +150,24 @@ private Q_SLOTS:
         const nx::ListLine l(kView, {nx::pad("name", 6), nx::literal(u"|"),
                                      nx::pad({nx::Piece::field("town"), u" ", nx::Piece::field("province")}, 8),
                                      nx::literal(u"|"), nx::whole("town")});
+        QCOMPARE(l.build(bytes.constData()), line);
+    }
+
+    // A part padded trimmed drops the blanks an empty field leaves.
+    void trimmedJoinedPart_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("town empty") << record("Neri", "", "MI") << "MI      |";
+        QTest::newRow("province empty") << record("Neri", "Bra", "") << "Bra     |";
+        QTest::newRow("both") << record("Neri", "Roma", "RM") << "Roma RM |";
+    }
+    void trimmedJoinedPart()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, line);
+        const nx::ListLine l(kView, {nx::padTrimmed({nx::Piece::field("town"), u" ", nx::Piece::field("province")}, 8),
+                                     nx::literal(u"|")});
         QCOMPARE(l.build(bytes.constData()), line);
     }
 

@@ -65,6 +65,11 @@ private Q_SLOTS:
             << u"N. 7 del"_qs + QString(17, u' ') + "  " + QString(30, u' ') + "  CF: " + QString(16, u' ')
                    + "  DAL: " + QString(10, u' ') + "  AL: " + QString(10, u' ') + "  Targa: " + QString(12, u' ')
                    + u"  Tot. € "_qs;
+        // The number's part keeps both blanks around an empty number.
+        QTest::newRow("empty number")
+            << Changes{{"contractNumber", ""}}
+            << u"N.  del 05/03/2026         Bianchi Nicolò                  CF: BNCNCL80A01F205X  DAL: 05/03/2026  "
+               u"AL: 07/03/2026  Targa: AB123CD       Tot. € 90,00"_qs;
         QTest::newRow("long name and plate cut, total whole")
             << Changes{{"customerName", "Della Valle Bianchi Giovanni Battista"},
                        {"plate", "ABCDEFGHIJKLMNOP"},

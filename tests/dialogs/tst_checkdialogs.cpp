@@ -213,6 +213,8 @@ void TestCheckDialogs::verdict_data()
     QTest::newRow("iban blanks around") << "Iban" << "  IT24U0306909606100000063526  " << info << kIbanValid;
     // 27 characters with its blanks: the blanks go before the check.
     QTest::newRow("iban shorter, blanks") << "Iban" << "DE89 3704 0044 0532 0130 00" << info << kIbanValid;
+    // As an older file may hold it, put in by the caller untouched.
+    QTest::newRow("iban put in lower case") << "Iban" << "it24u0306909606100000063526" << info << kIbanValid;
     QTest::newRow("iban digit changed") << "Iban" << "IT24U0306909606100000063527" << warn << kIbanWrong;
     QTest::newRow("iban punctuation") << "Iban" << "IT24U0306909606100000063.26" << warn << kIbanWrong;
 

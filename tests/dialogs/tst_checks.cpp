@@ -168,8 +168,11 @@ void TestChecks::ibanRemainder_data()
     QTest::newRow("lower-case prefix") << "ibanIT24U0306909606100000063526" << 1;
     QTest::newRow("prefix inside") << "IT24U03069IBAN09606100000063526" << 1;
     QTest::newRow("check digits 00") << "IT00U0306909606100000063526" << 74;
-    QTest::newRow("lower case") << "it24u0306909606100000063526" << 0;
-    QTest::newRow("one lower-case letter") << "IT24u0306909606100000063526" << 0;
+    // Letters a to z read as their capitals; other letters do not.
+    QTest::newRow("lower case") << "it24u0306909606100000063526" << 1;
+    QTest::newRow("one lower-case letter") << "IT24u0306909606100000063526" << 1;
+    QTest::newRow("lower case, check digits wrong") << "it25u0306909606100000063526" << 2;
+    QTest::newRow("lower-case accent") << u"IT24è0306909606100000063526"_qs << 0;
     QTest::newRow("punctuation") << "IT24U0306909606100000063.26" << 0;
     QTest::newRow("blank") << "IT24U 306909606100000063526" << 0;
     QTest::newRow("accent") << u"IT24È0306909606100000063526"_qs << 0;
@@ -198,7 +201,9 @@ void TestChecks::iban_data()
     QTest::newRow("blanks around") << "  IT24U0306909606100000063526 " << true;
     QTest::newRow("IBAN prefix") << "IBAN IT24U0306909606100000063526" << true;
     QTest::newRow("dashes") << "IT24-U030-6909-6061-0000-0063-526" << false;
-    QTest::newRow("lower case") << "it24u0306909606100000063526" << false;
+    QTest::newRow("lower case") << "it24u0306909606100000063526" << true;
+    QTest::newRow("lower case with blanks") << "it60 x054 2811 1010 0000 0123 456" << true;
+    QTest::newRow("lower case, one digit changed") << "it24u0306909606100000063527" << false;
     QTest::newRow("tab is no blank here") << "IT24U0306909606100000063526\t" << false;
     QTest::newRow("empty") << "" << false;
 }

@@ -89,6 +89,19 @@ private Q_SLOTS:
         QCOMPARE(nxt::shown(frmMulte, "lblPosizione"), QStringLiteral("2"));
     }
 
+    // An empty report number leaves both blanks around it, which puts the
+    // line before its twin with a number.
+    void emptyReportNumberKeepsItsBlanks()
+    {
+        t->writeFile("Multe.pro", nxt::fineRecord() + nxt::fineRecord({{"reportNumber", ""}}));
+        TfrmSospeso w(frmMulte);
+        w.show();
+        const qsizetype part = kEccesso.indexOf(QStringLiteral("Verb. n. ")) + 9;
+        const QString noNumber = kEccesso.left(part) + QStringLiteral(" del 10/03/2026").leftJustified(25)
+                               + QStringLiteral("  Esito: In attesa");
+        QCOMPARE(w.lines(), (QStringList{noNumber, kEccesso}));
+    }
+
     void searchWithTwoFilters()
     {
         t->writeFile("Multe.pro", nxt::fineRecord() + threeCards());

@@ -194,12 +194,13 @@ private Q_SLOTS:
                              {"plate", "AB123CD"},
                              {"seats", "9"},
                              {"notes", " con seggiolino "}})
-                        + vehicle("Fiat", u"Sì"_qs));
+                        + vehicle("Fiat", u"Sì"_qs) + vehicle("", u"Sì"_qs, {{"model", "Panda"}}));
         TfrmDisponibili w;
         w.FormShow();
+        // Make and model are trimmed as one: no make leaves no blank in front.
+        const QString empty = "  Targa: " + QString(12, u' ') + "  Posti: " + QString(10, u' ') + "  Note: ";
         QCOMPARE(w.lines(),
-                 (QStringList{"Fiat" + QString(24, u' ') + "  Targa: " + QString(12, u' ') + "  Posti: "
-                                  + QString(10, u' ') + "  Note: ",
+                 (QStringList{"Fiat" + QString(24, u' ') + empty, "Panda" + QString(23, u' ') + empty,
                               "Volkswagen Transporter Kombi  Targa: AB123CD       Posti: 9           Note: con seggiolino"}));
     }
 

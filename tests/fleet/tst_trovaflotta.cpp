@@ -138,14 +138,16 @@ private Q_SLOTS:
                              {"ownerName", "Autonoleggi Riuniti del Centro Srl"},
                              {"ownerContact", "0541 123456 int. 12"},
                              {"notes", "  tagliando a maggio  "}})
-                        + vehicle("Fiat", "", {{"notes", ""}}));
+                        + vehicle("Fiat", "", {{"notes", ""}}) + vehicle("", "Panda", {{"notes", ""}}));
         TfrmTrovaFlotta w;
         w.btnCercaClick();
+        // Make and model are trimmed as one: no make leaves no blank in front.
+        const QString empty = "  Targa: " + QString(12, u' ') + "  " + QString(25, u' ') + "  Tel. " + QString(15, u' ') + "  ";
         QCOMPARE(w.lines(),
-                 (QStringList{"Fiat" + QString(26, u' ') + "  Targa: " + QString(12, u' ') + "  " + QString(25, u' ')
-                                  + "  Tel. " + QString(15, u' ') + "  ",
+                 (QStringList{"Fiat" + QString(26, u' ') + empty,
                               "Mercedes-Benz Sprinter 316 CDI  Targa: ab123cd     "
-                              "  Autonoleggi Riuniti del C  Tel. 0541 123456 int  tagliando a maggio"}));
+                              "  Autonoleggi Riuniti del C  Tel. 0541 123456 int  tagliando a maggio",
+                              "Panda" + QString(25, u' ') + empty}));
     }
 
     void emptyArchive()

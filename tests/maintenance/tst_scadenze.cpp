@@ -200,6 +200,9 @@ private Q_SLOTS:
         };
         QTest::newRow("short") << QByteArray("Fiat") << QByteArray("Tagliando")
                                << QStringLiteral("Fiat Panda                  ") + rest("Tagliando");
+        // Without a make the model keeps the blank before it.
+        QTest::newRow("no make") << QByteArray() << QByteArray("Tagliando")
+                                 << QStringLiteral(" Panda                      ") + rest("Tagliando");
         QTest::newRow("long make, long type") << QByteArray("Mercedes-Benz Classe G AMG") << QByteArray(50, 'T')
                                               << QStringLiteral("Mercedes-Benz Classe G AMG P") + rest(QString(50, u'T'));
     }

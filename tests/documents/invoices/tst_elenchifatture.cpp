@@ -152,6 +152,21 @@ private Q_SLOTS:
         QCOMPARE(unpaid.lines(), (QStringList{kLine2, kLine3}));
     }
 
+    // An empty number leaves both blanks around it: the line comes first in
+    // the search, and last in the unpaid list, which keeps archive order.
+    void emptyNumberKeepsItsBlanks()
+    {
+        openYear(fixture() + invoice({"", "01/01/2026", "Neri", "", "", "5,00", "No"}));
+        const QString noNumber = line(" del 01/01/2026", "Neri", "", "", "5,00");
+        QVERIFY(noNumber.startsWith(QStringLiteral("Fatt. n.  del 01/01/2026  ")));
+        TfrmTrovaFatture search;
+        search.btnCercaClick();
+        QCOMPARE(search.lines(), (QStringList{noNumber, kLine10, kLine2, kLine3, kLine4}));
+        TfrmSospese unpaid;
+        unpaid.FormShow();
+        QCOMPARE(unpaid.lines(), (QStringList{kLine2, kLine3, noNumber}));
+    }
+
     void filtersMatchTheirFields_data()
     {
         QTest::addColumn<QString>("edit");
