@@ -17,9 +17,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
 
@@ -197,6 +199,29 @@ private Q_SLOTS:
         QVERIFY2(wheelOver(field, delta), "the focused field is not under the pointer");
         if (turns)
             QVERIFY(valueOf(field) != before);
+    }
+
+    // A list the operator reads scrolls on the wheel as ever, without the
+    // focus too, and its choice stays.
+    void listsKeepScrollingOnTheWheel()
+    {
+        nxt::TestServices t;
+        nx::Window window;
+        auto *edit = new QLineEdit(&window);
+        auto *list = new QListWidget(&window);
+        for (int i = 0; i < 200; ++i)
+            list->addItem(QString::number(i));
+        auto *layout = new QVBoxLayout(&window);
+        layout->addWidget(edit);
+        layout->addWidget(list);
+        window.resize(300, 300);
+        window.show();
+        QApplication::setActiveWindow(&window);
+        list->setCurrentRow(0);
+        edit->setFocus();
+        QVERIFY(wheelOver(list->viewport(), kDown));
+        QVERIFY(list->verticalScrollBar()->value() > 0);
+        QCOMPARE(list->currentRow(), 0);
     }
 
     // A card read from the archive, the wheel turned over every combo both
