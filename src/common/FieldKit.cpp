@@ -2,15 +2,21 @@
 
 #include "common/Text.h"
 
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTimer>
 #include <QValidator>
+#include <QWheelEvent>
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
@@ -70,6 +76,75 @@ void makeDigitEdit(QWidget *field)
 {
     QObject::connect(FieldEvents::of(field), &FieldEvents::keyDown, field,
                      [](KeyPress &k) { filterNumberKey(k, false); });
+}
+
+namespace {
+
+// A field whose value the wheel turns; a scroll bar only scrolls.
+bool turnsOnWheel(const QObject *o)
+{
+    return qobject_cast<const QComboBox *>(o) || qobject_cast<const QAbstractSpinBox *>(o)
+           || (qobject_cast<const QAbstractSlider *>(o) && !qobject_cast<const QScrollBar *>(o));
+}
+
+// Hands the wheel to the scroll areas around the field, the nearest first,
+// until one of them moves.
+void scrollAround(QWidget *field, const QWheelEvent *wheel)
+{
+    for (QWidget *w = field->parentWidget(); w; w = w->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(w);
+        if (!area || !area->viewport()->isAncestorOf(field))
+            continue;
+        QWidget *viewport = area->viewport();
+        QWheelEvent moved(field->mapTo(viewport, wheel->position()), wheel->globalPosition(), wheel->pixelDelta(),
+                          wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                          wheel->inverted(), wheel->source(), wheel->pointingDevice());
+        moved.setTimestamp(wheel->timestamp());
+        QCoreApplication::sendEvent(viewport, &moved);
+        if (moved.isAccepted())
+            return;
+    }
+}
+
+class WheelRule final : public QObject
+{
+public:
+    explicit WheelRule(QCoreApplication *app)
+        : QObject(app)
+    {
+        app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Polish && type != QEvent::Wheel) || !turnsOnWheel(watched))
+            return false;
+        auto *field = static_cast<QWidget *>(watched);
+        if (type == QEvent::Polish) {
+            // Qt gives the focus by policy before any filter sees the wheel:
+            // the policy itself must not take it.
+            if (field->focusPolicy() == Qt::WheelFocus)
+                field->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()))
+            return false;
+        scrollAround(field, static_cast<QWheelEvent *>(event));
+        // Taken here: it must not climb to the field's parents a second time.
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+void tameWheel()
+{
+    static QPointer<WheelRule> rule;
+    if (!rule && QCoreApplication::instance())
+        rule = new WheelRule(QCoreApplication::instance());
 }
 
 namespace {

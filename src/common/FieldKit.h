@@ -51,6 +51,14 @@ void filterNumberKey(KeyPress &k, bool allowComma);
 // The digit fields of editors and dialogs alike: the filter above, no comma.
 void makeDigitEdit(QWidget *field);
 
+// The wheel over a field whose value it turns (a combo, a spin box or date
+// edit, a slider) changes it only while the field has the focus: otherwise
+// it scrolls the form around the field, and it never gives the field the
+// focus, so that scrolling a card changes nothing the operator did not
+// choose. Lists and grids scroll as usual. One rule for the whole
+// application, put in place by the first window made; later calls do nothing.
+void tameWheel();
+
 // Enter, Exit, KeyDown and KeyUp of one widget. Exit runs whenever the focus
 // moves from the widget to another one of its window, however it moves: a
 // key, a click, the program, even while the window is behind a message box.

@@ -1,5 +1,6 @@
 #include "common/Window.h"
 
+#include "common/FieldKit.h"
 #include "common/Services.h"
 
 #include <QAbstractButton>
@@ -27,6 +28,7 @@ Window::Window(QWidget *owner)
     // The first window created sets them, before anything is shown.
     static const bool formatsSet = (useProgramFormats(), true);
     Q_UNUSED(formatsSet);
+    tameWheel();
 }
 
 int Window::showModal()

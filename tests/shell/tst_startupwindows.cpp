@@ -10,6 +10,7 @@
 #include "shell/Password.h"
 #include "shell/Startup.h"
 #include "shell/StartupWindows.h"
+#include "support/AllWindows.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -68,13 +69,7 @@ public:
     std::optional<bool> menuAtFirstKey;
 };
 
-// Every start-up window, destroyed however the test ends.
-struct AllWindows
-{
-    AllWindows() { nx::createStartupWindows(); }
-    ~AllWindows() { nx::destroyStartupWindows(); }
-    nxt::TestServices t;
-};
+using nxt::AllWindows;
 
 // The first widget after `w` that Tab stops at.
 QWidget *nextTabStop(QWidget *w)
