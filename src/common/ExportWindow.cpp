@@ -104,8 +104,9 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     root->addLayout(bar);
     root->addWidget(grdRecords, 1);
     root->addWidget(panInfo);
-    // Room for a good part of the grid: showing the window sizes it to its contents.
-    setMinimumSize(1060, 640);
+    // Room for a good part of the grid, within a 1024 x 768 screen: showing
+    // the window sizes it to its contents.
+    setMinimumSize(980, 600);
 }
 
 ExportWindow::~ExportWindow() = default;

@@ -5,6 +5,7 @@
 
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QVBoxLayout>
 #include <QTest>
 #include <stdexcept>
 
@@ -30,18 +31,12 @@ public:
     void cmdListinoClick() { ran << QStringLiteral("cmdListinoClick"); }
 };
 
-// The names of the bar's widgets, left to right, with "|" for a gap and
-// "<>" for the stretch.
-QStringList names(QHBoxLayout *bar)
+// The bar's widgets in the order the bar holds them.
+QStringList names(const QWidget *strip)
 {
     QStringList out;
-    for (int i = 0; i < bar->count(); ++i) {
-        QLayoutItem *item = bar->itemAt(i);
-        if (QWidget *w = item->widget())
-            out << w->objectName();
-        else if (item->spacerItem())
-            out << (item->expandingDirections() & Qt::Horizontal ? QStringLiteral("<>") : QStringLiteral("|"));
-    }
+    for (int i = 0; i < strip->layout()->count(); ++i)
+        out << strip->layout()->itemAt(i)->widget()->objectName();
     return out;
 }
 
@@ -51,8 +46,17 @@ class TestEditorCommandBar : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void commandsInTheirPlaces_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("oneLine");
+        QTest::newRow("wide window") << 1400 << true;
+        QTest::newRow("narrow window") << 420 << false;
+    }
     void commandsInTheirPlaces()
     {
+        QFETCH(int, width);
+        QFETCH(bool, oneLine);
         Editor e;
         using nx::barCommand;
         QHBoxLayout *bar = nx::editorCommandBar(
@@ -66,9 +70,45 @@ private Q_SLOTS:
                          nx::art::cmdElenco},
                         &Editor::cmdListinoClick),
              barCommand(&e, "cmdGuida", &Editor::nothing), barCommand(&e, "cmdEsci", &Editor::nothing)});
-        QCOMPARE(names(bar), (QStringList{"cmdNuovo", "cmdSalva", "cmdTrova", "|", "cmdPrimo", "cmdIndietro",
-                                          "lblPosizione", "cmdAvanti", "cmdUltimo", "|", "cmdStampa", "cmdListino",
-                                          "<>", "cmdGuida", "cmdEsci"}));
+        auto *root = new QVBoxLayout(&e);
+        root->addLayout(bar);
+        root->addStretch();
+        const QStringList order{"cmdNuovo", "cmdSalva",  "cmdTrova",   "cmdPrimo", "cmdIndietro", "lblPosizione",
+                                "cmdAvanti", "cmdUltimo", "cmdStampa", "cmdListino", "cmdGuida",   "cmdEsci"};
+        auto *strip = e.findChild<QWidget *>(QStringLiteral("panComandi"));
+        QVERIFY(strip);
+        QCOMPARE(names(strip), order);
+
+        e.resize(width, 300);
+        root->activate();
+        strip->layout()->activate();
+        const auto at = [&](const char *name) { return e.findChild<QWidget *>(QLatin1String(name))->geometry(); };
+        // Help and Exit close the first line on the right, Exit last.
+        QCOMPARE(at("cmdEsci").right(), strip->width() - 1);
+        QCOMPARE(at("cmdGuida").top(), at("cmdNuovo").top());
+        QVERIFY(at("cmdGuida").right() < at("cmdEsci").left());
+        // The others read in order, left to right and line by line, none
+        // over another and none out of the strip.
+        QRect before;
+        int lines = 1;
+        for (const QString &name : order.mid(0, order.size() - 2)) {
+            const QRect r = at(qPrintable(name));
+            QVERIFY2(strip->rect().contains(r), qPrintable(name));
+            QVERIFY2(!r.intersects(at("cmdGuida")), qPrintable(name));
+            if (before.isValid()) {
+                if (r.top() > before.top())
+                    ++lines;
+                else
+                    QVERIFY2(r.top() == before.top() && r.left() > before.right(), qPrintable(name));
+            }
+            before = r;
+        }
+        QCOMPARE(lines == 1, oneLine);
+        if (oneLine) {
+            // The record arrows stand apart from the commands around them.
+            QVERIFY(at("cmdPrimo").left() - at("cmdTrova").right() > 12);
+            QVERIFY(at("cmdStampa").left() - at("cmdUltimo").right() > 12);
+        }
         // Each click runs its own handler.
         for (const char *name : {"cmdSalva", "cmdListino", "cmdStampa"})
             Q_EMIT e.findChild<nx::Picture *>(QLatin1String(name))->clicked();
@@ -77,7 +117,6 @@ private Q_SLOTS:
         QEvent enter(QEvent::Enter);
         QCoreApplication::sendEvent(e.findChild<nx::Picture *>("cmdStampa"), &enter);
         QCOMPARE(e.panInfo->text(), QStringLiteral("Stampa la scheda corrente."));
-        delete bar;
     }
 
     void unknownCommandIsAProgrammingError()

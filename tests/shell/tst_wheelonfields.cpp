@@ -53,7 +53,9 @@ bool turnsOnWheel(const QWidget *w)
 QList<QWidget *> openSmall(QWidget *window)
 {
     window->show();
-    window->resize(window->size().boundedTo(QSize(1024, 600)));
+    // A maximised window takes the offscreen screen (800 x 600), narrower
+    // than the smallest screen the program is laid out for.
+    window->resize(window->isMaximized() ? QSize(1024, 600) : window->size().boundedTo(QSize(1024, 600)));
     const auto reachable = [window] {
         QList<QWidget *> fields;
         for (QWidget *w : window->findChildren<QWidget *>())

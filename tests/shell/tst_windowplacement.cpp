@@ -401,9 +401,6 @@ private Q_SLOTS:
         QApplication::processEvents();
         const QRect frame = w->frameGeometry();
         const QString where = QDebug::toString(frame) + QStringLiteral(" in ") + QDebug::toString(area);
-        // The export windows ask for 1060 px of width.
-        if (w->inherits("nx::ExportWindow") && area.width() < 1060)
-            QEXPECT_FAIL("", "export windows wider than a 1024 screen", Abort);
         QVERIFY2(area.contains(frame), qPrintable(where));
         const QSize frameMargins = frame.size() - w->size();
         QVERIFY2((w->minimumSize() + frameMargins).boundedTo(area.size()) == w->minimumSize() + frameMargins,
