@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
 # The program stands on floors, and no file includes one of a floor above its
-# own, by any path: src/common at the ground, then the shared dialogs, the
-# registries, the areas, the modules loaded at run time, and the shell on top, which only the entry includes.
+# own, by any path. The floors are those of cmake/floors.txt, from the ground
+# up, which the build reads too; main.cpp, beside them, stands on the top one.
 # What a lower floor needs from above reaches it through the hooks and the
 # registrations made at start-up.
 set -euo pipefail
 
 source=${NOLTRIX_SOURCE_DIR:?NOLTRIX_SOURCE_DIR is not set}
 src="$source/src"
+list="$source/cmake/floors.txt"
 [ -d "$src/common" ] || { echo "FAIL: $src/common is missing" >&2; exit 1; }
+[ -f "$list" ] || { echo "FAIL: $list is missing" >&2; exit 1; }
 
-# The folders of each floor, from the ground up.
-# The modules (the chart and the sound) are loaded by name at run time and
-# included by nothing; they may include the floors below them.
-floors=("common" "dialogs" "customers fleet ratecard" "bookings contracts documents fines maintenance" "modules" "shell")
+# The folders of each floor, from the ground up: a line is the floor's name,
+# how it is built, then its folders.
+floors=()
+names=()
+while read -r name _ dirs; do
+    case "$name" in '' | '#'*) continue ;; esac
+    [ -n "$dirs" ] || { echo "FAIL: the floor $name of $list has no folder" >&2; exit 1; }
+    names+=("$name")
+    floors+=("$dirs")
+done <"$list"
+[ "${#floors[@]}" -gt 1 ] || { echo "FAIL: $list lists fewer than two floors" >&2; exit 1; }
 
 declare -A level=()
 for i in "${!floors[@]}"; do
@@ -54,7 +63,7 @@ while IFS= read -r line; do
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" --include='*.h' --include='*.cpp' | sort)
 
 if [ -n "$bad" ]; then
-    echo "FAIL: includes that reach above their floor (common, dialogs, registries, areas, modules, shell):" >&2
+    echo "FAIL: includes that reach above their floor (${names[*]}):" >&2
     printf '%s' "$bad" >&2
     echo "Reach the floor above through common/ShellHooks.h, the services, or a registration at start-up." >&2
     exit 1
