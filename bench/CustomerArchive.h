@@ -4,6 +4,7 @@
 
 #include "common/Record.h"
 #include "customers/CustomerRecord.h"
+#include "customers/TrovaClienti.h"
 #include "shell/Startup.h"
 #include "support/TestServices.h"
 
@@ -100,6 +101,34 @@ inline void setVehicle(nx::Record &r, int n)
     r.setText("colour", QStringLiteral("Bianco"));
     r.setText("fuel", QStringLiteral("Benzina"));
     r.setText("plate", QStringLiteral("G%1X%2").arg(QChar(u'A' + n % 26)).arg(100 + n % 1000));
+}
+
+// The program folder of a benchmark that runs the program's own services.
+class Folder final : public nx::FolderService
+{
+public:
+    explicit Folder(QString f) : folder(std::move(f)) {}
+    QString programFolder() const override { return folder; }
+    QString folder;
+};
+
+struct SearchTime
+{
+    double ms;
+    int lines;
+};
+
+// A customer search with one filter edit filled, in a new window never
+// shown: only the command is timed, no paint.
+inline SearchTime searchMs(const char *edit, const QString &text)
+{
+    TfrmTrovaClienti w;
+    w.findChild<QLineEdit *>(QLatin1String(edit))->setText(text);
+    QElapsedTimer t;
+    t.start();
+    w.btnCercaClick();
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    return {ms, w.lstRecords->count()};
 }
 
 inline double median(std::vector<double> v)

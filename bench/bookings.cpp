@@ -6,7 +6,7 @@
 // cat.
 //   noltrix_bookingbench [bookings] [runs]     (defaults 100000 and 5)
 
-#include "CustomerArchive.h"
+#include "BookingArchive.h"
 #include "bookings/BookingRecord.h"
 #include "bookings/MenuRiepilogo.h"
 #include "bookings/Prenotazioni.h"
@@ -21,48 +21,10 @@
 #include <QLineEdit>
 #include <cstdio>
 
-namespace {
-
-// A booking of 2026 in any month, its plate one of a thousand.
-QByteArray bookingCard(int n)
-{
-    nx::Record r(nx::kBookingLayout.view());
-    const int month = 1 + (n * 7) % 12;
-    const int day = 1 + (n * 13) % 28;
-    const QString dd = QStringLiteral("%1").arg(day, 2, 10, QChar(u'0'));
-    const QString mm = QStringLiteral("%1").arg(month, 2, 10, QChar(u'0'));
-    const QString hh = QStringLiteral("%1").arg(8 + n % 11, 2, 10, QChar(u'0'));
-    const QString mi = QStringLiteral("%1").arg((n % 4) * 15, 2, 10, QChar(u'0'));
-    r.setText("pickupDay", dd);
-    r.setText("pickupMonth", nx::bookingMonths().at(month - 1));
-    r.setText("pickupYear", QStringLiteral("2026"));
-    r.setText("pickupDate", dd + u'/' + mm + QStringLiteral("/2026"));
-    r.setText("pickupHour", hh);
-    r.setText("pickupMinute", mi);
-    r.setText("pickupTime", hh + u':' + mi);
-    const int back = std::min(28, day + 3);
-    r.setText("returnDay", QStringLiteral("%1").arg(back, 2, 10, QChar(u'0')));
-    r.setText("returnMonth", nx::bookingMonths().at(month - 1));
-    r.setText("returnYear", QStringLiteral("2026"));
-    r.setText("returnDate", QStringLiteral("%1/").arg(back, 2, 10, QChar(u'0')) + mm + QStringLiteral("/2026"));
-    r.setText("returnHour", QStringLiteral("18"));
-    r.setText("returnMinute", QStringLiteral("00"));
-    r.setText("returnTime", QStringLiteral("18:00"));
-    bench::setVehicle(r, n);
-    r.setText("customerName", bench::holder(n));
-    r.setText("taxCode", QStringLiteral("RSSMRA70A01H501%1").arg(QChar(u'A' + n % 26)));
-    r.setText("preferredContact", QStringLiteral("06 %1").arg(5000000 + n % 999999));
-    r.setText("mobilePhone", QStringLiteral("333 %1").arg(1000000 + n * 37 % 9000000));
-    if (n % 5 == 0)
-        r.setText("additionalDriver", QStringLiteral("Verdi Anna, patente B U1%1X").arg(1000000 + n));
-    return r.bytes();
-}
-
-} // namespace
 
 int main(int argc, char **argv)
 {
-    bench::ArchiveRun setup(argc, argv, QStringLiteral("2026.car"), 100000, nx::kBookingLayout.size(), bookingCard);
+    bench::ArchiveRun setup(argc, argv, QStringLiteral("2026.car"), 100000, nx::kBookingLayout.size(), bench::bookingCard);
     const int bookings = setup.cards, runs = setup.runs;
     const QString &archive = setup.archive;
 
@@ -82,13 +44,7 @@ int main(int argc, char **argv)
     for (int i = 0; i < runs; ++i) {
         cat.push_back(bench::catMs(archive));
         {
-            TfrmRiepAnnualePren w(frmPrenotazioni);
-            QElapsedTimer t;
-            t.start();
-            w.FormShow();
-            annual.push_back(double(t.nsecsElapsed()) / 1e6);
-            if (w.grdRecords->texts().rows() != bookings)
-                qFatal("the annual list did not run through");
+            annual.push_back(bench::annualListMs(frmPrenotazioni, bookings));
         }
         {
             TfrmRiepilogo w(frmMenuRiepilogo);

@@ -42,14 +42,6 @@
 
 namespace {
 
-class BenchFolder final : public nx::FolderService
-{
-public:
-    explicit BenchFolder(QString f) : folder(std::move(f)) {}
-    QString programFolder() const override { return folder; }
-    QString folder;
-};
-
 const char *const kSurnames[] = {"Rossi", "Russo", "Ferrari", "Esposito", "Bianchi", "Romano", "Colombo",
                                  "Ricci", "Marino", "Greco", "Bruno", "Gallo", "Conti", "De Luca",
                                  "Mancini", "Costa", "Giordano", "Rizzo", "Lombardi", "Moretti"};
@@ -86,22 +78,8 @@ QByteArray archive(int count)
 using bench::catMs;
 using bench::median;
 
-struct SearchTime
-{
-    double ms;
-    int lines;
-};
-
-SearchTime searchMs(const char *edit, const QString &text)
-{
-    TfrmTrovaClienti w;
-    w.findChild<QLineEdit *>(QLatin1String(edit))->setText(text);
-    QElapsedTimer t;
-    t.start();
-    w.btnCercaClick();
-    const double ms = double(t.nsecsElapsed()) / 1e6;
-    return {ms, w.lstRecords->count()};
-}
+using bench::SearchTime;
+using bench::searchMs;
 
 // One window's list over the invoices: its time and its lines.
 template <typename W, typename Run>
@@ -206,7 +184,7 @@ int main(int argc, char **argv)
 
     QTemporaryDir dir;
     const QString folder = dir.path() + QLatin1Char('/');
-    nx::services().folder = std::make_unique<BenchFolder>(folder);
+    nx::services().folder = std::make_unique<bench::Folder>(folder);
     const QString path = folder + QString::fromUtf16(nx::kCustomerFile);
     {
         QFile f(path);
