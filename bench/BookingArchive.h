@@ -5,7 +5,7 @@
 #include "CustomerArchive.h"
 #include "bookings/BookingRecord.h"
 #include "bookings/RiepPrenotazioni.h"
-#include "common/TextGrid.h"
+#include "common/widgets/TextGrid.h"
 
 namespace bench {
 

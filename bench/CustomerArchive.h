@@ -2,7 +2,7 @@
 // The customer archive of the benchmarks that measure against reading it
 // with cat: plausible cards, written to a file of the size asked for.
 
-#include "common/Record.h"
+#include "common/storage/Record.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"
 #include "shell/Startup.h"

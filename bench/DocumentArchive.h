@@ -3,7 +3,7 @@
 // "2024.ddt") for the document benchmarks, and the kind's editor opened on
 // it, as the documents menu leaves it.
 
-#include "common/Record.h"
+#include "common/storage/Record.h"
 #include "documents/creditnotes/NDC.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/deliverynotes/DDT.h"

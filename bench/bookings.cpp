@@ -12,8 +12,8 @@
 #include "bookings/Prenotazioni.h"
 #include "bookings/Riepilogo.h"
 #include "bookings/RiepPrenotazioni.h"
-#include "common/TextGrid.h"
-#include "common/YearPanel.h"
+#include "common/widgets/TextGrid.h"
+#include "common/windows/YearPanel.h"
 
 #include <QComboBox>
 #include <QFileInfo>

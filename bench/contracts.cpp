@@ -6,8 +6,8 @@
 //   noltrix_contractbench [contracts] [runs]     (defaults 50000 and 5)
 
 #include "CustomerArchive.h"
-#include "common/TextGrid.h"
-#include "common/YearPanel.h"
+#include "common/widgets/TextGrid.h"
+#include "common/windows/YearPanel.h"
 #include "contracts/ContractRecord.h"
 #include "contracts/ContrattiNSC.h"
 #include "contracts/DaSaldare.h"

@@ -9,7 +9,7 @@
 
 #include "CustomerArchive.h"
 #include "DocumentArchive.h"
-#include "common/TextGrid.h"
+#include "common/widgets/TextGrid.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
 #include "documents/invoices/ExpFatture.h"

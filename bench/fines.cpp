@@ -6,7 +6,7 @@
 //   noltrix_finebench [cards] [runs]     (defaults 100000 and 5)
 
 #include "CustomerArchive.h"
-#include "common/TextGrid.h"
+#include "common/widgets/TextGrid.h"
 #include "fines/ExpMulte.h"
 #include "fines/FineRecord.h"
 #include "fines/Multe.h"

@@ -7,9 +7,9 @@
 //   noltrix_maintenancebench [cards] [runs]     (defaults 200000 and 5)
 
 #include "CustomerArchive.h"
-#include "common/DateParts.h"
-#include "common/TextGrid.h"
-#include "common/YearPanel.h"
+#include "common/widgets/DateParts.h"
+#include "common/widgets/TextGrid.h"
+#include "common/windows/YearPanel.h"
 #include "maintenance/Deadlines.h"
 #include "maintenance/ExpScadenzario.h"
 #include "maintenance/MaintenanceRecord.h"

@@ -14,9 +14,9 @@
 
 #include "CustomerArchive.h"
 #include "DocumentArchive.h"
-#include "common/LineList.h"
-#include "common/Record.h"
-#include "common/Services.h"
+#include "common/widgets/LineList.h"
+#include "common/storage/Record.h"
+#include "common/services/Services.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"
 #include "documents/invoices/RiepFatture.h"
@@ -26,7 +26,7 @@
 #include "documents/creditnotes/SospesiNDC.h"
 #include "documents/deliverynotes/SospesiDDT.h"
 #include "documents/deliverynotes/TrovaDDT.h"
-#include "common/YearPanel.h"
+#include "common/windows/YearPanel.h"
 #include "shell/Startup.h"
 
 #include <QApplication>

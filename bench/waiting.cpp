@@ -18,8 +18,8 @@
 #include "BookingArchive.h"
 #include "bookings/BookingWindows.h"
 #include "bookings/Prenotazioni.h"
-#include "common/LineList.h"
-#include "common/YearPanel.h"
+#include "common/widgets/LineList.h"
+#include "common/windows/YearPanel.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerWindows.h"
 

@@ -2,7 +2,7 @@
 // The ten filters of the booking search, shared by the booking editor's
 // search and the contracts' booking import.
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 
 namespace nx {
 

@@ -2,7 +2,7 @@
 
 #include "bookings/BookingRecord.h"
 #include "bookings/Prenotazioni.h"
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 #include <QLabel>
 

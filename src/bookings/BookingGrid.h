@@ -2,7 +2,7 @@
 // What the booking export, the booking lists and the availability summary
 // share: the fifteen booking columns and the spreadsheet file they write.
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 namespace nx {
 

@@ -1,7 +1,7 @@
 #include "bookings/BookingRecord.h"
 
 #include "bookings/BookingFilters.h"
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 namespace nx {
 

@@ -2,9 +2,9 @@
 // The booking card as stored in the yearly archive "<year>.car"; the contract
 // editor's booking import reads the same records.
 
-#include "common/DateParts.h"
-#include "common/ListLine.h"
-#include "common/RecordLayout.h"
+#include "common/widgets/DateParts.h"
+#include "common/storage/ListLine.h"
+#include "common/storage/RecordLayout.h"
 
 #include <QStringList>
 

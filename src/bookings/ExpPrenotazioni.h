@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookings/BookingWindows.h"
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 // The bookings of the editor's open year in a grid, exported to
 // "Prenotazioni_Veicoli.xls".

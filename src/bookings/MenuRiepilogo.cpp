@@ -2,12 +2,12 @@
 
 #include "bookings/BookingRecord.h"
 #include "bookings/Riepilogo.h"
-#include "common/EditorFields.h"
-#include "common/FieldKit.h"
-#include "common/Numbers.h"
-#include "common/ShellHooks.h"
-#include "common/Text.h"
-#include "common/YearPanel.h"
+#include "common/windows/EditorFields.h"
+#include "common/widgets/FieldKit.h"
+#include "common/text/Numbers.h"
+#include "common/services/ShellHooks.h"
+#include "common/text/Text.h"
+#include "common/windows/YearPanel.h"
 
 #include <QComboBox>
 #include <QGroupBox>

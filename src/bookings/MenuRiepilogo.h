@@ -1,8 +1,8 @@
 #pragma once
 
 #include "bookings/BookingWindows.h"
-#include "common/Services.h"
-#include "common/Window.h"
+#include "common/services/Services.h"
+#include "common/widgets/Window.h"
 
 class QComboBox;
 class QLabel;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookings/BookingWindows.h"
-#include "common/CardEditorWindow.h"
+#include "common/windows/CardEditorWindow.h"
 
 class QComboBox;
 class QLabel;

@@ -4,11 +4,11 @@
 #include "bookings/BookingHelp.h"
 #include "bookings/BookingRecord.h"
 #include "bookings/Prenotazioni.h"
-#include "common/CommandArt.h"
-#include "common/Picture.h"
-#include "common/Record.h"
-#include "common/Text.h"
-#include "common/TextGrid.h"
+#include "common/widgets/CommandArt.h"
+#include "common/widgets/Picture.h"
+#include "common/storage/Record.h"
+#include "common/text/Text.h"
+#include "common/widgets/TextGrid.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bookings/BookingWindows.h"
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "bookings/BookingHelp.h"
 
 #include <functional>

@@ -3,9 +3,9 @@
 #include "bookings/BookingHelp.h"
 #include "bookings/BookingRecord.h"
 #include "bookings/MenuRiepilogo.h"
-#include "common/Numbers.h"
-#include "common/Record.h"
-#include "common/Text.h"
+#include "common/text/Numbers.h"
+#include "common/storage/Record.h"
+#include "common/text/Text.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 // The ten filters of the contract search, shared by the contract editor's
 // search and the fines' contract picker.
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 
 namespace nx {
 

@@ -2,8 +2,8 @@
 // The rental contract as stored in the yearly archive "<year>.nsc". The fines'
 // contract picker reads the same records.
 
-#include "common/ListLine.h"
-#include "common/RecordLayout.h"
+#include "common/storage/ListLine.h"
+#include "common/storage/RecordLayout.h"
 
 namespace nx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListWindow.h"
+#include "common/windows/ListWindow.h"
 #include "contracts/ContractWindows.h"
 
 // The contracts of the editor's open year still to be paid, in archive

@@ -1,6 +1,6 @@
 #include "contracts/ExpContratti.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "contracts/ContractHelp.h"
 #include "contracts/ContractRecord.h"
 #include "contracts/ContrattiNSC.h"

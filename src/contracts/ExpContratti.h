@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "contracts/ContractWindows.h"
 
 // The contracts of the editor's open year in a grid, exported to

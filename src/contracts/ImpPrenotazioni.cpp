@@ -1,7 +1,7 @@
 #include "contracts/ImpPrenotazioni.h"
 
 #include "bookings/BookingRecord.h"
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 #include <QLabel>
 

@@ -1,7 +1,7 @@
 #include "contracts/StampaContrattoNSC.h"
 
-#include "common/EditorFields.h"
-#include "common/Services.h"
+#include "common/windows/EditorFields.h"
+#include "common/services/Services.h"
 
 #include <QLabel>
 

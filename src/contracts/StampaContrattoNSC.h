@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RtfWriter.h"
+#include "common/output/RtfWriter.h"
 
 // The extended contract: the whole rental contract written as
 // "Contratto_NSC.rtf" from the contract editor's fields as they stand, for

@@ -1,7 +1,7 @@
 #include "contracts/StampaLav.h"
 
-#include "common/EditorFields.h"
-#include "common/Services.h"
+#include "common/windows/EditorFields.h"
+#include "common/services/Services.h"
 #include "dialogs/Logo.h"
 
 #include <QHBoxLayout>

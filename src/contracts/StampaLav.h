@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Report.h"
-#include "common/Window.h"
+#include "common/output/Report.h"
+#include "common/widgets/Window.h"
 
 class QLabel;
 class QPushButton;

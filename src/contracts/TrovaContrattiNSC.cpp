@@ -1,6 +1,6 @@
 #include "contracts/TrovaContrattiNSC.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "contracts/ContractRecord.h"
 #include "contracts/ContrattiNSC.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CardEditorWindow.h"
+#include "common/windows/CardEditorWindow.h"
 #include "customers/CustomerWindows.h"
 
 // The customer card editor over "Clienti.pro".

@@ -1,7 +1,7 @@
 #pragma once
 // The customer card as stored in "Clienti.pro".
 
-#include "common/RecordLayout.h"
+#include "common/storage/RecordLayout.h"
 
 namespace nx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "customers/CustomerWindows.h"
 
 // The customer archive in a grid, exported to "Clienti.xls". The customer

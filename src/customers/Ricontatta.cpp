@@ -1,6 +1,6 @@
 #include "customers/Ricontatta.h"
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"
 

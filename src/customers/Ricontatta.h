@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListWindow.h"
+#include "common/windows/ListWindow.h"
 #include "customers/CustomerWindows.h"
 
 // The customers whose card carries the call-back mark; a double click shows

@@ -1,6 +1,6 @@
 #include "customers/TrovaClienti.h"
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 #include "customers/CustomerWindows.h"
 
 // The customer search: the customer editor's Find command and the customer

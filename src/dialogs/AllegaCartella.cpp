@@ -1,11 +1,11 @@
 #include "dialogs/AllegaCartella.h"
 
-#include "common/CopyMap.h"
-#include "common/FieldKit.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/windows/CopyMap.h"
+#include "common/widgets/FieldKit.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 #include "dialogs/Misc.h"
-#include "common/Picture.h"
+#include "common/widgets/Picture.h"
 
 #include <QDir>
 #include <QGridLayout>

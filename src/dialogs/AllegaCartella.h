@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/CopyMap.h"
-#include "common/Window.h"
+#include "common/windows/CopyMap.h"
+#include "common/widgets/Window.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "dialogs/Carta.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "dialogs/Checks.h"
 
 #include <QLineEdit>

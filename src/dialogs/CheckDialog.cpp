@@ -1,8 +1,8 @@
 #include "dialogs/CheckDialog.h"
 
-#include "common/FieldKit.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/widgets/FieldKit.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -3,7 +3,7 @@
 // big edit, "Controlla" and "Chiudi". Each dialog gives its texts and rules
 // and does its own check.
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 
 class QLineEdit;
 class QPushButton;

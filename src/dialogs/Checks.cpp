@@ -1,6 +1,6 @@
 #include "dialogs/Checks.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 
 #include <QList>
 

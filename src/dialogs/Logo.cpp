@@ -1,8 +1,8 @@
 #include "dialogs/Logo.h"
 
-#include "common/DiskFlush.h"
-#include "common/Services.h"
-#include "common/Picture.h"
+#include "common/storage/DiskFlush.h"
+#include "common/services/Services.h"
+#include "common/widgets/Picture.h"
 
 #include <QBuffer>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 
 #include <QFrame>
 #include <QImage>

@@ -1,7 +1,7 @@
 #pragma once
 
 // TMisc::Open lives with the services; the shell's callers find it here.
-#include "common/Services.h"
+#include "common/services/Services.h"
 
 namespace nx {
 

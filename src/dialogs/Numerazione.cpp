@@ -1,11 +1,11 @@
 #include "dialogs/Numerazione.h"
 
-#include "common/CopyMap.h"
-#include "common/FieldKit.h"
-#include "common/IniFile.h"
-#include "common/Numbers.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/windows/CopyMap.h"
+#include "common/widgets/FieldKit.h"
+#include "common/storage/IniFile.h"
+#include "common/text/Numbers.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 
 #include <QCheckBox>
 #include <QGroupBox>

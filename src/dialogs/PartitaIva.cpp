@@ -1,6 +1,6 @@
 #include "dialogs/PartitaIva.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "dialogs/Checks.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "fines/ExpMulte.h"
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "fines/FineHelp.h"
 #include "fines/FineRecord.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "fines/FineWindows.h"
 
 // The whole fine archive in a grid, exported to "Multe.xls".

@@ -1,8 +1,8 @@
 #pragma once
 // The fine card as stored in "Multe.pro", one file for every year.
 
-#include "common/ListLine.h"
-#include "common/RecordLayout.h"
+#include "common/storage/ListLine.h"
+#include "common/storage/RecordLayout.h"
 
 namespace nx {
 

@@ -1,6 +1,6 @@
 #include "fines/ImpContrattiNSC.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "contracts/ContractRecord.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CardEditorWindow.h"
+#include "common/windows/CardEditorWindow.h"
 #include "fines/FineWindows.h"
 
 // The traffic fines and the appeals against them, "Multe.pro": one card per

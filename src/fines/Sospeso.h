@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListWindow.h"
+#include "common/windows/ListWindow.h"
 #include "fines/FineWindows.h"
 
 // The appeals still pending, in the order of their lines; a double click

@@ -1,6 +1,6 @@
 #include "fines/StampaRicorso.h"
 
-#include "common/EditorFields.h"
+#include "common/windows/EditorFields.h"
 
 #include <QLabel>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/RtfWriter.h"
+#include "common/output/RtfWriter.h"
 #include "fines/FineWindows.h"
 
 // The appeal letter against a fine: "Ricorso_contro_Multa.rtf" written from

@@ -1,6 +1,6 @@
 #include "fines/TrovaMulte.h"
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "fines/FineRecord.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 #include "fines/FineWindows.h"
 
 // The fine search: it loads the chosen card into the fines editor (caller

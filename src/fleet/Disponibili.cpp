@@ -1,10 +1,10 @@
 #include "fleet/Disponibili.h"
 
-#include "common/FieldKit.h"
-#include "common/PrintCopies.h"
-#include "common/Report.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/widgets/FieldKit.h"
+#include "common/output/PrintCopies.h"
+#include "common/output/Report.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 #include "fleet/TrovaFlotta.h"
 #include "fleet/VehicleRecord.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "common/ListWindow.h"
-#include "common/PrintCopies.h"
-#include "common/PrintCanvas.h"
+#include "common/windows/ListWindow.h"
+#include "common/output/PrintCopies.h"
+#include "common/output/PrintCanvas.h"
 #include "fleet/FleetWindows.h"
 
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "fleet/ExpFlotta.h"
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "fleet/VehicleRecord.h"
 #include "dialogs/HelpTopics.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "fleet/FleetWindows.h"
 
 // The fleet archive in a grid, exported to "Flotta_Automezzi.xls". The fleet

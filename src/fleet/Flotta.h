@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CardEditorWindow.h"
+#include "common/windows/CardEditorWindow.h"
 #include "fleet/FleetWindows.h"
 
 // The vehicle card editor over "Flotta_Automezzi.pro".

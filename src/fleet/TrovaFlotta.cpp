@@ -1,6 +1,6 @@
 #include "fleet/TrovaFlotta.h"
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
 

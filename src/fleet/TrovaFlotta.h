@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 #include "fleet/FleetWindows.h"
 
 // The vehicle search: the fleet editor's Find command and the vehicle picker

@@ -1,8 +1,8 @@
 #pragma once
 // The vehicle card as stored in "Flotta_Automezzi.pro".
 
-#include "common/ListLine.h"
-#include "common/RecordLayout.h"
+#include "common/storage/ListLine.h"
+#include "common/storage/RecordLayout.h"
 
 namespace nx {
 

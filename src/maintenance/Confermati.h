@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ListWindow.h"
+#include "common/windows/ListWindow.h"
 #include "maintenance/MaintenanceWindows.h"
 
 namespace nx {

@@ -1,10 +1,10 @@
 #include "maintenance/Deadlines.h"
 
-#include "common/Numbers.h"
-#include "common/Record.h"
-#include "common/RecordArchive.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/text/Numbers.h"
+#include "common/storage/Record.h"
+#include "common/storage/RecordArchive.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 #include "maintenance/MaintenanceRecord.h"
 
 namespace nx {

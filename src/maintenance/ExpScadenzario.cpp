@@ -1,6 +1,6 @@
 #include "maintenance/ExpScadenzario.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "maintenance/MaintenanceGrid.h"
 #include "maintenance/MaintenanceHelp.h"
 #include "maintenance/MaintenanceRecord.h"

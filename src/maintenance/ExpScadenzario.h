@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "maintenance/MaintenanceWindows.h"
 
 // The cards of the schedule's open year in a grid, exported to

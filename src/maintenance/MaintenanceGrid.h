@@ -2,7 +2,7 @@
 // What the deadline lists and the year export share: the nineteen columns of
 // a maintenance card, columns 14 to 18 open to typing.
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 
 namespace nx {
 

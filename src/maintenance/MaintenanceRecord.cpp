@@ -1,7 +1,7 @@
 #include "maintenance/MaintenanceRecord.h"
 
-#include "common/Record.h"
-#include "common/Text.h"
+#include "common/storage/Record.h"
+#include "common/text/Text.h"
 
 namespace nx {
 

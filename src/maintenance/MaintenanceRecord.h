@@ -1,8 +1,8 @@
 #pragma once
 // The maintenance card as stored in the yearly archive "<year>.sca".
 
-#include "common/ListLine.h"
-#include "common/RecordLayout.h"
+#include "common/storage/ListLine.h"
+#include "common/storage/RecordLayout.h"
 
 namespace nx {
 

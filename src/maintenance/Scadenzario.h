@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CardEditorWindow.h"
+#include "common/windows/CardEditorWindow.h"
 #include "maintenance/MaintenanceWindows.h"
 #include "maintenance/ScheduleCalendar.h"
 

@@ -1,6 +1,6 @@
 #include "maintenance/ScheduleCalendar.h"
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 
 #include <QCalendarWidget>
 #include <QVBoxLayout>

@@ -1,6 +1,6 @@
 #include "maintenance/TrovaScadenzario.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "maintenance/MaintenanceRecord.h"
 #include "maintenance/Scadenzario.h"
 

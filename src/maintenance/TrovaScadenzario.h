@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 #include "maintenance/MaintenanceWindows.h"
 
 // The search over the schedule's open year: it loads the chosen card into

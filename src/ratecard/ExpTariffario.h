@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "ratecard/RateCardWindows.h"
 
 // The rate card in a grid, exported to "Tariffario.xls". The rate card

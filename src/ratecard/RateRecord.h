@@ -1,7 +1,7 @@
 #pragma once
 // The rate card as stored in "Tariffario.pro".
 
-#include "common/RecordLayout.h"
+#include "common/storage/RecordLayout.h"
 
 namespace nx {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/CardEditorWindow.h"
+#include "common/windows/CardEditorWindow.h"
 #include "ratecard/RateCardWindows.h"
 
 namespace nx {

@@ -1,6 +1,6 @@
 #include "ratecard/TrovaTariffa.h"
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 #include "ratecard/RateCardWindows.h"
 
 #include <functional>

@@ -3,8 +3,8 @@
 // small icon, a link and "Chiudi". Pressing the link or its icon hands its
 // target to the system opener.
 
-#include "common/Picture.h"
-#include "common/Window.h"
+#include "common/widgets/Picture.h"
+#include "common/widgets/Window.h"
 
 #include <functional>
 

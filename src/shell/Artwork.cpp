@@ -1,6 +1,6 @@
 #include "shell/Artwork.h"
 
-#include "common/DrawKit.h"
+#include "common/widgets/DrawKit.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

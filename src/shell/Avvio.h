@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Window.h"
-#include "common/Picture.h"
+#include "common/widgets/Window.h"
+#include "common/widgets/Picture.h"
 
 #include <array>
 

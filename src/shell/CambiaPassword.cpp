@@ -1,8 +1,8 @@
 #include "shell/CambiaPassword.h"
 
-#include "common/FieldKit.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/widgets/FieldKit.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
 

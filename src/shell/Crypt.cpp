@@ -1,6 +1,6 @@
 #include "shell/Crypt.h"
 
-#include "common/IniFile.h"
+#include "common/storage/IniFile.h"
 
 namespace {
 constexpr quint16 kStartKey = 2841;
@@ -61,8 +61,8 @@ QString TCrypt::Desencripta(const QString &scrambled)
     return out;
 }
 
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 
 namespace nx {
 

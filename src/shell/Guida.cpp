@@ -1,11 +1,11 @@
 #include "shell/Guida.h"
 
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 #include "shell/ClickLink.h"
 #include "shell/Artwork.h"
 #include "dialogs/Misc.h"
-#include "common/Picture.h"
+#include "common/widgets/Picture.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/ShellHooks.h"
-#include "common/Window.h"
+#include "common/services/ShellHooks.h"
+#include "common/widgets/Window.h"
 
 #include <QStringList>
 

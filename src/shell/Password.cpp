@@ -1,8 +1,8 @@
 #include "shell/Password.h"
 
-#include "common/FieldKit.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/widgets/FieldKit.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"

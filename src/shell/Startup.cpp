@@ -1,7 +1,7 @@
 #include "shell/Startup.h"
 
-#include "common/Services.h"
-#include "common/ShellHooks.h"
+#include "common/services/Services.h"
+#include "common/services/ShellHooks.h"
 #include "shell/Avvio.h"
 #include "dialogs/CodFisc.h"
 #include "shell/Guida.h"

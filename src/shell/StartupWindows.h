@@ -2,7 +2,7 @@
 // The program's long-lived windows, created once at start-up in a fixed order:
 // the one place that knows the windows of every area.
 
-#include "common/WindowRegistry.h"
+#include "common/windows/WindowRegistry.h"
 
 namespace nx {
 

@@ -2,7 +2,7 @@
 // A booking of 2026 as the editor stores it, for the booking tests.
 
 #include "bookings/BookingRecord.h"
-#include "common/Record.h"
+#include "common/storage/Record.h"
 
 #include <QByteArray>
 #include <QList>

@@ -3,7 +3,8 @@
 # own, by any path. The floors are those of cmake/floors.txt, from the ground
 # up, which the build reads too; main.cpp, beside them, stands on the top one.
 # What a lower floor needs from above reaches it through the hooks and the
-# registrations made at start-up.
+# registrations made at start-up. Inside the ground floor its folders stand
+# the same way, each on those before it.
 set -euo pipefail
 
 source=${NOLTRIX_SOURCE_DIR:?NOLTRIX_SOURCE_DIR is not set}
@@ -33,6 +34,15 @@ for i in "${!floors[@]}"; do
 done
 top=$((${#floors[@]} - 1))
 
+# The ground floor is one library in folders by concern, and the same rule
+# holds between them, from the ground up.
+common_folders=(text services storage widgets output windows)
+declare -A inner=()
+for i in "${!common_folders[@]}"; do
+    [ -d "$src/common/${common_folders[$i]}" ] || { echo "FAIL: $src/common/${common_folders[$i]} is missing" >&2; exit 1; }
+    inner[${common_folders[$i]}]=$i
+done
+
 bad=""
 while IFS= read -r line; do
     rel=${line#"$src/"}
@@ -60,12 +70,27 @@ while IFS= read -r line; do
         fi
         ;;
     esac
+    if [ "$own" = common ]; then
+        folder=${rel#common/}
+        folder=${folder%%/*}
+        if [ -z "${inner[$folder]+set}" ]; then
+            bad+="src/$rel: in no folder of common (${common_folders[*]})"$'\n'
+        elif [ "${target%%/*}" = common ]; then
+            wanted=${target#common/}
+            wanted=${wanted%%/*}
+            if [ -z "${inner[$wanted]+set}" ]; then
+                bad+="src/$rel:$number: \"$target\" is in no folder of common"$'\n'
+            elif [ "${inner[$wanted]}" -gt "${inner[$folder]}" ]; then
+                bad+="src/$rel:$number: \"$target\" is above its folder of common (${common_folders[*]})"$'\n'
+            fi
+        fi
+    fi
 done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" --include='*.h' --include='*.cpp' | sort)
 
 if [ -n "$bad" ]; then
-    echo "FAIL: includes that reach above their floor (${names[*]}):" >&2
+    echo "FAIL: includes that reach above their floor (${names[*]}) or their folder of common:" >&2
     printf '%s' "$bad" >&2
-    echo "Reach the floor above through common/ShellHooks.h, the services, or a registration at start-up." >&2
+    echo "Reach the floor above through common/services/ShellHooks.h, the services, or a registration at start-up." >&2
     exit 1
 fi
 echo "No include reaches above its floor."

@@ -2,8 +2,8 @@
 // A full contract built byte by byte as the archive holds it, and the editor
 // filled with the same contract by hand.
 
-#include "common/Record.h"
-#include "common/Text.h"
+#include "common/storage/Record.h"
+#include "common/text/Text.h"
 #include "contracts/ContractRecord.h"
 #include "contracts/ContrattiNSC.h"
 #include "support/Fixtures.h"

@@ -1,5 +1,5 @@
-#include "common/TextGrid.h"
-#include "common/YearPanel.h"
+#include "common/widgets/TextGrid.h"
+#include "common/windows/YearPanel.h"
 #include "contracts/ContractFixture.h"
 #include "contracts/ExpContratti.h"
 #include "shell/StartupWindows.h"

@@ -1,7 +1,7 @@
 #include "bookings/BookingFixture.h"
 #include "bookings/Prenotazioni.h"
 #include "bookings/TrovaPrenotazioni.h"
-#include "common/YearPanel.h"
+#include "common/windows/YearPanel.h"
 #include "contracts/ContractFixture.h"
 #include "contracts/ImpPrenotazioni.h"
 #include "shell/StartupWindows.h"

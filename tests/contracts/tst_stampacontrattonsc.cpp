@@ -1,6 +1,6 @@
 #include "FakeContractEditor.h"
-#include "common/RtfWriter.h"
-#include "common/Text.h"
+#include "common/output/RtfWriter.h"
+#include "common/text/Text.h"
 #include "contracts/StampaContrattoNSC.h"
 #include "support/Fixtures.h"
 #include "support/TestServices.h"

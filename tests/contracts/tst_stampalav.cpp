@@ -1,5 +1,5 @@
 #include "FakeContractEditor.h"
-#include "common/EditorFields.h"
+#include "common/windows/EditorFields.h"
 #include "contracts/ContractWindows.h"
 #include "contracts/StampaLav.h"
 #include "dialogs/Logo.h"

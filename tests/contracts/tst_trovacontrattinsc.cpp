@@ -1,5 +1,5 @@
-#include "common/ListLine.h"
-#include "common/YearPanel.h"
+#include "common/storage/ListLine.h"
+#include "common/windows/YearPanel.h"
 #include "contracts/ContractFixture.h"
 #include "contracts/DaSaldare.h"
 #include "contracts/TrovaContrattiNSC.h"

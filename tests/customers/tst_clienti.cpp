@@ -1,5 +1,5 @@
-#include "common/Record.h"
-#include "common/RecordEditor.h"
+#include "common/storage/Record.h"
+#include "common/windows/RecordEditor.h"
 #include "shell/StartupWindows.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"

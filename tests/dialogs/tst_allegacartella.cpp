@@ -1,5 +1,5 @@
 #include "dialogs/AllegaCartella.h"
-#include "common/Picture.h"
+#include "common/widgets/Picture.h"
 #include "shell/StartupWindows.h"
 #include "support/TestServices.h"
 

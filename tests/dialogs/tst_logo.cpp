@@ -1,5 +1,5 @@
 #include "dialogs/Logo.h"
-#include "common/Picture.h"
+#include "common/widgets/Picture.h"
 #include "support/TestServices.h"
 
 #include <QBuffer>

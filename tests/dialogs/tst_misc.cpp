@@ -1,4 +1,4 @@
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "dialogs/Misc.h"
 
 #include <QDir>

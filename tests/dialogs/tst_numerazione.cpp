@@ -1,4 +1,4 @@
-#include "common/FieldKit.h"
+#include "common/widgets/FieldKit.h"
 #include "dialogs/Numerazione.h"
 #include "support/TestServices.h"
 

@@ -1,8 +1,8 @@
 #pragma once
 // A full fine card as "Multe.pro" holds it, and helpers to read the editor.
 
-#include "common/Record.h"
-#include "common/Text.h"
+#include "common/storage/Record.h"
+#include "common/text/Text.h"
 #include "contracts/ContractFixture.h"
 #include "fines/FineRecord.h"
 #include "fines/Multe.h"

@@ -1,6 +1,6 @@
 #include "FineFixture.h"
-#include "common/CopyMap.h"
-#include "common/YearPanel.h"
+#include "common/windows/CopyMap.h"
+#include "common/windows/YearPanel.h"
 #include "fines/ImpContrattiNSC.h"
 #include "shell/StartupWindows.h"
 #include "support/TestServices.h"

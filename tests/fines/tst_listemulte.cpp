@@ -1,5 +1,5 @@
 #include "FineFixture.h"
-#include "common/TextGrid.h"
+#include "common/widgets/TextGrid.h"
 #include "fines/ExpMulte.h"
 #include "fines/Sospeso.h"
 #include "fines/TrovaMulte.h"

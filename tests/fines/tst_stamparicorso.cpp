@@ -1,5 +1,5 @@
 #include "FineFixture.h"
-#include "common/RtfWriter.h"
+#include "common/output/RtfWriter.h"
 #include "fines/StampaRicorso.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"

@@ -1,5 +1,5 @@
-#include "common/Record.h"
-#include "common/TextGrid.h"
+#include "common/storage/Record.h"
+#include "common/widgets/TextGrid.h"
 #include "fleet/ExpFlotta.h"
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"

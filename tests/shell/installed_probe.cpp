@@ -3,9 +3,9 @@
 // service and opens a year in the real takings chart window, then prints
 // which of the program's libraries are loaded and what the window said.
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 #include "documents/invoices/Statistiche.h"
-#include "common/YearPanel.h"
+#include "common/windows/YearPanel.h"
 #include "shell/Startup.h"
 #include "shell/StartupWindows.h"
 

@@ -1,4 +1,4 @@
-#include "common/IniFile.h"
+#include "common/storage/IniFile.h"
 #include "shell/Crypt.h"
 
 #include <QTest>

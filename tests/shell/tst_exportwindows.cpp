@@ -1,7 +1,7 @@
 #include "bookings/ExpPrenotazioni.h"
 #include "bookings/RiepPrenotazioni.h"
 #include "bookings/Riepilogo.h"
-#include "common/TextGrid.h"
+#include "common/widgets/TextGrid.h"
 #include "contracts/ExpContratti.h"
 #include "customers/ExpClienti.h"
 #include "documents/creditnotes/ExpNDC.h"

@@ -1,7 +1,7 @@
 #include "shell/ClickLink.h"
 #include "shell/Guida.h"
 #include "shell/Info.h"
-#include "common/Picture.h"
+#include "common/widgets/Picture.h"
 #include "shell/Splash.h"
 #include "support/TestServices.h"
 

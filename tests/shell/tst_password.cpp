@@ -1,4 +1,4 @@
-#include "common/FieldKit.h"
+#include "common/widgets/FieldKit.h"
 #include "shell/StartupWindows.h"
 #include "shell/Avvio.h"
 #include "shell/CambiaPassword.h"

@@ -3,7 +3,7 @@
 // the value. A pick through a broken map writes nothing, so only this table
 // says which field is missing.
 
-#include "common/ListWindow.h"
+#include "common/windows/ListWindow.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"

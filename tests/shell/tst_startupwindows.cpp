@@ -1,4 +1,4 @@
-#include "common/CopyMap.h"
+#include "common/windows/CopyMap.h"
 #include "documents/creditnotes/NDC.h"
 #include "documents/deliverynotes/DDT.h"
 #include "documents/invoices/Fatture.h"

@@ -2,9 +2,9 @@
 // slider without the focus keeps its value and its lack of focus, and the
 // form around it scrolls instead; with the focus the wheel turns it. Wheel
 // turns over a loaded card change nothing that Save then stores.
-#include "common/Record.h"
-#include "common/Window.h"
-#include "common/YearPanel.h"
+#include "common/storage/Record.h"
+#include "common/widgets/Window.h"
+#include "common/windows/YearPanel.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 #include "shell/StartupWindows.h"

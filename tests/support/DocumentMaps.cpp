@@ -1,6 +1,6 @@
 #include "support/DocumentMaps.h"
 
-#include "common/CopyMap.h"
+#include "common/windows/CopyMap.h"
 #include "customers/TrovaClienti.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"

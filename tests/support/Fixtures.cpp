@@ -1,6 +1,6 @@
 #include "support/Fixtures.h"
 
-#include "common/IniFile.h"
+#include "common/storage/IniFile.h"
 
 #include <QFile>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 #pragma once
 // Small fixtures built byte by byte, and the golden files of the areas.
 
-#include "common/RecordLayout.h"
+#include "common/storage/RecordLayout.h"
 
 #include <QByteArray>
 #include <QString>

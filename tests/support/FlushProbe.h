@@ -2,7 +2,7 @@
 // Puts counting doubles in place of the disk flushes for one test, and makes
 // them fail on demand; the real flushes run while they do not fail.
 
-#include "common/DiskFlush.h"
+#include "common/storage/DiskFlush.h"
 
 #include <cerrno>
 

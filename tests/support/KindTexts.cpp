@@ -1,8 +1,8 @@
 #include "support/KindTexts.h"
 
-#include "common/CopyMap.h"
+#include "common/windows/CopyMap.h"
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "documents/invoices/DocumentKind.h"
 #include "documents/invoices/DocumentOutputWindow.h"
 #include "documents/invoices/DocumentSearch.h"

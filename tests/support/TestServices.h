@@ -2,7 +2,7 @@
 // Test doubles of every service, installed together for one test function
 // (or one test case) and removed when they go out of scope.
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 
 #include <QList>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #include "support/Typing.h"
 
-#include "common/FieldKit.h"
+#include "common/widgets/FieldKit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // texts, tags, numbering and files, with the quote's commands (no import, no
 // summaries, Print without Calculate) and a flag that marks it pending.
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 #include "documents/creditnotes/AnteprimaNDC.h"
 #include "documents/creditnotes/Crea_PDF_NDC.h"
 #include "documents/creditnotes/CreditNoteWindows.h"

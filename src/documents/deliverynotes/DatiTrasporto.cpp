@@ -1,6 +1,6 @@
 #include "documents/deliverynotes/DatiTrasporto.h"
 
-#include "common/FieldKit.h"
+#include "common/widgets/FieldKit.h"
 #include "documents/deliverynotes/DeliveryNoteRecord.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 #include "documents/deliverynotes/AnteprimaDDT.h"
 #include "documents/deliverynotes/Crea_PDF_DDT.h"
 #include "documents/deliverynotes/DatiTrasporto.h"

@@ -4,7 +4,7 @@
 // the shared RecordEditor's; this adds the numbering of New, the issuer
 // settings, the totals, the row pages and the field rules.
 
-#include "common/EditorWindow.h"
+#include "common/windows/EditorWindow.h"
 #include "documents/invoices/DocumentKind.h"
 #include "documents/invoices/DocumentTotals.h"
 

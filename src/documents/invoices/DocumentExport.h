@@ -2,7 +2,7 @@
 // The export of the document family: every document of the open year in a
 // grid of 25 columns and in the kind's spreadsheet file.
 
-#include "common/ExportWindow.h"
+#include "common/windows/ExportWindow.h"
 #include "documents/invoices/DocumentKind.h"
 
 namespace nx {

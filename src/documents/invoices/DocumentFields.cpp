@@ -1,9 +1,9 @@
 #include "documents/invoices/DocumentFields.h"
 
-#include "common/FieldKit.h"
-#include "common/Numbers.h"
-#include "common/RecordLayout.h"
-#include "common/Text.h"
+#include "common/widgets/FieldKit.h"
+#include "common/text/Numbers.h"
+#include "common/storage/RecordLayout.h"
+#include "common/text/Text.h"
 #include "documents/invoices/DocumentRecord.h"
 
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #include "documents/invoices/DocumentKind.h"
 
-#include "common/Text.h"
-#include "common/Window.h"
+#include "common/text/Text.h"
+#include "common/widgets/Window.h"
 #include "documents/invoices/DocumentEditorWindow.h"
 #include "documents/invoices/DocumentRecord.h"
 #include "documents/invoices/DocumentReport.h"

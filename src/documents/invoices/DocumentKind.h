@@ -3,8 +3,8 @@
 // delivery note): the family's editor, dialogs and pickers are configured by
 // one of these and hold no text of a kind of their own.
 
-#include "common/RecordLayout.h"
-#include "common/Window.h"
+#include "common/storage/RecordLayout.h"
+#include "common/widgets/Window.h"
 
 #include <QRectF>
 #include <QString>

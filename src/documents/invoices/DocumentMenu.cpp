@@ -1,7 +1,7 @@
 #include "documents/invoices/DocumentMenu.h"
 
-#include "common/ShellHooks.h"
-#include "common/Text.h"
+#include "common/services/ShellHooks.h"
+#include "common/text/Text.h"
 #include "documents/invoices/DocumentEditorWindow.h"
 
 #include <QLabel>

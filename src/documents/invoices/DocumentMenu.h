@@ -1,7 +1,7 @@
 #pragma once
 
-#include "common/Window.h"
-#include "common/YearPanel.h"
+#include "common/widgets/Window.h"
+#include "common/windows/YearPanel.h"
 #include "dialogs/HelpTopics.h"
 
 #include <functional>

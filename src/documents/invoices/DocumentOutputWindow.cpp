@@ -1,7 +1,7 @@
 #include "documents/invoices/DocumentOutputWindow.h"
 
-#include "common/CardReport.h"
-#include "common/Services.h"
+#include "common/output/CardReport.h"
+#include "common/services/Services.h"
 #include "dialogs/Logo.h"
 
 #include <QFrame>

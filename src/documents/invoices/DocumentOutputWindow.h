@@ -3,7 +3,7 @@
 // configured by the kind and the action. It outputs what the editor that
 // owns it shows when the button is pressed, saved or not.
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 #include "documents/invoices/DocumentReport.h"
 
 #include <QList>

@@ -3,7 +3,7 @@
 // one layout; delivery notes carry a transport block where the others carry
 // the vehicle block, and everything after it lies 71 bytes further on.
 
-#include "common/RecordLayout.h"
+#include "common/storage/RecordLayout.h"
 
 namespace nx {
 

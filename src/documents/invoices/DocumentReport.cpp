@@ -1,8 +1,8 @@
 #include "documents/invoices/DocumentReport.h"
 
-#include "common/CopyMap.h"
-#include "common/EditorFields.h"
-#include "common/Text.h"
+#include "common/windows/CopyMap.h"
+#include "common/windows/EditorFields.h"
+#include "common/text/Text.h"
 
 #include <QLabel>
 #include <QPainter>

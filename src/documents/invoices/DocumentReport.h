@@ -3,7 +3,7 @@
 // note): one A4 template and one fill from the editor's components, shared
 // by the print, preview and PDF windows of every kind.
 
-#include "common/Report.h"
+#include "common/output/Report.h"
 #include "documents/invoices/DocumentKind.h"
 
 #include <QImage>

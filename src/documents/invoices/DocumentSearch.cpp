@@ -1,6 +1,6 @@
 #include "documents/invoices/DocumentSearch.h"
 
-#include "common/Text.h"
+#include "common/text/Text.h"
 #include "documents/invoices/DocumentEditorWindow.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // kind: both list a line per document of the open year and load the chosen
 // one into the kind's editor.
 
-#include "common/SearchWindow.h"
+#include "common/windows/SearchWindow.h"
 #include "documents/invoices/DocumentKind.h"
 
 namespace nx {

@@ -1,7 +1,7 @@
 #include "documents/invoices/DocumentTotals.h"
 
-#include "common/Numbers.h"
-#include "common/Text.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
 #include "documents/invoices/IssuerSettings.h"
 
-#include "common/CopyMap.h"
-#include "common/FieldKit.h"
-#include "common/IniFile.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/windows/CopyMap.h"
+#include "common/widgets/FieldKit.h"
+#include "common/storage/IniFile.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 
 #include <QLineEdit>
 #include <QWidget>

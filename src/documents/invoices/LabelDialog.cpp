@@ -1,12 +1,12 @@
 #include "documents/invoices/LabelDialog.h"
 
-#include "common/CommandArt.h"
-#include "common/CommandBar.h"
-#include "common/CopyMap.h"
-#include "common/EditorFields.h"
-#include "common/FieldKit.h"
-#include "common/Services.h"
-#include "common/Text.h"
+#include "common/widgets/CommandArt.h"
+#include "common/widgets/CommandBar.h"
+#include "common/windows/CopyMap.h"
+#include "common/windows/EditorFields.h"
+#include "common/widgets/FieldKit.h"
+#include "common/services/Services.h"
+#include "common/text/Text.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -4,7 +4,7 @@
 // fields filled from the editor's labels; "Applica e chiudi" writes the
 // trimmed texts back only for a known tag, Annulla writes nothing.
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 #include <QColor>

@@ -1,6 +1,6 @@
 #include "documents/quotes/ImportaPreventivi.h"
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 #include "documents/invoices/DocumentEditorWindow.h"
 #include "documents/quotes/QuoteKind.h"
 

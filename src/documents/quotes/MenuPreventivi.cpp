@@ -1,7 +1,7 @@
 #include "documents/quotes/MenuPreventivi.h"
 
-#include "common/CommandArt.h"
-#include "common/Picture.h"
+#include "common/widgets/CommandArt.h"
+#include "common/widgets/Picture.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 #include "documents/deliverynotes/DeliveryNoteWindows.h"

@@ -1,6 +1,6 @@
 #include "documents/quotes/QuoteKind.h"
 
-#include "common/Window.h"
+#include "common/widgets/Window.h"
 #include "documents/invoices/DocumentOutputWindow.h"
 #include "documents/quotes/AnteprimaPrev.h"
 #include "documents/quotes/Crea_PDF_Prev.h"

@@ -1,7 +1,7 @@
 // The sound service on Qt Multimedia, in a library of its own that the
 // program loads the first time it plays a sound.
 
-#include "common/Services.h"
+#include "common/services/Services.h"
 
 #include <QAudioOutput>
 #include <QMediaPlayer>

@@ -1,5 +1,5 @@
-#include "common/RecordEditor.h"
-#include "common/TextGrid.h"
+#include "common/windows/RecordEditor.h"
+#include "common/widgets/TextGrid.h"
 #include "documents/deliverynotes/DDT.h"
 #include "documents/deliverynotes/DeliveryNoteRecord.h"
 #include "documents/deliverynotes/ExpDDT.h"

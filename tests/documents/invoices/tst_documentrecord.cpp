@@ -1,5 +1,5 @@
-#include "common/RecordArchive.h"
-#include "common/Text.h"
+#include "common/storage/RecordArchive.h"
+#include "common/text/Text.h"
 #include "documents/invoices/DocumentRecord.h"
 #include "support/TestServices.h"
 

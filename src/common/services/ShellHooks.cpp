@@ -1,0 +1,29 @@
+#include "common/services/ShellHooks.h"
+
+namespace nx {
+
+ShellHooks &shellHooks()
+{
+    static ShellHooks hooks;
+    return hooks;
+}
+
+void showMainMenu()
+{
+    if (shellHooks().showMainMenu)
+        shellHooks().showMainMenu();
+}
+
+void showHelp(QWidget *owner, const QString &title, const QStringList &paragraphs)
+{
+    if (shellHooks().showHelp)
+        shellHooks().showHelp(owner, title, paragraphs);
+}
+
+void checkCode(QWidget *owner, CodeCheck check, const QString &value)
+{
+    if (shellHooks().checkCode)
+        shellHooks().checkCode(owner, check, value);
+}
+
+} // namespace nx

@@ -1,0 +1,616 @@
+#include "common/widgets/FieldKit.h"
+
+#include "common/text/Text.h"
+
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QStringList>
+#include <QTimer>
+#include <QValidator>
+#include <QWheelEvent>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+
+namespace nx {
+
+namespace {
+// The whole text selected, the caret at the start, so that a long text shows
+// its beginning.
+void selectWhole(QLineEdit *edit)
+{
+    const int n = int(edit->text().size());
+    edit->setSelection(n, -n);
+}
+} // namespace
+
+KeyPress keyPressFrom(const QKeyEvent *e)
+{
+    KeyPress k;
+    switch (e->key()) {
+    case Qt::Key_Backspace: k.key = kKeyBackspace; break;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: k.key = kKeyTab; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: k.key = kKeyReturn; break;
+    case Qt::Key_Escape: k.key = kKeyEscape; break;
+    case Qt::Key_Left: k.key = kKeyLeft; break;
+    case Qt::Key_Up: k.key = kKeyUp; break;
+    case Qt::Key_Right: k.key = kKeyRight; break;
+    case Qt::Key_Down: k.key = kKeyDown; break;
+    case Qt::Key_Delete: k.key = kKeyDelete; break;
+    default:
+        // Some other key: a code of its own that none of the above can be.
+        k.key = 0x10000 + e->key();
+        break;
+    }
+    const QString text = e->text();
+    if (text.size() == 1 && text.at(0).isPrint())
+        k.ch = text.at(0);
+    return k;
+}
+
+void filterNumberKey(KeyPress &k, bool allowComma)
+{
+    // Return belongs to the field's chain, whichever handler sees it first.
+    if (k.key == kKeyReturn || k.key == kKeyBackspace || k.key == kKeyDelete || k.key == kKeyLeft
+        || k.key == kKeyRight)
+        return;
+    if (k.ch >= u'0' && k.ch <= u'9')
+        return;
+    if (allowComma && k.ch == u',')
+        return;
+    k.cancel();
+}
+
+void makeDigitEdit(QWidget *field)
+{
+    QObject::connect(FieldEvents::of(field), &FieldEvents::keyDown, field,
+                     [](KeyPress &k) { filterNumberKey(k, false); });
+}
+
+namespace {
+
+// A field whose value the wheel turns; a scroll bar only scrolls.
+bool turnsOnWheel(const QObject *o)
+{
+    return qobject_cast<const QComboBox *>(o) || qobject_cast<const QAbstractSpinBox *>(o)
+           || (qobject_cast<const QAbstractSlider *>(o) && !qobject_cast<const QScrollBar *>(o));
+}
+
+// Hands the wheel to the scroll areas around the field, the nearest first,
+// until one of them moves.
+void scrollAround(QWidget *field, const QWheelEvent *wheel)
+{
+    for (QWidget *w = field->parentWidget(); w; w = w->parentWidget()) {
+        auto *area = qobject_cast<QAbstractScrollArea *>(w);
+        if (!area || !area->viewport()->isAncestorOf(field))
+            continue;
+        QWidget *viewport = area->viewport();
+        QWheelEvent moved(field->mapTo(viewport, wheel->position()), wheel->globalPosition(), wheel->pixelDelta(),
+                          wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
+                          wheel->inverted(), wheel->source(), wheel->pointingDevice());
+        moved.setTimestamp(wheel->timestamp());
+        QCoreApplication::sendEvent(viewport, &moved);
+        if (moved.isAccepted())
+            return;
+    }
+}
+
+class WheelRule final : public QObject
+{
+public:
+    explicit WheelRule(QCoreApplication *app)
+        : QObject(app)
+    {
+        app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const QEvent::Type type = event->type();
+        if ((type != QEvent::Polish && type != QEvent::Wheel) || !turnsOnWheel(watched))
+            return false;
+        auto *field = static_cast<QWidget *>(watched);
+        if (type == QEvent::Polish) {
+            // Qt gives the focus by policy before any filter sees the wheel:
+            // the policy itself must not take it.
+            if (field->focusPolicy() == Qt::WheelFocus)
+                field->setFocusPolicy(Qt::StrongFocus);
+            return false;
+        }
+        if (field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()))
+            return false;
+        scrollAround(field, static_cast<QWheelEvent *>(event));
+        // Taken here: it must not climb to the field's parents a second time.
+        event->accept();
+        return true;
+    }
+};
+
+} // namespace
+
+void tameWheel()
+{
+    static QPointer<WheelRule> rule;
+    if (!rule && QCoreApplication::instance())
+        rule = new WheelRule(QCoreApplication::instance());
+}
+
+namespace {
+FieldEvents *eventsOf(const QObject *w)
+{
+    return w ? w->findChild<FieldEvents *>(QStringLiteral("nxFieldEvents"), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+QWidget *fieldAt(QObject *focus)
+{
+    auto *w = qobject_cast<QWidget *>(focus);
+    return eventsOf(w) ? w : nullptr;
+}
+} // namespace
+
+// Which field holds a window's focus as far as its fields were told: the one
+// place that decides when a field is left and entered. An active window
+// reports each move with focus events; a move inside an inactive window (the
+// program's, behind a message box) sends none, but the window's handle
+// reports it.
+class FocusTrail : public QObject
+{
+public:
+    static FocusTrail *of(QWidget *window)
+    {
+        auto *trail = window->findChild<FocusTrail *>(QStringLiteral("nxFocusTrail"), Qt::FindDirectChildrenOnly);
+        if (!trail)
+            trail = new FocusTrail(window);
+        trail->watchHandle();
+        return trail;
+    }
+
+    // The window as it stands once shown, so that its going away is seen.
+    void shown() { m_windowClass = m_window->metaObject(); }
+
+    // An ordinary focus event gave the field the focus.
+    void entered(QWidget *field, Qt::FocusReason reason)
+    {
+        if (windowGoing())
+            return;
+        if (m_field != field)
+            leaveHeld();
+        m_field = field;
+        eventsOf(field)->enter(reason);
+    }
+
+    // An ordinary focus event took the focus from the field.
+    void left(QWidget *field)
+    {
+        if (windowGoing())
+            return;
+        if (m_field == field)
+            m_field = nullptr;
+        eventsOf(field)->leave();
+    }
+
+    // Brings the fields up to where the window's focus is. `again`: the
+    // program put the focus on the field that holds it, which selects it.
+    void follow(QObject *focus, bool again)
+    {
+        if (windowGoing())
+            return;
+        QWidget *now = fieldAt(focus);
+        if (now == m_field) {
+            if (now && again)
+                eventsOf(now)->enter(Qt::OtherFocusReason, false);
+            return;
+        }
+        leaveHeld();
+        m_field = now;
+        if (now)
+            eventsOf(now)->enter(Qt::OtherFocusReason);
+    }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Whatever moved while the window was inactive and went unreported.
+        if (event->type() == QEvent::WindowActivate)
+            follow(m_window->focusWidget(), false);
+        return false;
+    }
+
+private:
+    explicit FocusTrail(QWidget *window)
+        : QObject(window)
+        , m_window(window)
+    {
+        setObjectName(QStringLiteral("nxFocusTrail"));
+        window->installEventFilter(this);
+    }
+
+    // A window being destroyed gives up its focus: its fields' rules and the
+    // handlers they reach would act on a window that is no longer there.
+    bool windowGoing() const { return m_window->metaObject() != m_windowClass; }
+
+    void leaveHeld()
+    {
+        const QPointer<QWidget> before = m_field;
+        m_field = nullptr;
+        if (before)
+            eventsOf(before)->leave();
+    }
+
+    void watchHandle()
+    {
+        QWindow *handle = m_window->windowHandle();
+        if (handle == m_handle)
+            return;
+        if (m_handle)
+            disconnect(m_handle, nullptr, this, nullptr);
+        m_handle = handle;
+        if (handle)
+            connect(handle, &QWindow::focusObjectChanged, this, [this](QObject *focus) {
+                // An active window's moves come with their focus events.
+                if (!m_window->isActiveWindow())
+                    follow(focus, true);
+            });
+    }
+
+    QWidget *m_window;
+    const QMetaObject *m_windowClass = m_window->metaObject();
+    QPointer<QWidget> m_field;
+    QPointer<QWindow> m_handle;
+};
+
+FieldEvents::FieldEvents(QWidget *w)
+    : QObject(w)
+    , m_field(w)
+    , m_edit(lineEditOf(w))
+    , m_class(nullptr)
+{
+    setObjectName(QStringLiteral("nxFieldEvents"));
+    w->installEventFilter(this);
+    // The click on a combo edit lands on its edit, the focus on the combo.
+    if (m_edit && m_edit != w)
+        m_edit->installEventFilter(this);
+}
+
+FieldEvents *FieldEvents::of(QWidget *w)
+{
+    if (FieldEvents *existing = eventsOf(w))
+        return existing;
+    return new FieldEvents(w);
+}
+
+void FieldEvents::enter(Qt::FocusReason reason, bool announce)
+{
+    m_class = m_field->metaObject();
+    if (m_edit) {
+        selectWhole(m_edit);
+        if (reason == Qt::MouseFocusReason) {
+            // The press that gave the focus comes next and would place the
+            // caret; a later press places it as usual.
+            m_clickFocus = true;
+            QTimer::singleShot(0, this, [this] { m_clickFocus = false; });
+        }
+    }
+    if (announce)
+        Q_EMIT entered();
+}
+
+void FieldEvents::leave()
+{
+    // A field being destroyed gives up the focus too: its rules would act on
+    // what is no longer there.
+    if (m_class && m_field->metaObject() != m_class)
+        return;
+    Q_EMIT left();
+}
+
+void applyLeaveRule(QWidget *window)
+{
+    QWidget *focus = window->focusWidget();
+    FieldEvents *events = eventsOf(focus);
+    QLineEdit *edit = focus ? lineEditOf(focus) : nullptr;
+    if (events && edit && edit->isModified())
+        events->leave();
+}
+
+bool FieldEvents::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_field) {
+        // The edit of a combo: only its clicks matter here.
+        if (event->type() == QEvent::MouseButtonPress && m_clickFocus) {
+            m_clickFocus = false;
+            selectWhole(m_edit);
+            return true;
+        }
+        return false;
+    }
+    switch (event->type()) {
+    case QEvent::Show:
+        // The window is made by now: its moves can be followed.
+        FocusTrail::of(m_field->window())->shown();
+        break;
+    case QEvent::FocusIn:
+    case QEvent::FocusOut: {
+        const Qt::FocusReason r = static_cast<QFocusEvent *>(event)->reason();
+        FocusTrail *trail = FocusTrail::of(m_field->window());
+        if (r == Qt::PopupFocusReason)
+            break;
+        if (r == Qt::ActiveWindowFocusReason) {
+            // The window's activation changed, not its focus, unless the
+            // focus moved while it was inactive.
+            if (event->type() == QEvent::FocusIn)
+                trail->follow(m_field, false);
+        } else if (event->type() == QEvent::FocusIn) {
+            trail->entered(m_field, r);
+        } else {
+            trail->left(m_field);
+        }
+        break;
+    }
+    case QEvent::MouseButtonPress:
+        if (m_clickFocus && m_edit == m_field) {
+            m_clickFocus = false;
+            selectWhole(m_edit);
+            return true;
+        }
+        break;
+    case QEvent::KeyPress: {
+        auto *ke = static_cast<QKeyEvent *>(event);
+        KeyPress k = keyPressFrom(ke);
+        const bool isReturn = k.key == kKeyReturn;
+        Q_EMIT keyDown(k);
+        // Return never reaches the window: a dialog would take it for its
+        // default button.
+        if (isReturn || k.cancelled())
+            return true;
+        break;
+    }
+    case QEvent::KeyRelease: {
+        KeyPress k = keyPressFrom(static_cast<QKeyEvent *>(event));
+        Q_EMIT keyUp(k);
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
+
+HighlightFrame::HighlightFrame(QWidget *edit, const QString &name)
+    : QFrame(edit->parentWidget())
+    , m_edit(edit)
+{
+    setObjectName(name);
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 255, 0));
+    setPalette(p);
+    setFrameShape(QFrame::NoFrame);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    hide();
+    follow();
+    edit->installEventFilter(this);
+    FieldEvents *ev = FieldEvents::of(edit);
+    // A leave rule run on Save leaves the focus where it is.
+    connect(ev, &FieldEvents::entered, this, &HighlightFrame::showFocus);
+    connect(ev, &FieldEvents::left, this, &HighlightFrame::showFocus);
+}
+
+void HighlightFrame::showFocus()
+{
+    const QWidget *f = m_edit->window()->focusWidget();
+    setVisible(f && (f == m_edit || m_edit->isAncestorOf(f)));
+}
+
+void HighlightFrame::follow()
+{
+    setGeometry(m_edit->geometry().adjusted(-4, -4, 4, 4));
+    stackUnder(m_edit);
+}
+
+bool HighlightFrame::eventFilter(QObject *, QEvent *event)
+{
+    // An edit placed into a panel after it was made takes its frame along.
+    if (event->type() == QEvent::ParentChange && parentWidget() != m_edit->parentWidget()) {
+        setParent(m_edit->parentWidget());
+        follow();
+    }
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize)
+        follow();
+    return false;
+}
+
+namespace {
+
+// Leaves out the characters the code page cannot hold, the caret staying
+// after what was typed or pasted.
+class CodePageOnly : public QValidator
+{
+public:
+    // capacity 0: the edit's maximum length holds the length.
+    CodePageOnly(QLineEdit *edit, int capacity)
+        : QValidator(edit)
+        , m_edit(edit)
+        , m_capacity(capacity)
+    {
+        if (capacity > 0)
+            connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_before = t.size(); });
+    }
+
+    State validate(QString &input, int &pos) const override
+    {
+        // Composed as it will be stored: "e" and a combining accent is "é".
+        if (input.normalized(QString::NormalizationForm_C) != input || !fitsWin1252(input)) {
+            // Only what the operator typed or pasted: the program's texts
+            // come from the archives.
+            if (m_edit->hasFocus())
+                tellRefused(input);
+            const QString before = keep(input.left(pos));
+            input = before + keep(input.mid(pos));
+            pos = int(before.size());
+        }
+        // Qt validates what the program sets too: only the operator's own
+        // typing or pasting, in the field that has the focus, is held to the
+        // capacity. What was just added ends at the caret; deleting always
+        // works.
+        const qsizetype allowed = std::max<qsizetype>(m_capacity, m_before);
+        if (m_capacity > 0 && m_edit->hasFocus() && input.size() > allowed) {
+            const qsizetype over = std::min<qsizetype>(input.size() - allowed, pos);
+            input.remove(pos - over, over);
+            pos -= int(over);
+        }
+        return Acceptable;
+    }
+
+private:
+    void tellRefused(const QString &input) const
+    {
+        const QString composed = input.normalized(QString::NormalizationForm_C);
+        QStringList refused;
+        for (qsizetype i = 0; i < composed.size();) {
+            // A character outside the basic plane is two halves, told as one.
+            const qsizetype n =
+                composed.at(i).isHighSurrogate() && i + 1 < composed.size() && composed.at(i + 1).isLowSurrogate()
+                    ? 2
+                    : 1;
+            const QString c = composed.mid(i, n);
+            if (!fitsWin1252(c) && !refused.contains(c))
+                refused << c;
+            i += n;
+        }
+        if (refused.isEmpty())
+            return;
+        const QString listed = u'"' + refused.join(QStringLiteral("\", \"")) + u'"';
+        Q_EMIT RefusedCharacters::of(m_edit->window())
+            ->notice((refused.size() == 1 ? QStringLiteral("Carattere non ammesso: ")
+                                          : QStringLiteral("Caratteri non ammessi: "))
+                     + listed + u'.');
+    }
+
+    static QString keep(const QString &s)
+    {
+        QString out;
+        for (QChar c : s.normalized(QString::NormalizationForm_C))
+            if (fitsWin1252(QString(c)))
+                out.append(c);
+        return out;
+    }
+
+    QLineEdit *m_edit;
+    int m_capacity;
+    qsizetype m_before = 0; // the text before this change
+};
+
+} // namespace
+
+RefusedCharacters::RefusedCharacters(QWidget *window)
+    : QObject(window)
+{
+    setObjectName(QStringLiteral("nxRefusedCharacters"));
+}
+
+RefusedCharacters *RefusedCharacters::of(QWidget *window)
+{
+    if (auto *existing = window->findChild<RefusedCharacters *>(QStringLiteral("nxRefusedCharacters"),
+                                                                Qt::FindDirectChildrenOnly))
+        return existing;
+    return new RefusedCharacters(window);
+}
+
+void acceptCodePageOnly(QLineEdit *edit)
+{
+    edit->setValidator(new CodePageOnly(edit, 0));
+}
+
+void limitTypingOnly(QLineEdit *edit, int capacity)
+{
+    delete edit->validator();
+    edit->setMaxLength(32767);
+    edit->setValidator(new CodePageOnly(edit, capacity));
+}
+
+QString applyRule(TextRule rule, const QString &text)
+{
+    switch (rule) {
+    case TextRule::Upper: return upperAZ(text);
+    case TextRule::TrimUpper: return upperAZ(trim(text));
+    case TextRule::Trim: return trim(text);
+    }
+    return text;
+}
+
+void tidyEdit(QLineEdit *edit, TextRule rule)
+{
+    const QString text = edit->text();
+    const QString tidied = applyRule(rule, text);
+    if (tidied == text)
+        return;
+    const qsizetype leading = rule == TextRule::Upper ? 0 : text.size() - trimLeft(text).size();
+    const qsizetype cursor = qBound<qsizetype>(0, edit->cursorPosition() - leading, tidied.size());
+    edit->setText(tidied);
+    edit->setCursorPosition(int(cursor));
+}
+
+void tidyAsTyped(QWidget *field, TextRule rule)
+{
+    QLineEdit *e = lineEditOf(field);
+    QObject::connect(FieldEvents::of(field), &FieldEvents::keyUp, e, [e, rule](KeyPress &) { tidyEdit(e, rule); });
+}
+
+QLineEdit *lineEditOf(QWidget *w)
+{
+    if (auto *e = qobject_cast<QLineEdit *>(w))
+        return e;
+    if (auto *c = qobject_cast<QComboBox *>(w))
+        return c->lineEdit();
+    return nullptr;
+}
+
+void setFieldText(QWidget *field, const QString &text)
+{
+    if (auto *c = qobject_cast<QComboBox *>(field)) {
+        // A text set by the program marks nothing in the list, so no earlier
+        // choice stays highlighted; index -1 empties the edit, the text comes after.
+        if (c->currentIndex() != -1)
+            c->setCurrentIndex(-1);
+        c->setEditText(text);
+    } else if (auto *e = qobject_cast<QLineEdit *>(field)) {
+        e->setText(text);
+    }
+    QLineEdit *e = lineEditOf(field);
+    if (!e)
+        return;
+    if (field->window()->focusWidget() == field)
+        selectWhole(e);
+    else
+        e->setCursorPosition(0);
+}
+
+void onReturnFocus(QWidget *from, QWidget *to)
+{
+    QObject::connect(FieldEvents::of(from), &FieldEvents::keyDown, from, [to](KeyPress &k) {
+        if (k.key == kKeyReturn && to)
+            to->setFocus(Qt::TabFocusReason);
+    });
+}
+
+void returnChain(std::initializer_list<QWidget *> chain, QWidget *after)
+{
+    const std::vector<QWidget *> v(chain);
+    for (size_t i = 0; i < v.size(); ++i)
+        onReturnFocus(v[i], i + 1 < v.size() ? v[i + 1] : after);
+}
+
+} // namespace nx

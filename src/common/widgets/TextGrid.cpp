@@ -1,0 +1,452 @@
+#include "common/widgets/TextGrid.h"
+
+#include "common/text/GridSort.h"
+#include "common/text/Text.h"
+
+#include <QCollator>
+#include <QHeaderView>
+#include <numeric>
+#include <cstring>
+#include <mutex>
+#include <new>
+#include <stdexcept>
+#include <string_view>
+
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
+namespace nx {
+
+namespace {
+
+constexpr size_t kFirstBlock = size_t(64) << 10;
+constexpr size_t kLargestBlock = size_t(16) << 20;
+constexpr size_t kHugePage = size_t(2) << 20;
+
+quint32 endOf(const char *row, int column)
+{
+    quint32 end;
+    std::memcpy(&end, row + sizeof(quint32) * size_t(column), sizeof end);
+    return end;
+}
+
+// A row as the grid keeps it: the cells' ends, then the bytes; nullptr for a
+// row without text.
+const char *storeRow(TextArena &arena, const std::vector<quint32> &ends, const char *bytes)
+{
+    const size_t used = ends.empty() ? 0 : ends.back();
+    if (used == 0)
+        return nullptr;
+    const size_t head = sizeof(quint32) * ends.size();
+    char *row = arena.allocate(head + used);
+    std::memcpy(row, ends.data(), head);
+    std::memcpy(row + head, bytes, used);
+    return row;
+}
+
+} // namespace
+
+namespace {
+
+// The mapped blocks that grids gave back, up to kKeptBytes: their pages are
+// in place, so the next list or export fills without the system clearing
+// new ones, as the heap keeps its freed memory for the next list.
+constexpr size_t kKeptBytes = size_t(64) << 20;
+size_t keptBytes = 0;
+std::mutex keptLock;
+
+} // namespace
+
+std::vector<TextArena::Block> &TextArena::kept()
+{
+    static std::vector<Block> blocks;
+    return blocks;
+}
+
+bool TextArena::takeKept(Block &block, size_t size)
+{
+    const std::lock_guard<std::mutex> hold(keptLock);
+    std::vector<Block> &blocks = kept();
+    auto best = blocks.end();
+    for (auto it = blocks.begin(); it != blocks.end(); ++it)
+        if (it->size >= size && (best == blocks.end() || it->size < best->size))
+            best = it;
+    if (best == blocks.end())
+        return false;
+    block = *best;
+    keptBytes -= block.mapLength;
+    blocks.erase(best);
+    return true;
+}
+
+bool TextArena::keep(const Block &block)
+{
+    const std::lock_guard<std::mutex> hold(keptLock);
+    if (keptBytes + block.mapLength > kKeptBytes)
+        return false;
+    kept().push_back(block);
+    keptBytes += block.mapLength;
+    return true;
+}
+
+void TextArena::release()
+{
+    for (const Block &b : m_blocks) {
+#ifdef Q_OS_LINUX
+        if (b.mapping) {
+            if (!keep(b))
+                munmap(b.mapping, b.mapLength);
+            continue;
+        }
+#endif
+        ::operator delete(b.data);
+    }
+    m_blocks.clear();
+    m_next = nullptr;
+    m_left = 0;
+}
+
+TextArena &TextArena::operator=(TextArena &&other) noexcept
+{
+    if (this != &other) {
+        release();
+        m_blocks = std::move(other.m_blocks);
+        m_next = other.m_next;
+        m_left = other.m_left;
+        other.m_blocks.clear();
+        other.m_next = nullptr;
+        other.m_left = 0;
+    }
+    return *this;
+}
+
+#ifdef Q_OS_LINUX
+// MADV_POPULATE_WRITE, from Linux 5.14: older C headers do not name it.
+constexpr int kMadvPopulateWrite = 23;
+#endif
+
+char *TextArena::allocate(size_t size)
+{
+    size = (size + 3) & ~size_t(3);
+    if (size > m_left) {
+        size_t blockSize = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().size * 2, kLargestBlock);
+        blockSize = std::max(blockSize, size);
+        Block b{nullptr, blockSize, nullptr, 0};
+#ifdef Q_OS_LINUX
+        // The large blocks of a big grid: whole huge pages, put in place in
+        // one call. Memory touched page by page for the first time costs
+        // more than all the rest of filling the grid.
+        if (blockSize >= kHugePage)
+            blockSize = (blockSize + kHugePage - 1) & ~(kHugePage - 1);
+        if (blockSize >= kHugePage && !takeKept(b, blockSize)) {
+            const size_t length = blockSize + kHugePage;
+            void *p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (p != MAP_FAILED) {
+                const auto start = (reinterpret_cast<quintptr>(p) + kHugePage - 1) & ~quintptr(kHugePage - 1);
+                b = {reinterpret_cast<char *>(start), blockSize, p, length};
+#ifdef MADV_HUGEPAGE
+                madvise(b.data, blockSize, MADV_HUGEPAGE);
+#endif
+                // Older kernels refuse it and the pages come as they are
+                // touched.
+                madvise(b.data, blockSize, kMadvPopulateWrite);
+            }
+        }
+#endif
+        if (!b.data)
+            b = {static_cast<char *>(::operator new(blockSize)), blockSize, nullptr, 0};
+        m_blocks.push_back(b);
+        m_next = b.data;
+        m_left = b.size;
+    }
+    char *p = m_next;
+    m_next += size;
+    m_left -= size;
+    return p;
+}
+
+GridBuilder::GridBuilder(int columns, int rows)
+    : m_columns(std::max(0, columns))
+    , m_rows(size_t(std::max(0, rows)), nullptr)
+{
+    m_row.resize(4096);
+    m_rowEnds.reserve(size_t(m_columns));
+}
+
+void GridBuilder::appendText(const QString &text)
+{
+    const QByteArray bytes = toWin1252(text);
+    append(bytes.constData(), bytes.size());
+}
+
+void GridBuilder::endCell()
+{
+    if (int(m_rowEnds.size()) < m_columns)
+        m_rowEnds.push_back(quint32(m_used));
+}
+
+void GridBuilder::endRow()
+{
+    if (m_at < int(m_rows.size())) {
+        // A cell never ended takes the rest of the row; text past the last
+        // column goes.
+        while (int(m_rowEnds.size()) < m_columns)
+            m_rowEnds.push_back(quint32(m_used));
+        m_rows[size_t(m_at)] = storeRow(m_arena, m_rowEnds, m_row.data());
+        ++m_at;
+    }
+    m_used = 0;
+    m_rowEnds.clear();
+}
+
+GridTexts::GridTexts(const QStringList &titles, int rows, QObject *parent)
+    : QAbstractTableModel(parent)
+    , m_titles(titles)
+    , m_alignment(size_t(titles.size()), Qt::AlignLeft | Qt::AlignVCenter)
+    , m_editable(size_t(titles.size()), false)
+    , m_columns(int(titles.size()))
+    , m_rows(size_t(std::max(0, rows)), nullptr)
+{
+}
+
+int GridTexts::rowCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : rows();
+}
+
+int GridTexts::columnCount(const QModelIndex &parent) const
+{
+    return parent.isValid() ? 0 : m_columns;
+}
+
+QVariant GridTexts::data(const QModelIndex &index, int role) const
+{
+    if (!index.isValid())
+        return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return text(index.row(), index.column());
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(m_alignment[size_t(index.column())]);
+    return {};
+}
+
+bool GridTexts::setData(const QModelIndex &index, const QVariant &value, int role)
+{
+    if (!index.isValid() || role != Qt::EditRole || !m_editable[size_t(index.column())])
+        return false;
+    setText(index.row(), index.column(), value.toString());
+    return true;
+}
+
+void GridTexts::setColumnEditable(int column, bool editable)
+{
+    m_editable[size_t(column)] = editable;
+}
+
+QVariant GridTexts::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation != Qt::Horizontal || section < 0 || section >= m_columns)
+        return {};
+    if (role == Qt::DisplayRole)
+        return m_titles.at(section);
+    if (role == Qt::TextAlignmentRole)
+        return QVariant::fromValue(Qt::Alignment(Qt::AlignLeft | Qt::AlignVCenter));
+    return {};
+}
+
+Qt::ItemFlags GridTexts::flags(const QModelIndex &index) const
+{
+    if (!index.isValid())
+        return Qt::NoItemFlags;
+    const Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+    return m_editable[size_t(index.column())] ? f | Qt::ItemIsEditable : f;
+}
+
+QByteArrayView GridTexts::bytes(int row, int column) const
+{
+    if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
+        return {};
+    const char *r = m_rows[size_t(row)];
+    if (!r)
+        return {};
+    const quint32 begin = column == 0 ? 0 : endOf(r, column - 1);
+    const quint32 end = endOf(r, column);
+    return QByteArrayView(r + sizeof(quint32) * size_t(m_columns) + begin, qsizetype(end - begin));
+}
+
+QString GridTexts::text(int row, int column) const
+{
+    const QByteArrayView b = bytes(row, column);
+    return fromWin1252(b.data(), b.size());
+}
+
+void GridTexts::setText(int r, int column, const QString &text)
+{
+    if (r < 0 || r >= rows() || column < 0 || column >= m_columns)
+        return;
+    // The row is written anew; its old room stays with the grid.
+    QByteArray row;
+    std::vector<quint32> ends;
+    ends.reserve(size_t(m_columns));
+    for (int c = 0; c < m_columns; ++c) {
+        if (c == column) {
+            row += toWin1252(text);
+        } else {
+            const QByteArrayView cell = bytes(r, c);
+            row.append(cell.data(), cell.size());
+        }
+        ends.push_back(quint32(row.size()));
+    }
+    m_rows[size_t(r)] = storeRow(m_arena, ends, row.constData());
+    const QModelIndex at = index(r, column);
+    Q_EMIT dataChanged(at, at, {Qt::DisplayRole});
+}
+
+void GridTexts::setRowCount(int count)
+{
+    count = std::max(0, count);
+    const int old = rows();
+    if (count == old)
+        return;
+    if (count > old)
+        beginInsertRows({}, old, count - 1);
+    else
+        beginRemoveRows({}, count, old - 1);
+    m_rows.resize(size_t(count), nullptr);
+    if (count > old)
+        endInsertRows();
+    else
+        endRemoveRows();
+}
+
+void GridTexts::assign(GridBuilder &&built)
+{
+    if (built.m_columns != m_columns)
+        throw std::logic_error("grid texts of another width");
+    beginResetModel();
+    m_arena = std::move(built.m_arena);
+    m_rows = std::move(built.m_rows);
+    endResetModel();
+}
+
+void GridTexts::reorderRows(const std::vector<int> &order)
+{
+    if (order.size() != m_rows.size())
+        throw std::logic_error("a row order of another length");
+    std::vector<const char *> sorted(m_rows.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        sorted[i] = m_rows.at(size_t(order[i]));
+    beginResetModel();
+    m_rows = std::move(sorted);
+    endResetModel();
+}
+
+void GridTexts::setColumnAlignment(int column, Qt::Alignment alignment)
+{
+    if (column < 0 || column >= m_columns)
+        return;
+    m_alignment[size_t(column)] = alignment;
+    if (rows() > 0)
+        Q_EMIT dataChanged(index(0, column), index(rows() - 1, column), {Qt::TextAlignmentRole});
+}
+
+TextGrid::TextGrid(QWidget *parent, const char *name, const QStringList &titles, int rows)
+    : QTableView(parent)
+    , m_texts(new GridTexts(titles, rows, this))
+{
+    setObjectName(QLatin1String(name));
+    setModel(m_texts);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setWordWrap(false);
+    setTextElideMode(Qt::ElideRight);
+    verticalHeader()->hide();
+    // Fixed row heights: the view never measures a hundred thousand rows.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 8);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    horizontalHeader()->setHighlightSections(false);
+}
+
+} // namespace nx
+
+namespace {
+
+// A row's key by its first eight bytes, as one number that orders them.
+struct DigitKey
+{
+    quint64 head;
+    int row;
+};
+
+quint64 headOf(QByteArrayView key)
+{
+    quint64 head = 0;
+    const qsizetype n = std::min<qsizetype>(key.size(), 8);
+    for (qsizetype i = 0; i < n; ++i)
+        head |= quint64(quint8(key[i])) << (8 * (7 - i));
+    return head;
+}
+
+bool digitsOnly(QByteArrayView key)
+{
+    for (char c : key)
+        if (c < '0' || c > '9')
+            return false;
+    return true;
+}
+
+} // namespace
+
+void StringGridSort(nx::TextGrid *grid, int column)
+{
+    nx::GridTexts &t = grid->texts();
+    if (column < 0 || column >= t.columns() || t.rows() < 2)
+        return;
+    const int rows = t.rows();
+    std::vector<int> order(static_cast<size_t>(rows));
+    // Keys of digits alone (the pickup and deadline keys) collate as their
+    // bytes compare: digits weigh by their value and a key comes before the
+    // longer keys it begins. They sort as stored, nothing decoded; the
+    // comparisons give what the collator's would, so equal keys end in the
+    // same places too.
+    std::vector<QByteArrayView> stored(static_cast<size_t>(rows));
+    bool digits = true;
+    for (int r = 0; r < rows && digits; ++r) {
+        stored[size_t(r)] = t.bytes(r, column);
+        digits = digitsOnly(stored[size_t(r)]);
+    }
+    if (digits) {
+        std::vector<DigitKey> keys(static_cast<size_t>(rows));
+        for (int r = 0; r < rows; ++r)
+            keys[size_t(r)] = {headOf(stored[size_t(r)]), r};
+        // Digits are never zero, so equal heads with eight bytes or fewer
+        // are equal keys.
+        std::sort(keys.begin(), keys.end(), [&stored](const DigitKey &a, const DigitKey &b) {
+            if (a.head != b.head)
+                return a.head < b.head;
+            const QByteArrayView ka = stored[size_t(a.row)], kb = stored[size_t(b.row)];
+            if (ka.size() <= 8 && kb.size() <= 8)
+                return false;
+            return std::string_view(ka.data(), size_t(ka.size())) < std::string_view(kb.data(), size_t(kb.size()));
+        });
+        for (int i = 0; i < rows; ++i)
+            order[size_t(i)] = keys[size_t(i)].row;
+        t.reorderRows(order);
+        return;
+    }
+    // Each key decoded and collated once; the rows then move as they are
+    // stored.
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    std::vector<QCollatorSortKey> keys;
+    keys.reserve(size_t(rows));
+    for (int r = 0; r < rows; ++r)
+        keys.push_back(collator.sortKey(t.text(r, column)));
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(),
+              [&keys](int a, int b) { return keys[size_t(a)].compare(keys[size_t(b)]) < 0; });
+    t.reorderRows(order);
+}

@@ -1,0 +1,227 @@
+#include "common/widgets/Window.h"
+
+#include "common/widgets/FieldKit.h"
+#include "common/services/Services.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QWindow>
+
+namespace nx {
+
+void useProgramFormats()
+{
+    QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
+}
+
+Window::Window(QWidget *owner)
+    : QDialog(owner)
+{
+    // The first window created sets them, before anything is shown.
+    static const bool formatsSet = (useProgramFormats(), true);
+    Q_UNUSED(formatsSet);
+    tameWheel();
+}
+
+int Window::showModal()
+{
+    return nx::showModal(this);
+}
+
+void Window::ensureComponents() const
+{
+    if (m_componentsBuilt)
+        return;
+    // Set first: building looks its own components up by name.
+    m_componentsBuilt = true;
+    const_cast<Window *>(this)->buildComponents();
+}
+
+void Window::setVisible(bool visible)
+{
+    if (visible)
+        ensureComponents();
+    QDialog::setVisible(visible);
+}
+
+void Window::closeWindow()
+{
+    close();
+}
+
+void Window::setFixedFrame()
+{
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setSizeGripEnabled(false);
+}
+
+void Window::setEscapeCloses()
+{
+    // A shortcut of the window, so that fields whose key filters swallow
+    // what they do not take (the digit fields) still let it through.
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &Window::closeWindow);
+}
+
+namespace {
+
+QMargins frameOf(const QWidget *w)
+{
+    const QWindow *handle = w ? w->windowHandle() : nullptr;
+    return handle ? handle->frameMargins() : QMargins();
+}
+
+// The frame the window manager puts around the window. Before a window is
+// first mapped its own frame is unknown; the manager frames a shown window
+// alike, so a shown normal window's frame is the best guess, then the
+// owner's (a maximised window may lose its side borders).
+QMargins expectedFrame(const QWidget *window, const QWidget *owner)
+{
+    QMargins m = frameOf(window);
+    if (!m.isNull())
+        return m;
+    for (const QWidget *w : QApplication::topLevelWidgets())
+        if (w != window && w->isVisible() && !w->isMaximized() && !w->isFullScreen() && !frameOf(w).isNull())
+            return frameOf(w);
+    return frameOf(owner);
+}
+
+} // namespace
+
+void Window::place()
+{
+    const bool maximised = isMaximized() || isFullScreen();
+    if (m_placement == Placement::AsLaidOut && !maximised)
+        return;
+    QWidget *owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (owner && !owner->isVisible())
+        owner = nullptr;
+    const QScreen *screen = owner ? QGuiApplication::screenAt(owner->frameGeometry().center()) : nullptr;
+    if (!screen)
+        screen = this->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QMargins frame = expectedFrame(this, owner);
+    const QSize room = area.size().shrunkBy(frame);
+
+    if (maximised) {
+        // The window manager lays it over the area; its own size is the area
+        // too, so that it opens there where nothing maximises it and is
+        // restored to a size that fits the screen. Sizing it drops the state.
+        const QRect inside(area.topLeft() + QPoint(frame.left(), frame.top()), room);
+        if (geometry() != inside) {
+            const Qt::WindowStates state = windowState();
+            setGeometry(inside);
+            setWindowState(state);
+        }
+        return;
+    }
+
+    // A window given no size of its own takes its contents' size once.
+    if (!testAttribute(Qt::WA_Resized))
+        adjustSize();
+    // Too large for the area: as small as its minimum allows.
+    if (width() > room.width() || height() > room.height())
+        resize(size().boundedTo(room).expandedTo(minimumSize()));
+
+    QRect outer(QPoint(), size().grownBy(frame));
+    outer.moveCenter(m_placement == Placement::Owner && owner ? owner->frameGeometry().center() : area.center());
+    // Inside the area; a window still larger than it keeps its title bar
+    // and left edge in view.
+    if (outer.right() > area.right())
+        outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom())
+        outer.moveBottom(area.bottom());
+    if (outer.left() < area.left())
+        outer.moveLeft(area.left());
+    if (outer.top() < area.top())
+        outer.moveTop(area.top());
+    // The client area, so that the frame, known or not yet, ends up where
+    // it was reckoned.
+    setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), size()));
+}
+
+void Window::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+        event->accept();
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto *b = qobject_cast<QAbstractButton *>(focusWidget()); b && b->isEnabled())
+            b->click();
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void Window::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        m_closed = false;
+        place();
+        FormShow();
+    }
+}
+
+void Window::closeEvent(QCloseEvent *event)
+{
+    m_keepOpen = false;
+    FormClose();
+    if (m_keepOpen) {
+        event->ignore();
+        return;
+    }
+    m_closed = true;
+    QDialog::closeEvent(event);
+    event->accept();
+}
+
+QPushButton *makeButton(QWidget *parent, const char *name, const QString &text)
+{
+    auto *b = make<QPushButton>(parent, name);
+    b->setText(text);
+    // A Qt dialog presses its default button on Return wherever the focus is.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+QLabel *makeLabel(QWidget *parent, const QString &text, const char *name)
+{
+    auto *l = new QLabel(text, parent);
+    if (name)
+        l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QLabel *makeStateLabel(QWidget *parent, const char *name)
+{
+    auto *l = make<QLabel>(parent, name);
+    l->hide();
+    return l;
+}
+
+void setBold(QWidget *w, int pointSize)
+{
+    QFont f = w->font();
+    f.setBold(true);
+    if (pointSize > 0)
+        f.setPointSize(pointSize);
+    w->setFont(f);
+}
+
+} // namespace nx

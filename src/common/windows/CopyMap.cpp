@@ -1,0 +1,133 @@
+#include "common/windows/CopyMap.h"
+
+#include "common/windows/RecordEditor.h"
+#include "common/text/Text.h"
+#include "common/widgets/Window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <stdexcept>
+
+namespace nx {
+
+namespace {
+
+QWidget *findIn(QWidget *parent, const QString &name)
+{
+    const QObjectList &children = parent->children();
+    for (QObject *o : children)
+        if (o->isWidgetType() && !static_cast<QWidget *>(o)->isWindow() && o->objectName() == name)
+            return static_cast<QWidget *>(o);
+    for (QObject *o : children) {
+        if (!o->isWidgetType() || static_cast<QWidget *>(o)->isWindow())
+            continue;
+        if (QWidget *w = findIn(static_cast<QWidget *>(o), name))
+            return w;
+    }
+    return nullptr;
+}
+
+bool isOfKind(QWidget *w, FieldKind kind)
+{
+    switch (kind) {
+    case FieldKind::Edit: return qobject_cast<QLineEdit *>(w) != nullptr;
+    case FieldKind::Combo: return qobject_cast<QComboBox *>(w) != nullptr;
+    case FieldKind::Flag: return qobject_cast<QCheckBox *>(w) != nullptr;
+    case FieldKind::Label: return qobject_cast<QLabel *>(w) != nullptr;
+    }
+    return false;
+}
+
+} // namespace
+
+QWidget *findComponent(QWidget *window, const QString &name)
+{
+    if (!window)
+        return nullptr;
+    if (const auto *w = qobject_cast<const Window *>(window))
+        w->ensureComponents();
+    return findIn(window, name);
+}
+
+QWidget *findBuiltComponent(QWidget *window, const QString &name)
+{
+    return window ? findIn(window, name) : nullptr;
+}
+
+CopyMap editorCopyMap(const QString &tag, std::function<QWidget *()> window, const LayoutView &layout)
+{
+    CopyMap map{tag, std::move(window), {}};
+    for (int i = 0; i < layout.count; ++i) {
+        const FieldDef &f = layout.fields[i];
+        map.values.push_back({QString::fromLatin1(f.component.data(), qsizetype(f.component.size())), f.kind,
+                              {Piece::field(f.name)}, false});
+    }
+    map.values.push_back(CopyValue::recordNumber());
+    return map;
+}
+
+std::vector<CopyMap> CallerMaps::after(std::vector<CopyMap> own) const
+{
+    own.insert(own.end(), all().begin(), all().end());
+    return own;
+}
+
+const CopyMap *mapForTag(const std::vector<CopyMap> &maps, const QString &callerTag)
+{
+    const QString tag = trim(callerTag);
+    for (const CopyMap &m : maps)
+        if (m.tag == tag)
+            return &m;
+    return nullptr;
+}
+
+void bindCopyMaps(std::vector<CopyMap> &maps, const LayoutView &layout)
+{
+    for (CopyMap &m : maps)
+        for (CopyValue &v : m.values)
+            bindPieces(v.value, layout);
+}
+
+void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const LayoutView &layout, int n)
+{
+    // Every component is found before any is written, so that a broken map
+    // leaves the caller as it was.
+    std::vector<QWidget *> components;
+    components.reserve(map.values.size());
+    for (const CopyValue &v : map.values) {
+        QWidget *w = findComponent(target, v.component);
+        if (!w || !isOfKind(w, v.kind))
+            throw std::logic_error("picker target missing: " + v.component.toStdString());
+        components.push_back(w);
+    }
+    for (std::size_t i = 0; i < components.size(); ++i) {
+        const CopyValue &v = map.values[i];
+        setComponentValue(components[i], v.position ? QString::number(n) : piecesText(v.value, record, layout));
+    }
+}
+
+std::vector<CopyTarget> copyTargets(const std::vector<CopyMap> &maps)
+{
+    std::vector<CopyTarget> out;
+    for (const CopyMap &m : maps)
+        for (const CopyValue &v : m.values)
+            out.push_back({m.tag, v.component, v.kind});
+    return out;
+}
+
+QStringList copyMapProblems(const CopyMap &map, QWidget *target)
+{
+    QStringList problems;
+    for (const CopyValue &v : map.values) {
+        QWidget *w = findComponent(target, v.component);
+        if (!w)
+            problems << v.component + QStringLiteral(": missing");
+        else if (!isOfKind(w, v.kind))
+            problems << v.component + QStringLiteral(": of another kind");
+    }
+    return problems;
+}
+
+} // namespace nx

@@ -1,0 +1,121 @@
+#pragma once
+// The list panel that every search window and every pending list shares:
+// the find edit with "Trova", the sorted fixed-width list of records, the
+// optional count line, "Stampa" and "Chiudi". A double click rescans the
+// archive and hands every record whose line equals the chosen one to the
+// window's copy map, so the last of equal lines in the file is what stays.
+// Each window is this panel configured by a ListSetup.
+
+#include "common/windows/CopyMap.h"
+#include "common/widgets/LineList.h"
+#include "common/storage/ListLine.h"
+#include "common/services/Services.h"
+#include "common/widgets/Window.h"
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QVBoxLayout;
+
+namespace nx {
+
+class LineDelegate;
+
+extern const QString kEmptyList;
+
+struct ListSetup
+{
+    LayoutView layout;
+    // Full path of the archive the window reads.
+    std::function<QString()> archivePath;
+    std::vector<LinePart> line;
+    // The pending lists of some areas keep archive order.
+    bool sorted = true;
+    // Opening of the count line ("Il presente riepilogo contiene "); empty:
+    // the window has no count line.
+    QString countPrefix;
+    QString printTitle;
+    // A window with a caller tag copies by the map of its tag; one without
+    // (the pending lists) always copies by its first map.
+    bool tagged = true;
+    std::vector<CopyMap> maps;
+    // Lists that fill themselves when shown: the records they list. The test
+    // keeps nothing between records (Visit::SideBySide).
+    std::function<bool(const char *record)> listedOnShow;
+    // A view whose lines only go to the print: a double click does nothing.
+    bool picks = true;
+    // How "Trova" over an empty list says so.
+    MessageKind emptyFind = MessageKind::Plain;
+};
+
+// How a list's test sees the records: in file order, or, for a test that
+// keeps nothing between records, as two halves of the archive at once, each
+// on a thread of its own.
+enum class Visit { InFileOrder, SideBySide };
+
+// Records whose trimmed field equals the value exactly (a yes/no mark).
+std::function<bool(const char *)> fieldEquals(const LayoutView &layout, std::string_view field,
+                                              const QString &value);
+
+class ListWindow : public Window
+{
+    Q_OBJECT
+public:
+    // Throws std::logic_error when the line or a map names an unknown field.
+    ListWindow(QWidget *owner, const QString &caption, ListSetup setup);
+    ~ListWindow() override;
+
+    void FormShow() override;
+    void FormClose() override;
+    void btnTrovaClick();
+    // The list print; a window with a printout of its own replaces it.
+    virtual void btnStampaClick();
+    void btnChiudiClick();
+    void lstRecordsDblClick();
+
+    // The texts of the list, in list order.
+    QStringList lines() const;
+    const ListLine &line() const { return m_line; }
+    const ListSetup &setup() const { return m_setup; }
+
+    QWidget *panContainer;
+    QLabel *lblRigo01;
+    QLabel *lblRigo02;
+    QLabel *lblRigo03;
+    QLineEdit *txtTrova;
+    QPushButton *btnTrova;
+    LineList *lstRecords;
+    QLabel *lblTrovate = nullptr; // only with a count line
+    QPushButton *btnStampa;
+    QPushButton *btnChiudi;
+    QLabel *lblMemory = nullptr; // only with a caller tag
+
+protected:
+    // Opens the archive, empties the list and lists the records `listed`
+    // accepts, sorted when the list is. A failure goes on to the caller;
+    // the list then holds what was read before it in file order.
+    void fillList(const std::function<bool(const char *record)> &listed, Visit visit = Visit::InFileOrder);
+    // A fresh find: the remembered key and txtTrova emptied, the first line
+    // selected.
+    void resetFind();
+    // The window's column, where a search window puts its filter panel.
+    QVBoxLayout *body() const { return m_body; }
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void showLines(Lines lines);
+    int selectedRow() const;
+
+    ListSetup m_setup;
+    ListLine m_line;
+    QString m_key; // the find key of the previous "Trova"
+    QVBoxLayout *m_body;
+    LineDelegate *m_delegate;
+};
+
+} // namespace nx

@@ -1,0 +1,314 @@
+#include "common/storage/RecordArchive.h"
+#include "customers/CustomerRecord.h"
+#include "support/FileSizeLimit.h"
+#include "support/FlushProbe.h"
+#include "support/TestServices.h"
+
+#include <QDir>
+#include <QTest>
+#include <thread>
+#include <utility>
+
+namespace {
+const nx::LayoutView kLayout = nx::kCustomerLayout.view();
+constexpr int S = 3302;
+
+// A customer record built byte by byte: only the name is set.
+QByteArray rawCustomer(const QByteArray &name, char filler = '\0')
+{
+    QByteArray r(S, filler);
+    r[0] = char(name.size());
+    r.replace(1, name.size(), name);
+    return r;
+}
+} // namespace
+
+class TestRecordArchive : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void missingFileIsCreatedEmpty()
+    {
+        nxt::TestServices t;
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.count(), 0);
+        a.close();
+        QVERIFY(QFile::exists(t.path("Clienti.pro")));
+        QCOMPARE(QFileInfo(t.path("Clienti.pro")).size(), 0);
+    }
+
+    void unopenableArchiveIsLeftAlone()
+    {
+        nxt::TestServices t;
+        QVERIFY(QDir().mkpath(t.path("Clienti.pro/inside")));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, nx::RecordArchive(t.path("Clienti.pro"), kLayout));
+        QVERIFY(QFileInfo(t.path("Clienti.pro")).isDir());
+        QVERIFY(QFileInfo::exists(t.path("Clienti.pro/inside")));
+    }
+
+    void countRoundsDown()
+    {
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", rawCustomer("A") + rawCustomer("B") + QByteArray(100, 'x'));
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.count(), 2);
+        QCOMPARE(a.read(2).text("customerName"), QStringLiteral("B"));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.read(3));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.read(0));
+    }
+
+    void appendOverPartialTail()
+    {
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", rawCustomer("A") + QByteArray(100, 'x'));
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            nx::Record r(kLayout);
+            r.setText("customerName", "Nuovo");
+            QCOMPARE(a.append(r), 2);
+            a.close();
+        }
+        const QByteArray file = t.readFile("Clienti.pro");
+        QCOMPARE(file.size(), 2 * S);
+        QCOMPARE(file.left(S), rawCustomer("A"));
+        QCOMPARE(file.mid(S), rawCustomer("Nuovo"));
+    }
+
+    void overwriteTouchesOnlyItsBytes()
+    {
+        nxt::TestServices t;
+        const QByteArray before = rawCustomer("A", 'a') + rawCustomer("B", 'b') + rawCustomer("C", 'c');
+        t.writeFile("Clienti.pro", before);
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            nx::Record r(kLayout);
+            r.setText("customerName", "Bianchi");
+            a.overwrite(2, r);
+            QCOMPARE(a.count(), 3);
+        }
+        const QByteArray after = t.readFile("Clienti.pro");
+        QCOMPARE(after.size(), before.size());
+        QCOMPARE(after.left(S), before.left(S));
+        QCOMPARE(after.mid(2 * S), before.mid(2 * S));
+        QCOMPARE(after.mid(S, S), rawCustomer("Bianchi"));
+    }
+
+    void writesReachTheDisk_data()
+    {
+        QTest::addColumn<bool>("existed");
+        QTest::addColumn<bool>("append");
+        QTest::addColumn<bool>("failData");
+        QTest::addColumn<bool>("failFolder");
+        QTest::addColumn<int>("folderFlushes");
+        QTest::newRow("overwrite") << true << false << false << false << 0;
+        QTest::newRow("append") << true << true << false << false << 0;
+        QTest::newRow("overwrite, flush fails") << true << false << true << false << 0;
+        QTest::newRow("append, flush fails") << true << true << true << false << 0;
+        // An archive this command made keeps its name: the folder is flushed
+        // with the first record, and a failure there fails the write.
+        QTest::newRow("new archive") << false << true << false << false << 1;
+        QTest::newRow("new archive, folder flush fails") << false << true << false << true << 1;
+    }
+    // Every write is flushed before it returns, and a flush that fails is a
+    // write that failed.
+    void writesReachTheDisk()
+    {
+        QFETCH(bool, existed);
+        QFETCH(bool, append);
+        QFETCH(bool, failData);
+        QFETCH(bool, failFolder);
+        QFETCH(int, folderFlushes);
+        nxt::TestServices t;
+        if (existed)
+            t.writeFile("Clienti.pro", rawCustomer("A"));
+        nxt::FlushProbe flushes;
+        nxt::FlushProbe::failData = failData;
+        nxt::FlushProbe::failWhole = failFolder;
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        nx::Record r(kLayout);
+        r.setText("customerName", "Bianchi");
+        const auto write = [&] { return append ? a.append(r) : (a.overwrite(1, r), 1); };
+        if (failData || failFolder) {
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, write());
+            // A failed append takes its record back.
+            if (append)
+                QCOMPARE(t.readFile("Clienti.pro"), existed ? rawCustomer("A") : QByteArray());
+        } else {
+            QCOMPARE(write(), existed && append ? 2 : 1);
+            // A second write of the same command flushes its data alone.
+            write();
+        }
+        QCOMPARE(nxt::FlushProbe::dataFlushes, failData || failFolder ? 1 : 2);
+        QCOMPARE(nxt::FlushProbe::wholeFlushes, folderFlushes);
+    }
+
+    void appendPastTheFileSizeLimit_data()
+    {
+        QTest::addColumn<QByteArray>("before"); // null: no archive yet
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("limit at the end") << rawCustomer("A") + rawCustomer("B") << qint64(2 * S);
+        QTest::newRow("limit inside the record") << rawCustomer("A") + rawCustomer("B") << qint64(2 * S + S / 2);
+        // The record goes over the tail: its bytes come back too.
+        QTest::newRow("over a partial tail") << rawCustomer("A") + QByteArray(100, 'x') << qint64(S + 110);
+        QTest::newRow("new archive") << QByteArray() << qint64(0);
+    }
+    // A write past the process's file-size limit is a failed write, not the
+    // end of the program, and the archive keeps its old length and bytes.
+    void appendPastTheFileSizeLimit()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(qint64, limit);
+        nxt::TestServices t;
+        if (!before.isNull())
+            t.writeFile("Clienti.pro", before);
+        nx::Record r(kLayout);
+        r.setText("customerName", "Nuovo");
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            nxt::FileSizeLimit lowered(limit);
+            QVERIFY(lowered.isSet());
+            QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.append(r));
+        }
+        QCOMPARE(t.readFile("Clienti.pro"), before);
+        // Room again: the same record goes where it belongs.
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.append(r), before.size() / S + 1);
+        a.close();
+        QCOMPARE(t.readFile("Clienti.pro").mid(before.size() / S * S), rawCustomer("Nuovo"));
+    }
+
+    void overwritePastTheEndFails()
+    {
+        nxt::TestServices t;
+        t.writeFile("Clienti.pro", rawCustomer("A"));
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.overwrite(3, nx::Record(kLayout)));
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.overwrite(2, nx::Record(kLayout)));
+        a.close();
+        QCOMPARE(t.readFile("Clienti.pro"), rawCustomer("A"));
+    }
+
+    void fieldEncoding_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("loaded");
+        QTest::newRow("trimmed") << "customerName" << "  Rossi Mario \t" << QByteArray("\x0bRossi Mario")
+                                 << "Rossi Mario";
+        QTest::newRow("euro and accent") << "notes" << u"Caparra 50 € già versata"_qs
+                                         << QByteArray("\x18" "Caparra 50 \x80 gi\xe0 versata")
+                                         << u"Caparra 50 € già versata"_qs;
+        QTest::newRow("flag") << "callBackFlag" << u"Sì"_qs << QByteArray("\x02S\xec") << u"Sì"_qs;
+        QTest::newRow("cut to capacity") << "sex" << "MF" << QByteArray("\x01M") << "M";
+        QTest::newRow("outside the code page") << "customerName" << u"Łukasz"_qs
+                                               << QByteArray("\x06?ukasz") << "?ukasz";
+    }
+    void fieldEncoding()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, stored);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, loaded);
+        nx::Record r(kLayout);
+        const int i = kLayout.index(field.toStdString());
+        r.setText(i, stored);
+        QCOMPARE(r.bytes().mid(kLayout.offsets[i], bytes.size()), bytes);
+        // The rest of the field is zeros.
+        const int cap = kLayout.fields[i].capacity;
+        QCOMPARE(r.bytes().mid(kLayout.offsets[i] + bytes.size(), cap + 1 - bytes.size()),
+                 QByteArray(cap + 1 - bytes.size(), '\0'));
+        QCOMPARE(r.text(i), loaded);
+    }
+
+    void longPathIsCut()
+    {
+        nxt::TestServices t;
+        const QString path = u"/home/ufficio/documenti/"_qs + QString(276, u'à');
+        QCOMPARE(path.size(), 300);
+        nx::Record r(kLayout);
+        r.setText("attachmentPath01", path);
+        {
+            nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+            a.append(r);
+        }
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        QCOMPARE(a.read(1).text("attachmentPath01"), path.left(250));
+    }
+
+    void damagedLengthReadsTheCapacity()
+    {
+        QByteArray raw(S, 'Z');
+        raw[kLayout.offsets[kLayout.index("sex")]] = char(200);
+        nx::Record r(kLayout, raw);
+        QCOMPARE(r.text("sex"), QStringLiteral("Z"));
+    }
+
+    void scanReadsEveryRecordInOrder_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to"); // -1: the whole archive, by the plain scan
+        const int block = (4 << 20) / S;
+        QTest::newRow("whole, more than one block") << 0 << -1;
+        QTest::newRow("a part across a block's end") << 5 << block + 3;
+        QTest::newRow("a part inside one block") << block + 1 << block + 4;
+        QTest::newRow("the last record") << block + 6 << block + 7;
+        QTest::newRow("nothing") << 9 << 9;
+    }
+    void scanReadsEveryRecordInOrder()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        nxt::TestServices t;
+        QByteArray file;
+        const int total = (4 << 20) / S + 7;
+        for (int i = 1; i <= total; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file + "tail");
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        int seen = from;
+        const auto visit = [&](int n, const char *bytes) {
+            ++seen;
+            QCOMPARE(n, seen);
+            QCOMPARE(nx::fieldText(bytes, kLayout, 0), QString::number(n));
+        };
+        if (to < 0) {
+            a.scan(visit);
+            to = total;
+        } else {
+            a.scan(from, to, visit);
+        }
+        QCOMPARE(seen, to);
+    }
+
+    void twoThreadsScanTwoPartsOfOneOpening()
+    {
+        nxt::TestServices t;
+        QByteArray file;
+        const int total = 2 * ((4 << 20) / S) + 5;
+        for (int i = 1; i <= total; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file);
+        const nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        // Each part checks its own records; a read that moved a shared file
+        // position would hand one part the other's bytes.
+        const auto part = [&a](int from, int to) {
+            int wrong = 0, seen = 0;
+            a.scan(from, to, [&](int n, const char *bytes) {
+                ++seen;
+                if (n != from + seen || nx::fieldText(bytes, kLayout, 0) != QString::number(n))
+                    ++wrong;
+            });
+            return std::pair{seen, wrong};
+        };
+        std::pair<int, int> second;
+        std::thread other([&] { second = part(total / 2, total); });
+        const std::pair<int, int> first = part(0, total / 2);
+        other.join();
+        QCOMPARE(first, std::pair(total / 2, 0));
+        QCOMPARE(second, std::pair(total - total / 2, 0));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestRecordArchive)
+#include "tst_recordarchive.moc"

@@ -1,0 +1,488 @@
+#include "common/widgets/AmountField.h"
+#include "common/widgets/CommandBar.h"
+#include "common/windows/EditorFields.h"
+#include "common/widgets/FieldKit.h"
+#include "common/text/Provinces.h"
+#include "common/widgets/Window.h"
+#include "support/TestServices.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace {
+void type(QWidget *w, int key, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(w, &press);
+}
+
+void activate(QWidget *w)
+{
+    w->show();
+    QApplication::setActiveWindow(w);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+}
+
+bool wholeSelected(const QLineEdit *e)
+{
+    return !e->text().isEmpty() && e->selectedText() == e->text() && e->cursorPosition() == 0;
+}
+
+// Characters as an input method delivers them, one key each (a character
+// outside the basic plane is its two halves together).
+void typeChars(QWidget *w, const QString &text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text.mid(i, n));
+        QApplication::sendEvent(w, &press);
+        i += n - 1;
+    }
+}
+
+QPoint inside(const QWidget *w)
+{
+    return QPoint(w->width() / 2, w->height() / 2);
+}
+
+// A window of two edits and a province combo, each with its frame, in a
+// Return chain.
+struct Fields
+{
+    nx::Window w;
+    QLineEdit *a = new QLineEdit(QStringLiteral("Rossi Mario"), &w);
+    QLineEdit *b = new QLineEdit(QStringLiteral("Via Roma 1"), &w);
+    QComboBox *c = nx::makeComboEdit(&w, "txtProv", 2, nx::provinceCodes());
+    Fields()
+    {
+        a->setObjectName(QStringLiteral("txtA"));
+        b->setObjectName(QStringLiteral("txtB"));
+        auto *column = new QVBoxLayout(&w);
+        for (QWidget *f : {static_cast<QWidget *>(a), static_cast<QWidget *>(b), static_cast<QWidget *>(c)}) {
+            column->addWidget(f);
+            new nx::HighlightFrame(f, nx::frameName(f->objectName()));
+        }
+        nx::setFieldText(c, QStringLiteral("FC"));
+        nx::returnChain({a, b, c}, a);
+    }
+};
+
+// An amount, a digit and a date field, each with its frame, as an editor
+// has them.
+struct Entry
+{
+    nx::Window w;
+    QLineEdit *amount = nx::make<QLineEdit>(&w, "txtImporto");
+    QLineEdit *digits = nx::make<QLineEdit>(&w, "txtPartitaIva");
+    QLineEdit *date = nx::make<QLineEdit>(&w, "txtData");
+    Entry()
+    {
+        amount->setMaxLength(10);
+        nx::makeAmountEdit(amount);
+        nx::makeDigitEdit(digits);
+        auto *column = new QVBoxLayout(&w);
+        for (QLineEdit *e : {amount, digits, date}) {
+            column->addWidget(e);
+            new nx::HighlightFrame(e, nx::frameName(e->objectName()));
+        }
+        nx::setFieldText(amount, QStringLiteral("0,00"));
+        nx::setFieldText(digits, QStringLiteral("1234"));
+        nx::setFieldText(date, QStringLiteral("01/01/2026"));
+    }
+    QLineEdit *field(const QString &name) { return w.findChild<QLineEdit *>(name); }
+};
+
+// The highlight frames the window shows, by name.
+QStringList framesShown(const QWidget &w)
+{
+    QStringList shown;
+    for (const nx::HighlightFrame *f : w.findChildren<nx::HighlightFrame *>())
+        if (f->isVisible())
+            shown << f->objectName();
+    return shown;
+}
+
+} // namespace
+
+class TestFieldKit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void numberFilter_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("comma");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("digit") << int(Qt::Key_7) << "7" << false << true;
+        QTest::newRow("letter") << int(Qt::Key_A) << "a" << true << false;
+        QTest::newRow("comma in amount") << int(Qt::Key_Comma) << "," << true << true;
+        QTest::newRow("comma in number") << int(Qt::Key_Comma) << "," << false << false;
+        QTest::newRow("point") << int(Qt::Key_Period) << "." << true << false;
+        QTest::newRow("minus") << int(Qt::Key_Minus) << "-" << true << false;
+        QTest::newRow("backspace") << int(Qt::Key_Backspace) << "\b" << false << true;
+        QTest::newRow("delete") << int(Qt::Key_Delete) << "" << false << true;
+        QTest::newRow("left") << int(Qt::Key_Left) << "" << false << true;
+        QTest::newRow("right") << int(Qt::Key_Right) << "" << false << true;
+        QTest::newRow("home") << int(Qt::Key_Home) << "" << false << false;
+        QTest::newRow("tab") << int(Qt::Key_Tab) << "\t" << false << false;
+        QTest::newRow("up") << int(Qt::Key_Up) << "" << false << false;
+    }
+    void numberFilter()
+    {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, comma);
+        QFETCH(bool, passes);
+        QKeyEvent e(QEvent::KeyPress, key, Qt::NoModifier, text);
+        nx::KeyPress k = nx::keyPressFrom(&e);
+        nx::filterNumberKey(k, comma);
+        QCOMPARE(!k.cancelled(), passes);
+    }
+
+    void cancelledKeyNeverReachesTheEdit()
+    {
+        nx::Window w;
+        auto *edit = new QLineEdit(&w);
+        auto *next = new QLineEdit(&w);
+        QObject::connect(nx::FieldEvents::of(edit), &nx::FieldEvents::keyDown, edit,
+                         [](nx::KeyPress &k) { nx::filterNumberKey(k, true); });
+        w.show();
+        edit->setFocus();
+        type(edit, Qt::Key_1, "1");
+        type(edit, Qt::Key_A, "a");
+        type(edit, Qt::Key_Comma, ",");
+        type(edit, Qt::Key_Period, ".");
+        QCOMPARE(edit->text(), QStringLiteral("1,"));
+        // A cancelled Tab does not move the focus either.
+        type(edit, Qt::Key_Tab, "\t");
+        QCOMPARE(w.focusWidget(), edit);
+        Q_UNUSED(next);
+    }
+
+    void returnChainAndDefaultButton()
+    {
+        nx::Window w;
+        auto *a = new QLineEdit(&w);
+        auto *b = new QLineEdit(&w);
+        auto *ok = nx::makeButton(&w, "cmdOK", "OK");
+        int clicks = 0;
+        QObject::connect(ok, &QPushButton::clicked, &w, [&] { ++clicks; });
+        nx::returnChain({a, b}, ok);
+        w.show();
+        a->setFocus();
+        type(a, Qt::Key_Return, "\r");
+        QCOMPARE(w.focusWidget(), b);
+        type(b, Qt::Key_Return, "\r");
+        QCOMPARE(w.focusWidget(), ok);
+        QCOMPARE(clicks, 0);
+        type(ok, Qt::Key_Return, "\r");
+        QCOMPARE(clicks, 1);
+        // Return in an edit without a chain presses no button.
+        auto *lone = new QLineEdit(&w);
+        lone->show();
+        lone->setFocus();
+        QCOMPARE(w.focusWidget(), lone);
+        type(lone, Qt::Key_Return, "\r");
+        QCOMPARE(clicks, 1);
+        type(lone, Qt::Key_Escape, "");
+        QVERIFY(w.isVisible());
+    }
+
+    void focusSelectsTheWholeText()
+    {
+        Fields f;
+        activate(&f.w);
+        f.b->setFocus();
+        f.a->setFocus();
+        QVERIFY(wholeSelected(f.a));
+        // Return chain, into an edit and into a combo edit.
+        QTest::keyClick(f.a, Qt::Key_Return);
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QVERIFY(wholeSelected(f.b));
+        QTest::keyClick(f.b, Qt::Key_Return);
+        QCOMPARE(f.w.focusWidget(), f.c);
+        QVERIFY(wholeSelected(f.c->lineEdit()));
+        // Tab.
+        f.a->setFocus();
+        f.a->deselect();
+        QTest::keyClick(f.a, Qt::Key_Tab);
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QVERIFY(wholeSelected(f.b));
+        // What is typed then replaces the text: "0,00", click and "45" is 45.
+        QTest::keyClicks(f.b, QStringLiteral("45"));
+        QCOMPARE(f.b->text(), QStringLiteral("45"));
+    }
+
+    void clickThatGivesTheFocusSelectsTheWholeText()
+    {
+        Fields f;
+        activate(&f.w);
+        f.a->setFocus();
+        QTest::mouseClick(f.b, Qt::LeftButton, {}, inside(f.b));
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QVERIFY(wholeSelected(f.b));
+        // A click in the edit that has the focus places the caret.
+        QTest::mouseClick(f.b, Qt::LeftButton, {}, QPoint(f.b->width() - 4, f.b->height() / 2), 500);
+        QVERIFY(!f.b->hasSelectedText());
+        QCOMPARE(f.b->cursorPosition(), f.b->text().size());
+        // The edit of a combo, clicked.
+        QTest::mouseClick(f.c->lineEdit(), Qt::LeftButton, {}, inside(f.c->lineEdit()));
+        QCOMPARE(f.w.focusWidget(), f.c);
+        QVERIFY(wholeSelected(f.c->lineEdit()));
+        QTest::mouseClick(f.c->lineEdit(), Qt::LeftButton, {}, QPoint(1, 4), 500);
+        QVERIFY(!f.c->lineEdit()->hasSelectedText());
+    }
+
+    void oneFrameAfterTheFocusMovesBehindAMessage()
+    {
+        Fields f;
+        activate(&f.w);
+        f.a->setFocus();
+        QCOMPARE(framesShown(f.w), QStringList{"effA"});
+        // A message box takes the window's activation; the program moves the
+        // focus before the window is active again (no focus event reaches
+        // the edits then).
+        QWidget box;
+        activate(&box);
+        QCOMPARE(framesShown(f.w), QStringList{"effA"});
+        f.b->setFocus();
+        activate(&f.w);
+        QCOMPARE(f.w.focusWidget(), f.b);
+        QCOMPARE(framesShown(f.w), QStringList{"effB"});
+        // And so on through navigation.
+        QTest::keyClick(f.b, Qt::Key_Return);
+        QCOMPARE(framesShown(f.w), QStringList{"effProv"});
+        QTest::keyClick(f.c, Qt::Key_Return);
+        QCOMPARE(framesShown(f.w), QStringList{"effA"});
+    }
+
+    // The program moves the focus while the window is behind a message box
+    // (Save's warning naming a field): the field left runs its leave rule,
+    // the field entered is selected, so what is typed next replaces it.
+    void focusMovedBehindAMessageBox_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("leftAs");
+        QTest::addColumn<QString>("retyped");
+        QTest::newRow("amount to digits") << "txtImporto" << "12,5" << "txtPartitaIva" << "12,50" << "567";
+        QTest::newRow("digits to date") << "txtPartitaIva" << "77" << "txtData" << "77" << "15/03/2026";
+        QTest::newRow("date to amount") << "txtData" << "31/02/2026" << "txtImporto" << "31/02/2026" << "8";
+        QTest::newRow("date again") << "txtData" << "31/02/2026" << "txtData" << "31/02/2026" << "15/03/2026";
+        QTest::newRow("amount again") << "txtImporto" << "12,5" << "txtImporto" << "12,5" << "9";
+    }
+    void focusMovedBehindAMessageBox()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, typed);
+        QFETCH(QString, to);
+        QFETCH(QString, leftAs);
+        QFETCH(QString, retyped);
+        Entry e;
+        activate(&e.w);
+        QLineEdit *source = e.field(from);
+        QLineEdit *target = e.field(to);
+        source->setFocus();
+        QTest::keyClicks(source, typed);
+        QCOMPARE(source->text(), typed);
+        QSignalSpy leftSource(nx::FieldEvents::of(source), &nx::FieldEvents::left);
+        QSignalSpy enteredTarget(nx::FieldEvents::of(target), &nx::FieldEvents::entered);
+        QVERIFY(nxt::behindAMessageBox(&e.w, [&] { target->setFocus(); }));
+        QVERIFY(!e.w.isActiveWindow());
+        const int moves = from == to ? 0 : 1;
+        const auto movedOnce = [&] {
+            QCOMPARE(leftSource.count(), moves);
+            QCOMPARE(enteredTarget.count(), moves);
+            QVERIFY(wholeSelected(target));
+            QCOMPARE(framesShown(e.w), QStringList{nx::frameName(to)});
+        };
+        // Done by the move itself, before the window is active again.
+        QCOMPARE(source->text(), leftAs);
+        movedOnce();
+        if (QTest::currentTestFailed())
+            return;
+        // The window coming back runs nothing more.
+        activate(&e.w);
+        QCOMPARE(e.w.focusWidget(), target);
+        movedOnce();
+        if (QTest::currentTestFailed())
+            return;
+        QTest::keyClicks(target, retyped);
+        QCOMPARE(target->text(), retyped);
+    }
+
+    // A message box that only comes and goes, the focus staying where it was:
+    // no rule runs, the caret stays where the operator left it.
+    void activationAloneRunsNothing()
+    {
+        Entry e;
+        activate(&e.w);
+        e.amount->setFocus();
+        QTest::keyClicks(e.amount, QStringLiteral("12,5"));
+        QSignalSpy left(nx::FieldEvents::of(e.amount), &nx::FieldEvents::left);
+        QSignalSpy entered(nx::FieldEvents::of(e.amount), &nx::FieldEvents::entered);
+        QVERIFY(nxt::behindAMessageBox(&e.w));
+        activate(&e.w);
+        QCOMPARE(left.count(), 0);
+        QCOMPARE(entered.count(), 0);
+        QCOMPARE(framesShown(e.w), QStringList{"effImporto"});
+        QTest::keyClicks(e.amount, QStringLiteral("5"));
+        QCOMPARE(e.amount->text(), QStringLiteral("12,55"));
+        // Leaving afterwards runs the rule once, as always.
+        e.date->setFocus();
+        QCOMPARE(left.count(), 1);
+        QCOMPARE(e.amount->text(), QStringLiteral("12,55"));
+    }
+
+    // Save runs the leave rule of the field that has the focus, when the
+    // operator changed it; a text the program set stays as it is, whatever it
+    // holds.
+    void leaveRuleOfTheFocusedField_data()
+    {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("amountAfter");
+        QTest::newRow("amount typed") << "txtImporto" << "12,5" << "12,50";
+        QTest::newRow("amount emptied") << "txtImporto" << "\b" << "0,00";
+        QTest::newRow("amount untouched") << "txtImporto" << "" << "abc";
+        QTest::newRow("another field typed") << "txtPartitaIva" << "77" << "abc";
+    }
+    void leaveRuleOfTheFocusedField()
+    {
+        QFETCH(QString, focus);
+        QFETCH(QString, typed);
+        QFETCH(QString, amountAfter);
+        Entry e;
+        activate(&e.w);
+        QLineEdit *field = e.field(focus);
+        field->setFocus();
+        nx::setFieldText(e.amount, QStringLiteral("abc"));
+        if (typed == QStringLiteral("\b"))
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, typed);
+        QSignalSpy left(nx::FieldEvents::of(e.amount), &nx::FieldEvents::left);
+        nx::applyLeaveRule(&e.w);
+        QCOMPARE(e.amount->text(), amountAfter);
+        // The field keeps the focus and its frame.
+        QCOMPARE(e.w.focusWidget(), field);
+        QCOMPARE(framesShown(e.w), QStringList{nx::frameName(focus)});
+        // A second Save finds nothing changed since.
+        nx::applyLeaveRule(&e.w);
+        QCOMPARE(e.amount->text(), amountAfter);
+        QCOMPARE(left.count(), amountAfter == QLatin1String("abc") ? 0 : 1);
+    }
+
+    void codePageRefusesAtEntry_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("entered");
+        QTest::addColumn<QString>("after");
+        // What the information bar says after a paste (typing tells the last
+        // character refused); empty: nothing was refused.
+        QTest::addColumn<QString>("notice");
+        QTest::newRow("first letter") << "" << 0 << u"Łukasz"_qs << "ukasz" << u"Carattere non ammesso: \"Ł\"."_qs;
+        QTest::newRow("accents the code page holds") << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs << "";
+        QTest::newRow("in the middle") << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs << u"Carattere non ammesso: \"ś\"."_qs;
+        QTest::newRow("combining accent composed") << "" << 0 << u"José"_qs << u"José"_qs << "";
+        QTest::newRow("outside the basic plane") << "A" << 1 << u"😀B"_qs << "AB" << u"Carattere non ammesso: \"😀\"."_qs;
+        QTest::newRow("several") << "" << 0 << u"Dvořák Łódź Łukasz"_qs << u"Dvoák ód ukasz"_qs
+                                 << u"Caratteri non ammessi: \"ř\", \"Ł\", \"ź\"."_qs;
+    }
+    void codePageRefusesAtEntry()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, entered);
+        QFETCH(QString, after);
+        QFETCH(QString, notice);
+        nx::Window w;
+        auto *bar = new nx::InfoBar(&w, QStringLiteral("Pronto."));
+        auto *typed = new QLineEdit(&w);
+        auto *pasted = new QLineEdit(&w);
+        QComboBox *combo = nx::makeComboEdit(&w, "txtCombo", 50, {});
+        for (QLineEdit *e : {typed, pasted, combo->lineEdit()}) {
+            e->setMaxLength(50);
+            nx::acceptCodePageOnly(e);
+            e->setText(before);
+            e->setCursorPosition(cursor);
+        }
+        activate(&w);
+        typed->setFocus();
+        typed->setCursorPosition(cursor);
+        typeChars(typed, entered);
+        QCOMPARE(typed->text(), after);
+        QCOMPARE(bar->text() != bar->designText(), !notice.isEmpty());
+        bar->setText(bar->designText());
+        combo->setFocus();
+        combo->lineEdit()->setCursorPosition(cursor);
+        typeChars(combo, entered);
+        QCOMPARE(combo->currentText(), after);
+        QCOMPARE(bar->text() != bar->designText(), !notice.isEmpty());
+        bar->setText(bar->designText());
+
+        QApplication::clipboard()->setText(entered);
+        QCOMPARE(QApplication::clipboard()->text(), entered);
+        pasted->setFocus();
+        pasted->setCursorPosition(cursor);
+        pasted->paste();
+        QCOMPARE(pasted->text(), after);
+        // The caret stays after what was pasted.
+        QCOMPARE(pasted->cursorPosition(), after.size() - (before.size() - cursor));
+        QCOMPARE(bar->text(), notice.isEmpty() ? bar->designText() : notice);
+
+        // A text the program sets into a field without the focus says nothing.
+        bar->setText(bar->designText());
+        typed->setText(entered);
+        QCOMPARE(bar->text(), bar->designText());
+    }
+
+    void programTextShowsItsBeginning()
+    {
+        Fields f;
+        activate(&f.w);
+        f.a->setFocus();
+        const QString longText = QStringLiteral("Conducente supplementare con un nome molto lungo, ") + QString(60, u'x');
+        nx::setFieldText(f.b, longText);
+        QCOMPARE(f.b->cursorPosition(), 0);
+        QVERIFY(!f.b->hasSelectedText());
+        // The field with the focus selects it, as on entering it.
+        nx::setFieldText(f.a, longText);
+        QVERIFY(wholeSelected(f.a));
+    }
+
+    void comboListKeepsNoSelection_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("in the list") << "FC";
+        QTest::newRow("another") << "PA";
+        QTest::newRow("not in the list") << "ZZ";
+        QTest::newRow("lower case") << "fc";
+        QTest::newRow("empty") << "";
+    }
+    void comboListKeepsNoSelection()
+    {
+        QFETCH(QString, text);
+        Fields f;
+        // A list left marking another province would be stale.
+        f.c->setCurrentIndex(nx::provinceCodes().indexOf(QStringLiteral("PA")));
+        nx::setFieldText(f.c, QStringLiteral("AG"));
+        nx::setFieldText(f.c, text);
+        QCOMPARE(f.c->currentText(), text);
+        QCOMPARE(f.c->lineEdit()->text(), text);
+        QCOMPARE(f.c->currentIndex(), -1);
+    }
+};
+
+QTEST_MAIN(TestFieldKit)
+#include "tst_fieldkit.moc"

@@ -1,0 +1,57 @@
+// The program's windows: the formats the first window sets for the process.
+#include "common/widgets/Window.h"
+
+#include <QCalendarWidget>
+#include <QDate>
+#include <QLocale>
+#include <QtTest>
+
+class TestWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Qt starts from the machine's locale; the first window made turns the
+    // process Italian, so calendars, file dialogs and month names follow.
+    void firstWindowMakesTheProcessItalian_data()
+    {
+        QTest::addColumn<QString>("what");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("month") << "month" << "marzo";
+        QTest::newRow("weekday") << "weekday" << "lunedì";
+        QTest::newRow("decimal") << "decimal" << ",";
+        QTest::newRow("short date") << "date" << "05/03/26";
+        QTest::newRow("calendar") << "calendar" << "marzo";
+    }
+    void firstWindowMakesTheProcessItalian()
+    {
+        QFETCH(QString, what);
+        QFETCH(QString, expected);
+        nx::Window window;
+        const QLocale l;
+        QString got;
+        if (what == u"month")
+            got = l.monthName(3);
+        else if (what == u"weekday")
+            got = l.dayName(1);
+        else if (what == u"decimal")
+            got = l.decimalPoint();
+        else if (what == u"date")
+            got = l.toString(QDate(2026, 3, 5), QLocale::ShortFormat);
+        else {
+            QCalendarWidget calendar;
+            got = calendar.locale().monthName(3);
+        }
+        QCOMPARE(got, expected);
+    }
+
+    void initTestCase()
+    {
+        // The test machine may speak anything else.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        QCOMPARE(QLocale().monthName(3), QStringLiteral("March"));
+    }
+};
+
+QTEST_MAIN(TestWindow)
+#include "tst_window.moc"
