@@ -90,18 +90,35 @@ void bindCopyMaps(std::vector<CopyMap> &maps, const LayoutView &layout)
             bindPieces(v.value, layout);
 }
 
-void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const LayoutView &layout, int n)
+namespace {
+
+// The map's components in the target, in map order; each one missing or of
+// another kind is told in `problems`.
+std::vector<QWidget *> resolveTargets(const CopyMap &map, QWidget *target, QStringList &problems)
 {
-    // Every component is found before any is written, so that a broken map
-    // leaves the caller as it was.
     std::vector<QWidget *> components;
     components.reserve(map.values.size());
     for (const CopyValue &v : map.values) {
         QWidget *w = findComponent(target, v.component);
-        if (!w || !isOfKind(w, v.kind))
-            throw std::logic_error("picker target missing: " + v.component.toStdString());
+        if (!w)
+            problems << v.component + QStringLiteral(": missing");
+        else if (!isOfKind(w, v.kind))
+            problems << v.component + QStringLiteral(": of another kind");
         components.push_back(w);
     }
+    return components;
+}
+
+} // namespace
+
+void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const LayoutView &layout, int n)
+{
+    // Every component is found before any is written, so that a broken map
+    // leaves the caller as it was.
+    QStringList problems;
+    const std::vector<QWidget *> components = resolveTargets(map, target, problems);
+    if (!problems.isEmpty())
+        throw std::logic_error("picker target " + problems.first().toStdString());
     for (std::size_t i = 0; i < components.size(); ++i) {
         const CopyValue &v = map.values[i];
         setComponentValue(components[i], v.position ? QString::number(n) : piecesText(v.value, record, layout));
@@ -120,13 +137,7 @@ std::vector<CopyTarget> copyTargets(const std::vector<CopyMap> &maps)
 QStringList copyMapProblems(const CopyMap &map, QWidget *target)
 {
     QStringList problems;
-    for (const CopyValue &v : map.values) {
-        QWidget *w = findComponent(target, v.component);
-        if (!w)
-            problems << v.component + QStringLiteral(": missing");
-        else if (!isOfKind(w, v.kind))
-            problems << v.component + QStringLiteral(": of another kind");
-    }
+    resolveTargets(map, target, problems);
     return problems;
 }
 
