@@ -4,12 +4,14 @@
 // it, as the documents menu leaves it.
 
 #include "common/storage/Record.h"
-#include "documents/creditnotes/NDC.h"
+#include "documents/creditnotes/CreditNoteKind.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
+#include "documents/creditnotes/NDC.h"
 #include "documents/deliverynotes/DDT.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/invoices/Fatture.h"
+#include "documents/invoices/InvoiceKind.h"
 
 #include <QFile>
 #include <QLabel>
@@ -25,7 +27,7 @@ inline QByteArray documents(const nx::DocumentKind &kind, int count, const QStri
                                         "Romano Giulia", "Colombo Spa", "Ricci Marco", "Greco Sara"};
     const QString pending = kind.pendingFlag;
     const QString settled = pending == QStringLiteral("No") ? QStringLiteral("Sì") : QStringLiteral("No");
-    const bool transport = kind.lowerBlock == nx::LowerBlock::Transport;
+    const bool transport = !kind.lowerBlock.vehicle;
     nx::Record r(kind.layout);
     QByteArray file;
     file.reserve(qsizetype(count) * r.bytes().size());

@@ -11,18 +11,18 @@ namespace nx {
 
 namespace {
 
-const LayoutView kLayout = kMaintenanceLayout.view();
+const LayoutView kDeadlineLayout = kMaintenanceLayout.view();
 const int kDueField = kMaintenanceLayout.index("dueDate");
 const int kNoticeField = kMaintenanceLayout.index("noticeDays");
 
 std::optional<QDate> dueDate(const char *record)
 {
-    return parseDate(storedText(record, kLayout, kDueField));
+    return parseDate(storedText(record, kDeadlineLayout, kDueField));
 }
 
 std::optional<int> noticeDays(const char *record)
 {
-    const QByteArrayView t = storedText(record, kLayout, kNoticeField);
+    const QByteArrayView t = storedText(record, kDeadlineLayout, kNoticeField);
     qsizetype i = 0;
     bool negative = false;
     if (i < t.size() && (t[i] == '+' || t[i] == '-'))
@@ -52,7 +52,7 @@ std::optional<bool> isImminent(const char *record, const QDate &today)
 ImminentCount countImminent(const QString &path, const QDate &today)
 {
     ImminentCount c;
-    RecordArchive archive(path, kLayout);
+    RecordArchive archive(path, kDeadlineLayout);
     archive.scan([&](int, const char *record) {
         ++c.records;
         if (isImminent(record, today).value_or(false))

@@ -27,16 +27,18 @@
 #include "documents/deliverynotes/StampaDDT.h"
 #include "documents/deliverynotes/TrovaDDT.h"
 #include "documents/creditnotes/AnteprimaNDC.h"
+#include "documents/creditnotes/CreditNoteKind.h"
 #include "documents/creditnotes/Crea_PDF_NDC.h"
 #include "documents/creditnotes/ExpNDC.h"
 #include "documents/creditnotes/NDC.h"
 #include "documents/creditnotes/SospesiNDC.h"
 #include "documents/creditnotes/StampaNDC.h"
 #include "documents/creditnotes/TrovaNDC.h"
-#include "documents/invoices/DatiVeicolo.h"
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DatiVeicolo.h"
+#include "documents/family/DocumentEditorWindow.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
+#include "documents/invoices/InvoiceKind.h"
 #include "documents/invoices/MenuFatture.h"
 #include "documents/invoices/RiepFatture.h"
 #include "documents/invoices/Sospese.h"
@@ -203,6 +205,7 @@ void registerTargets()
     TfrmPrenotazioni::registerTargets();
     for (const DocumentKind *kind : {&quoteKind(), &creditNoteKind(), &deliveryNoteKind(), &invoiceKind()})
         registerDocumentTargets(*kind);
+    TfrmImportaPreventivi::registerTargets();
     TfrmContrattiNSC::registerTargets();
 }
 

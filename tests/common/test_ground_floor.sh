@@ -34,6 +34,21 @@ for i in "${!floors[@]}"; do
 done
 top=$((${#floors[@]} - 1))
 
+# holder := the listed folder that holds a path: the longest one, since a
+# floor may list a subfolder (documents/family). Empty for a path in no
+# listed folder.
+holder_of() {
+    local path=$1
+    holder=""
+    while [[ $path == */* ]]; do
+        path=${path%/*}
+        if [ -n "${level[$path]+set}" ]; then
+            holder=$path
+            return
+        fi
+    done
+}
+
 # The ground floor is one library in folders by concern, and the same rule
 # holds between them, from the ground up.
 common_folders=(text services storage widgets output windows)
@@ -51,10 +66,11 @@ while IFS= read -r line; do
     number=${number%%:*}
     target=${line#*\"}
     target=${target%%\"*}
-    own=${rel%%/*}
-    if [ "$own" = "$rel" ]; then
+    holder_of "$rel"
+    own=$holder
+    if [[ $rel != */* ]]; then
         mine=$top # the entry beside the floors
-    elif [ -n "${level[$own]+set}" ]; then
+    elif [ -n "$own" ]; then
         mine=${level[$own]}
     else
         bad+="src/$rel: in a folder of no floor"$'\n'
@@ -62,8 +78,9 @@ while IFS= read -r line; do
     fi
     case "$target" in
     */*)
-        dir=${target%%/*}
-        if [ -z "${level[$dir]+set}" ]; then
+        holder_of "$target"
+        dir=$holder
+        if [ -z "$dir" ]; then
             bad+="src/$rel:$number: \"$target\" is not a file of a floor"$'\n'
         elif [ "${level[$dir]}" -gt "$mine" ]; then
             bad+="src/$rel:$number: \"$target\" is above its floor"$'\n'

@@ -36,7 +36,7 @@
 #include "documents/creditnotes/SospesiNDC.h"
 #include "documents/creditnotes/StampaNDC.h"
 #include "documents/creditnotes/TrovaNDC.h"
-#include "documents/invoices/DatiVeicolo.h"
+#include "documents/family/DatiVeicolo.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/MenuFatture.h"

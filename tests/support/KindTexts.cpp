@@ -3,9 +3,9 @@
 #include "common/windows/CopyMap.h"
 
 #include "common/windows/ExportWindow.h"
-#include "documents/invoices/DocumentKind.h"
-#include "documents/invoices/DocumentOutputWindow.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentKind.h"
+#include "documents/family/DocumentOutputWindow.h"
+#include "documents/family/DocumentSearch.h"
 #include "shell/Guida.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"
@@ -39,8 +39,14 @@ QMap<QString, QString> kindTexts(const nx::DocumentKind &k)
     for (const nx::KindHint &h : k.captions)
         m[QStringLiteral("caption ") + QLatin1String(h.component)] = h.hint;
     m["printCalculates"] = flag(k.printCalculates);
-    m["invoiceCommands"] = flag(k.invoiceCommands);
-    m["lowerBlock"] = k.lowerBlock == nx::LowerBlock::Vehicle ? "vehicle" : "transport";
+    const auto button = [&flag](const nx::KindButton &b) {
+        return QStringList{b.def.caption, b.def.hint, flag(b.def.art != nullptr), flag(bool(b.click))}.join(u'|');
+    };
+    for (const nx::KindButton &b : k.barCommands)
+        m[QStringLiteral("command ") + QLatin1String(b.def.name)] = button(b);
+    m["vehicle"] = flag(k.lowerBlock.vehicle);
+    for (const nx::KindButton &b : k.lowerBlock.commands)
+        m[QStringLiteral("lower ") + QLatin1String(b.def.name)] = button(b);
     m["searchCaption"] = k.searchCaption;
     m["numberFilter"] = k.numberFilter;
     m["linePrefix"] = k.linePrefix;
@@ -53,11 +59,6 @@ QMap<QString, QString> kindTexts(const nx::DocumentKind &k)
     m["exportTotalTitle"] = k.exportTotalTitle;
     m["exportStatusTitle"] = k.exportStatusTitle;
     m["exportHelpTitle"] = k.exportHelpTitle;
-    m["import"] = flag(bool(k.import));
-    m["monthly"] = flag(bool(k.monthly));
-    m["quarterly"] = flag(bool(k.quarterly));
-    m["yearly"] = flag(bool(k.yearly));
-    m["lowerDialog"] = flag(bool(k.lowerDialog));
     m["reportName"] = k.output.reportName;
     m["numberTitle"] = k.output.numberTitle;
     m["totalTitle"] = k.output.totalTitle;

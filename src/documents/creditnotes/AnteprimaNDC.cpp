@@ -1,5 +1,7 @@
 #include "documents/creditnotes/AnteprimaNDC.h"
 
+#include "documents/creditnotes/CreditNoteKind.h"
+
 TfrmAnteprimaNDC *frmAnteprimaNDC = nullptr;
 
 TfrmAnteprimaNDC::TfrmAnteprimaNDC(QWidget *owner)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
 
 // Opened by the credit-note editor's command over itself: shows the credit note on screen.
 class TfrmAnteprimaNDC : public nx::DocumentOutputWindow

@@ -1,5 +1,7 @@
 #include "documents/creditnotes/Crea_PDF_NDC.h"
 
+#include "documents/creditnotes/CreditNoteKind.h"
+
 TfrmCrea_PDF_NDC *frmCrea_PDF_NDC = nullptr;
 
 TfrmCrea_PDF_NDC::TfrmCrea_PDF_NDC(QWidget *owner)

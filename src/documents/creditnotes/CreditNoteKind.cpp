@@ -5,14 +5,15 @@
 #include "common/widgets/Window.h"
 #include "documents/creditnotes/AnteprimaNDC.h"
 #include "documents/creditnotes/Crea_PDF_NDC.h"
+#include "documents/creditnotes/CreditNoteKind.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/creditnotes/ExpNDC.h"
 #include "documents/creditnotes/SospesiNDC.h"
 #include "documents/creditnotes/StampaNDC.h"
 #include "documents/creditnotes/TrovaNDC.h"
-#include "documents/invoices/DocumentKind.h"
-#include "documents/invoices/DocumentRecord.h"
-#include "documents/invoices/DocumentReport.h"
+#include "documents/family/DocumentEditorWindow.h"
+#include "documents/family/DocumentRecord.h"
+#include "documents/family/DocumentReport.h"
 
 #include <QLabel>
 
@@ -55,8 +56,7 @@ const DocumentKind &creditNoteKind()
             {"chkSaldata", QStringLiteral("Contrassegna come Nota di Credito in sospeso.")},
         };
         k.printCalculates = false;
-        k.invoiceCommands = false;
-        k.lowerBlock = LowerBlock::Vehicle;
+        k.lowerBlock = DocumentEditorWindow::vehicleBlock();
 
         k.editorWindow = &creditNoteEditorWindow;
         k.searchCaption = QStringLiteral(" Trova Note di Credito in archivio");

@@ -1,5 +1,7 @@
 #include "documents/creditnotes/ExpNDC.h"
 
+#include "documents/creditnotes/CreditNoteKind.h"
+
 TfrmExpNDC *frmExpNDC = nullptr;
 
 TfrmExpNDC::TfrmExpNDC(QWidget *owner)

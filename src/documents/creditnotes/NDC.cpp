@@ -1,5 +1,7 @@
 #include "documents/creditnotes/NDC.h"
 
+#include "documents/creditnotes/CreditNoteKind.h"
+
 TfrmNDC *frmNDC = nullptr;
 
 QWidget *creditNoteEditorWindow()

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
 
 // The credit-note editor over the yearly archive "<year>.ndc", opened by the
 // documents menu.

@@ -1,5 +1,7 @@
 #include "documents/creditnotes/SospesiNDC.h"
 
+#include "documents/creditnotes/CreditNoteKind.h"
+
 TfrmSospesiNDC *frmSospesiNDC = nullptr;
 
 TfrmSospesiNDC::TfrmSospesiNDC(QWidget *owner)

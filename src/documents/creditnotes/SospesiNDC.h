@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 
 // The pending credit notes of the open year ("In sospeso" ticked), in
 // archive order.

@@ -1,5 +1,7 @@
 #include "documents/creditnotes/StampaNDC.h"
 
+#include "documents/creditnotes/CreditNoteKind.h"
+
 TfrmStampaNDC *frmStampaNDC = nullptr;
 
 TfrmStampaNDC::TfrmStampaNDC(QWidget *owner)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
 
 // Opened by the credit-note editor's command over itself: prints the credit note on paper.
 class TfrmStampaNDC : public nx::DocumentOutputWindow

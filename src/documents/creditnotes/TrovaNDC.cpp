@@ -1,5 +1,7 @@
 #include "documents/creditnotes/TrovaNDC.h"
 
+#include "documents/creditnotes/CreditNoteKind.h"
+
 TfrmTrovaNDC *frmTrovaNDC = nullptr;
 
 TfrmTrovaNDC::TfrmTrovaNDC(QWidget *owner)

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 
 // The search over the credit notes of the open year: it loads the chosen one
 // into the credit-note editor (caller tag "ndc").

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
 
 // The delivery note previewed on screen.
 class TfrmAnteprimaDDT : public nx::DocumentOutputWindow

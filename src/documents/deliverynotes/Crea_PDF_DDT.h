@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
 
 // The delivery note written to "DDT.pdf".
 class TfrmCrea_PDF_DDT : public nx::DocumentOutputWindow

@@ -1,5 +1,6 @@
 #include "documents/deliverynotes/DDT.h"
 
+#include "documents/deliverynotes/DatiTrasporto.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 
 TfrmDDT *frmDDT = nullptr;
@@ -13,4 +14,9 @@ TfrmDDT::TfrmDDT(QWidget *owner)
     : nx::DocumentEditorWindow(nx::deliveryNoteKind(), owner)
 {
     setObjectName(QStringLiteral("frmDDT"));
+}
+
+void TfrmDDT::cmdDatiTrasportoClick()
+{
+    TfrmDatiTrasporto::open(this);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
 
 // The delivery-note editor over the yearly archive "<year>.ddt", opened by
 // the documents menu.
@@ -10,4 +10,7 @@ class TfrmDDT : public nx::DocumentEditorWindow
     Q_OBJECT
 public:
     explicit TfrmDDT(QWidget *owner = nullptr);
+
+    // The transport dialog over the editor.
+    void cmdDatiTrasportoClick();
 };

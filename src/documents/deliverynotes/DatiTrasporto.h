@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/LabelDialog.h"
+#include "documents/family/LabelDialog.h"
 
 class QComboBox;
 class QLineEdit;

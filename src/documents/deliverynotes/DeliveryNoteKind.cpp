@@ -9,7 +9,7 @@
 #include "documents/deliverynotes/SospesiDDT.h"
 #include "documents/deliverynotes/StampaDDT.h"
 #include "documents/deliverynotes/TrovaDDT.h"
-#include "documents/invoices/DocumentReport.h"
+#include "documents/family/DocumentReport.h"
 
 #include <QLabel>
 
@@ -95,8 +95,11 @@ const DocumentKind &deliveryNoteKind()
             {"impCliente", QStringLiteral("Importa i dati del Cliente dall'archivio anagrafico.")},
         };
         k.printCalculates = false;
-        k.invoiceCommands = false;
-        k.lowerBlock = LowerBlock::Transport;
+        k.lowerBlock.commands = {
+            {{"cmdDatiTrasporto", QStringLiteral("Dati trasporto"),
+              QStringLiteral("Apri la finestra per l'inserimento dei dati del trasporto."), nullptr},
+             [](QWidget *editor) { TfrmDatiTrasporto::open(editor); }},
+        };
 
         k.editorWindow = &deliveryNoteEditorWindow;
         k.searchCaption = QStringLiteral(" Trova Documenti di Trasporto in archivio");
@@ -119,7 +122,6 @@ const DocumentKind &deliveryNoteKind()
         k.print = opens<TfrmStampaDDT>();
         k.preview = opens<TfrmAnteprimaDDT>();
         k.pdf = opens<TfrmCrea_PDF_DDT>();
-        k.lowerDialog = [](QWidget *editor) { TfrmDatiTrasporto::open(editor); };
 
         k.output = familyOutput();
         k.output.reportName = QStringLiteral("Documento di Trasporto");

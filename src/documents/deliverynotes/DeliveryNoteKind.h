@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentKind.h"
+#include "documents/family/DocumentKind.h"
 
 namespace nx {
 

@@ -3,7 +3,7 @@
 // place of the vehicle block, then the same rows, totals, notes and flag as
 // every other document, 71 bytes further on.
 
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 
 namespace nx {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/DocumentExport.h"
+#include "documents/family/DocumentExport.h"
 
 // The delivery notes of the open year in a grid, exported to "DDT.xls".
 class TfrmExpDDT : public nx::DocumentExportWindow

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 
 // The undelivered notes of the open year, in archive order.
 class TfrmSospesiDDT : public nx::DocumentPendingList

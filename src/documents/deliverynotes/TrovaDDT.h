@@ -1,7 +1,7 @@
 #pragma once
 
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 
 // The search over the delivery notes of the open year (caller tag "ddt").
 class TfrmTrovaDDT : public nx::DocumentSearchWindow

@@ -1,5 +1,7 @@
 #include "documents/invoices/ExpFatture.h"
 
+#include "documents/invoices/InvoiceKind.h"
+
 TfrmExpFatture *frmExpFatture = nullptr;
 
 TfrmExpFatture::TfrmExpFatture(QWidget *owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentExport.h"
+#include "documents/family/DocumentExport.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 // The invoices of the open year in a grid, exported to "Fatture.xls".

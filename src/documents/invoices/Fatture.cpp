@@ -1,5 +1,7 @@
 #include "documents/invoices/Fatture.h"
 
+#include "documents/invoices/InvoiceKind.h"
+
 TfrmFatture *frmFatture = nullptr;
 
 QWidget *invoiceEditorWindow()

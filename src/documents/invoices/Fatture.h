@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 // The invoice editor over the yearly archive "<year>.fat", opened by the

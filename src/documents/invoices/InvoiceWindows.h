@@ -9,8 +9,6 @@ class TfrmMenuFatture;
 extern TfrmMenuFatture *frmMenuFatture;
 class TfrmFatture;
 extern TfrmFatture *frmFatture;
-class TfrmDatiVeicolo;
-extern TfrmDatiVeicolo *frmDatiVeicolo;
 class TfrmTrovaFatture;
 extern TfrmTrovaFatture *frmTrovaFatture;
 class TfrmSospese;

@@ -1,6 +1,6 @@
 #include "documents/invoices/MenuFatture.h"
 
-#include "documents/invoices/DocumentHelp.h"
+#include "documents/family/DocumentHelp.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

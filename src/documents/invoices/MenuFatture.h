@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentMenu.h"
+#include "documents/family/DocumentMenu.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 #include <vector>

@@ -1,17 +1,18 @@
 #include "documents/invoices/RiepFatture.h"
 
+#include "common/output/ListReport.h"
+#include "common/services/ShellHooks.h"
+#include "common/storage/Record.h"
+#include "common/text/Numbers.h"
+#include "common/text/Text.h"
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/DateParts.h"
-#include "common/output/ListReport.h"
-#include "common/text/Numbers.h"
 #include "common/widgets/Picture.h"
-#include "common/storage/Record.h"
-#include "common/services/ShellHooks.h"
-#include "common/text/Text.h"
-#include "documents/invoices/DocumentEditorWindow.h"
-#include "documents/invoices/DocumentHelp.h"
-#include "documents/invoices/DocumentRecord.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentEditorWindow.h"
+#include "documents/family/DocumentHelp.h"
+#include "documents/family/DocumentRecord.h"
+#include "documents/family/DocumentSearch.h"
+#include "documents/invoices/InvoiceKind.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>

@@ -1,5 +1,7 @@
 #include "documents/invoices/Sospese.h"
 
+#include "documents/invoices/InvoiceKind.h"
+
 TfrmSospese *frmSospese = nullptr;
 
 TfrmSospese::TfrmSospese(QWidget *owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 // The unpaid invoices of the open year, in archive order.

@@ -1,5 +1,7 @@
 #include "documents/invoices/StampaFat.h"
 
+#include "documents/invoices/InvoiceKind.h"
+
 TfrmStampaFat *frmStampaFat = nullptr;
 TfrmAnteprimaFat *frmAnteprimaFat = nullptr;
 TfrmCrea_PDF_Fat *frmCrea_PDF_Fat = nullptr;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
 #include "documents/invoices/InvoiceWindows.h"
 
 // The invoice's print, preview and PDF windows, opened by the invoice

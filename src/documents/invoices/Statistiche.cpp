@@ -14,8 +14,8 @@
 #include "common/services/ShellHooks.h"
 #include "common/text/Text.h"
 #include "common/windows/YearPanel.h"
-#include "documents/invoices/DocumentHelp.h"
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentHelp.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/invoices/TakingsChart.h"
 
 #include <QHBoxLayout>

@@ -1,5 +1,7 @@
 #include "documents/invoices/TrovaFatture.h"
 
+#include "documents/invoices/InvoiceKind.h"
+
 TfrmTrovaFatture *frmTrovaFatture = nullptr;
 
 TfrmTrovaFatture::TfrmTrovaFatture(QWidget *owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentExport.h"
+#include "documents/family/DocumentExport.h"
 #include "documents/quotes/QuoteWindows.h"
 
 // The quotes of the open year in a grid, exported to "Preventivi.xls".

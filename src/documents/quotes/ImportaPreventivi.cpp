@@ -1,7 +1,8 @@
 #include "documents/quotes/ImportaPreventivi.h"
 
 #include "common/widgets/Window.h"
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
+#include "documents/invoices/InvoiceKind.h"
 #include "documents/quotes/QuoteKind.h"
 
 #include <QLabel>
@@ -25,6 +26,11 @@ nx::DocumentImport quoteImport()
 std::vector<nx::CopyMap> TfrmImportaPreventivi::copyMaps()
 {
     return {nx::documentImportMap(nx::invoiceKind(), nx::invoiceKind().tag)};
+}
+
+void TfrmImportaPreventivi::registerTargets()
+{
+    nx::KindOpeners::add({QString::fromLatin1(nx::kInvoiceImport), &openQuoteImport});
 }
 
 TfrmImportaPreventivi::TfrmImportaPreventivi(QWidget *owner)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 #include "documents/quotes/QuoteWindows.h"
 
 // A quote of any year copied into the invoice editor: the year first, then
@@ -12,4 +12,6 @@ public:
     explicit TfrmImportaPreventivi(QWidget *owner = nullptr);
 
     static std::vector<nx::CopyMap> copyMaps();
+    // The invoice editor's Import opens this window.
+    static void registerTargets();
 };

@@ -2,11 +2,12 @@
 
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/Picture.h"
+#include "documents/creditnotes/CreditNoteKind.h"
 #include "documents/creditnotes/CreditNoteWindows.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 #include "documents/deliverynotes/DeliveryNoteWindows.h"
-#include "documents/invoices/DocumentHelp.h"
-#include "documents/invoices/DocumentKind.h"
+#include "documents/family/DocumentHelp.h"
+#include "documents/family/DocumentKind.h"
 #include "documents/quotes/QuoteKind.h"
 
 #include <QGroupBox>

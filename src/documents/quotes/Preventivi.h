@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
 #include "documents/quotes/QuoteWindows.h"
 
 // The quote editor over the yearly archive "<year>.pre", opened by the

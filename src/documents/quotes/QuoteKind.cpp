@@ -1,7 +1,8 @@
 #include "documents/quotes/QuoteKind.h"
 
 #include "common/widgets/Window.h"
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
+#include "documents/invoices/InvoiceKind.h"
 #include "documents/quotes/AnteprimaPrev.h"
 #include "documents/quotes/Crea_PDF_Prev.h"
 #include "documents/quotes/ExpPreventivi.h"
@@ -51,8 +52,7 @@ const DocumentKind &quoteKind()
         k.captions = {{"cmdSospese", QStringLiteral("In sospeso")}};
         // A quote prints its fields as they stand.
         k.printCalculates = false;
-        k.invoiceCommands = false;
-        k.import = k.monthly = k.quarterly = k.yearly = nullptr;
+        k.barCommands.clear();
 
         k.editorWindow = &quoteEditorWindow;
         k.searchCaption = QStringLiteral(" Trova preventivi in archivio");

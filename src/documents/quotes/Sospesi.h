@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 #include "documents/quotes/QuoteWindows.h"
 
 // The pending quotes of the open year, in archive order.

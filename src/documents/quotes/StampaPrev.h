@@ -1,6 +1,6 @@
 #pragma once
 
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
 #include "documents/quotes/QuoteWindows.h"
 
 // The quote's print window, opened by the quote editor over itself.

@@ -11,7 +11,7 @@
 #include "documents/creditnotes/NDC.h"
 #include "documents/deliverynotes/DDT.h"
 #include "documents/deliverynotes/ExpDDT.h"
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/quotes/ExpPreventivi.h"

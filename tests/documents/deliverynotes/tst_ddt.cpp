@@ -10,7 +10,8 @@
 #include "documents/deliverynotes/DatiTrasporto.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 #include "documents/deliverynotes/DeliveryNoteRecord.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DatiVeicolo.h"
+#include "documents/family/DocumentSearch.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "dialogs/Numerazione.h"
@@ -501,6 +502,10 @@ private Q_SLOTS:
         QCOMPARE(tags.join(u' '), expected.join(u' '));
         for (const nx::CopyMap &m : TfrmTrovaFlotta::copyMaps())
             QVERIFY(m.tag != "ddt");
+        // Nor the vehicle-data dialog, which the kinds with a vehicle join.
+        QVERIFY(!nx::vehicleDialogTargets().empty());
+        for (const nx::VehicleDialogTarget &d : nx::vehicleDialogTargets())
+            QVERIFY(d.tag != "ddt");
         for (const nx::LabelDialogField &f : nx::kTransportTexts)
             QVERIFY(qobject_cast<QLabel *>(nx::findComponent(frmDDT, QLatin1String(f.label))));
     }

@@ -7,7 +7,7 @@
 #include "documents/deliverynotes/DDT.h"
 #include "documents/deliverynotes/DeliveryNoteKind.h"
 #include "documents/deliverynotes/StampaDDT.h"
-#include "documents/invoices/DocumentReport.h"
+#include "documents/family/DocumentReport.h"
 #include "shell/StartupWindows.h"
 #include "support/PdfText.h"
 #include "support/TestServices.h"

@@ -3,7 +3,7 @@
 #include "common/services/Services.h"
 #include "common/widgets/TextGrid.h"
 #include "common/widgets/LineList.h"
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/invoices/RiepFatture.h"

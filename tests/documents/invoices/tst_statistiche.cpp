@@ -1,4 +1,4 @@
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/invoices/Statistiche.h"
 #include "common/text/Numbers.h"
 #include "common/windows/YearPanel.h"

@@ -2,7 +2,7 @@
 #include "common/windows/RecordEditor.h"
 #include "common/services/Services.h"
 #include "common/windows/YearPanel.h"
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/invoices/Fatture.h"
 #include "documents/quotes/ImportaPreventivi.h"
 #include "shell/StartupWindows.h"

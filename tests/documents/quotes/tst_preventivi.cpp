@@ -7,10 +7,12 @@
 #include "common/services/Services.h"
 #include "common/widgets/TextGrid.h"
 #include "customers/TrovaClienti.h"
-#include "documents/invoices/DatiVeicolo.h"
-#include "documents/invoices/DocumentRecord.h"
-#include "documents/invoices/DocumentReport.h"
+#include "dialogs/Numerazione.h"
+#include "documents/family/DatiVeicolo.h"
+#include "documents/family/DocumentRecord.h"
+#include "documents/family/DocumentReport.h"
 #include "documents/invoices/Fatture.h"
+#include "documents/invoices/InvoiceKind.h"
 #include "documents/quotes/Crea_PDF_Prev.h"
 #include "documents/quotes/ExpPreventivi.h"
 #include "documents/quotes/Preventivi.h"
@@ -19,7 +21,6 @@
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "shell/Avvio.h"
-#include "dialogs/Numerazione.h"
 #include "shell/StartupWindows.h"
 #include "support/DocumentMaps.h"
 #include "support/ExportTexts.h"
@@ -99,7 +100,8 @@ private Q_SLOTS:
         QStringList expected{
             "tag", "rowPrefix", "extension", "numberingSection", "numberingCaption", "windowCaption", "yearCaption",
             "numberCaption", "totalCaption", "statusCaption", "pendingFlag", "numberMissing", "dateMissing",
-            "caption cmdSospese", "printCalculates", "invoiceCommands", "import", "monthly", "quarterly", "yearly",
+            "caption cmdSospese", "printCalculates", "command cmdRiepMensile", "command cmdRiepTrimestrale",
+            "command cmdRiepAnnuale", "command cmdImporta",
             "searchCaption", "numberFilter", "linePrefix", "searchPrintTitle", "pendingCaption", "exportCaption",
             "exportFile", "exportSheet", "exportNumberTitle", "exportTotalTitle", "exportStatusTitle",
             "exportHelpTitle", "reportName", "numberTitle", "totalTitle", "pdfFile", "print caption",

@@ -1,21 +1,19 @@
-#include "documents/invoices/DocumentKind.h"
+#include "documents/invoices/InvoiceKind.h"
 
 #include "common/text/Text.h"
+#include "common/widgets/CommandArt.h"
 #include "common/widgets/Window.h"
-#include "documents/invoices/DocumentEditorWindow.h"
-#include "documents/invoices/DocumentRecord.h"
-#include "documents/invoices/DocumentReport.h"
+#include "documents/family/DocumentEditorWindow.h"
+#include "documents/family/DocumentRecord.h"
+#include "documents/family/DocumentReport.h"
 #include "documents/invoices/ExpFatture.h"
 #include "documents/invoices/InvoiceWindows.h"
 #include "documents/invoices/RiepFatture.h"
 #include "documents/invoices/Sospese.h"
 #include "documents/invoices/StampaFat.h"
 #include "documents/invoices/TrovaFatture.h"
-#include "documents/quotes/QuoteWindows.h"
 
 #include <QLabel>
-
-#include <cstring>
 
 namespace nx {
 
@@ -31,14 +29,6 @@ void openSummary(QWidget *editor)
 }
 
 } // namespace
-
-QString kindText(const std::vector<KindHint> &texts, const char *component)
-{
-    for (const KindHint &t : texts)
-        if (std::strcmp(t.component, component) == 0)
-            return t.hint;
-    return {};
-}
 
 const DocumentKind &invoiceKind()
 {
@@ -79,8 +69,15 @@ const DocumentKind &invoiceKind()
         };
         k.captions = {{"cmdSospese", QStringLiteral("Non saldate")}};
         k.printCalculates = true;
-        k.invoiceCommands = true;
-        k.lowerBlock = LowerBlock::Vehicle;
+        k.barCommands = {
+            {{"cmdRiepMensile", QStringLiteral("Mensile"), {}, art::cmdElenco}, &openSummary<TfrmRiepMensile>},
+            {{"cmdRiepTrimestrale", QStringLiteral("Trimestrale"), {}, art::cmdElenco},
+             &openSummary<TfrmRiepTrimestrale>},
+            {{"cmdRiepAnnuale", QStringLiteral("Annuale"), {}, art::cmdElenco}, opens<TfrmRiepAnnuale>()},
+            {{"cmdImporta", QStringLiteral("Importa"), QStringLiteral("Importa dati da preventivo."), art::cmdImporta},
+             registeredOpener(QString::fromLatin1(kInvoiceImport))},
+        };
+        k.lowerBlock = DocumentEditorWindow::vehicleBlock();
 
         k.editorWindow = &invoiceEditorWindow;
         k.searchCaption = QStringLiteral(" Trova fatture in archivio");
@@ -98,10 +95,6 @@ const DocumentKind &invoiceKind()
         k.find = opensTagged<TfrmTrovaFatture>(k.tag);
         k.pending = opens<TfrmSospese>();
         k.exportArchive = opens<TfrmExpFatture>();
-        k.yearly = opens<TfrmRiepAnnuale>();
-        k.import = &openQuoteImport;
-        k.monthly = &openSummary<TfrmRiepMensile>;
-        k.quarterly = &openSummary<TfrmRiepTrimestrale>;
         k.output = familyOutput();
         k.output.reportName = QStringLiteral("Fattura");
         k.output.numberTitle = QStringLiteral("Fattura n. ");

@@ -1,8 +1,8 @@
-#include "documents/invoices/DocumentMenu.h"
+#include "documents/family/DocumentMenu.h"
 
 #include "common/services/ShellHooks.h"
 #include "common/text/Text.h"
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
 
 #include <QLabel>
 #include <QVBoxLayout>

@@ -4,7 +4,7 @@
 // owns it shows when the button is pressed, saved or not.
 
 #include "common/widgets/Window.h"
-#include "documents/invoices/DocumentReport.h"
+#include "documents/family/DocumentReport.h"
 
 #include <QList>
 

@@ -4,7 +4,7 @@
 // by the print, preview and PDF windows of every kind.
 
 #include "common/output/Report.h"
-#include "documents/invoices/DocumentKind.h"
+#include "documents/family/DocumentKind.h"
 
 #include <QImage>
 #include <vector>

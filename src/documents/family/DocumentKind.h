@@ -4,6 +4,8 @@
 // one of these and hold no text of a kind of their own.
 
 #include "common/storage/RecordLayout.h"
+#include "common/widgets/CommandBar.h"
+#include "common/windows/CopyMap.h"
 #include "common/widgets/Window.h"
 
 #include <QRectF>
@@ -15,11 +17,6 @@
 class QWidget;
 
 namespace nx {
-
-// What the editor holds below the customer: the rented vehicle (six labels,
-// the vehicle picker and the vehicle-data dialog) or the delivery note's
-// transport (seven labels and their own dialog).
-enum class LowerBlock { Vehicle, Transport };
 
 struct KindHint
 {
@@ -45,6 +42,24 @@ KindCommand opensTagged(const QString &tag)
 {
     return [tag](QWidget *editor) { showFresh<W>(editor, [&tag](W &w) { w.lblMemory->setText(tag); }); };
 }
+
+// A command that a kind adds to its editor. On the command bar it shows
+// def.art; an empty def.hint takes the kind's hint of that name.
+struct KindButton
+{
+    CommandDef def;
+    KindCommand click;
+};
+
+// What the editor holds below the customer, beside the reference: the
+// commands of the block and whether it is the rented vehicle (the six
+// vehicle labels that the vehicle picker and the vehicle-data dialog write
+// into). A kind with a block of its own brings its commands and its dialog.
+struct LowerBlock
+{
+    bool vehicle = false;
+    std::vector<KindButton> commands;
+};
 
 // The texts of one output window (print, preview or PDF).
 struct OutputTexts
@@ -113,9 +128,9 @@ struct DocumentKind
     std::vector<KindHint> captions;
 
     bool printCalculates = false;
-    // Import and the monthly, quarterly and yearly summaries.
-    bool invoiceCommands = false;
-    LowerBlock lowerBlock = LowerBlock::Vehicle;
+    // On the command bar after cmdEsporta (the invoice's summaries and import).
+    std::vector<KindButton> barCommands;
+    LowerBlock lowerBlock;
 
     // The search, pending list and export of the kind.
     std::function<QWidget *()> editorWindow; // whose lblFile names the archive and that a pick writes into
@@ -136,16 +151,24 @@ struct DocumentKind
     bool exportTyping = false;
 
     // The windows the commands open.
-    KindCommand find, pending, exportArchive, print, preview, pdf, import, monthly, quarterly, yearly;
-    KindCommand lowerDialog; // the transport dialog; the vehicle-data dialog is the family's
+    KindCommand find, pending, exportArchive, print, preview, pdf;
 
     DocumentOutput output;
 };
 
-// The invoices.
-const DocumentKind &invoiceKind();
-// The credit notes.
-const DocumentKind &creditNoteKind();
+// A command of one kind that opens a window of another area, which
+// registers it at start-up (the quote import over the invoice editor): the
+// kind names the command and knows nothing of the window.
+struct KindOpener
+{
+    QString name;
+    KindCommand open;
+};
+using KindOpeners = Registrations<&KindOpener::name>;
+
+// The command that runs the opener registered under that name; nothing
+// while none is.
+KindCommand registeredOpener(const QString &name);
 
 // The hint or caption of a component, empty when the kind has none.
 QString kindText(const std::vector<KindHint> &texts, const char *component);

@@ -1,10 +1,10 @@
-#include "documents/invoices/DocumentFields.h"
+#include "documents/family/DocumentFields.h"
 
 #include "common/widgets/FieldKit.h"
 #include "common/text/Numbers.h"
 #include "common/storage/RecordLayout.h"
 #include "common/text/Text.h"
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 
 #include <QCheckBox>
 #include <QLabel>

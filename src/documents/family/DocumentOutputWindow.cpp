@@ -1,4 +1,4 @@
-#include "documents/invoices/DocumentOutputWindow.h"
+#include "documents/family/DocumentOutputWindow.h"
 
 #include "common/output/CardReport.h"
 #include "common/services/Services.h"

@@ -1,4 +1,4 @@
-#include "documents/invoices/IssuerSettings.h"
+#include "documents/family/IssuerSettings.h"
 
 #include "common/windows/CopyMap.h"
 #include "common/widgets/FieldKit.h"

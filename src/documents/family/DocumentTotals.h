@@ -2,7 +2,7 @@
 // Calculate: the line amounts and the five totals of a document, from the
 // texts of its rows and VAT rate, written back as texts.
 
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 
 #include <QString>
 #include <optional>

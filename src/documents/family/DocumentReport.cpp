@@ -1,4 +1,4 @@
-#include "documents/invoices/DocumentReport.h"
+#include "documents/family/DocumentReport.h"
 
 #include "common/windows/CopyMap.h"
 #include "common/windows/EditorFields.h"

@@ -1,4 +1,4 @@
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
 
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/CommandBar.h"
@@ -13,10 +13,10 @@
 #include "common/services/ShellHooks.h"
 #include "common/text/Text.h"
 #include "customers/TrovaClienti.h"
-#include "documents/invoices/DatiVeicolo.h"
-#include "documents/invoices/DocumentFields.h"
-#include "documents/invoices/DocumentHelp.h"
-#include "documents/invoices/IssuerSettings.h"
+#include "documents/family/DatiVeicolo.h"
+#include "documents/family/DocumentFields.h"
+#include "documents/family/DocumentHelp.h"
+#include "documents/family/IssuerSettings.h"
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "dialogs/Logo.h"
@@ -146,14 +146,9 @@ void DocumentEditorWindow::build()
         common("cmdUltimo", bind(&W::cmdUltimoClick)),
         common("cmdEsporta", open(&DocumentKind::exportArchive)),
     };
-    if (m_kind.invoiceCommands) {
-        commands.push_back(cmd("cmdRiepMensile", QStringLiteral("Mensile"), art::cmdElenco, open(&DocumentKind::monthly)));
-        commands.push_back(
-            cmd("cmdRiepTrimestrale", QStringLiteral("Trimestrale"), art::cmdElenco, open(&DocumentKind::quarterly)));
-        commands.push_back(cmd("cmdRiepAnnuale", QStringLiteral("Annuale"), art::cmdElenco, open(&DocumentKind::yearly)));
-        BarCommand import = cmd("cmdImporta", QStringLiteral("Importa"), art::cmdImporta, open(&DocumentKind::import));
-        import.def.hint = QStringLiteral("Importa dati da preventivo.");
-        commands.push_back(import);
+    for (const KindButton &b : m_kind.barCommands) {
+        const QString hint = b.def.hint.isEmpty() ? kindText(m_kind.hints, b.def.name) : b.def.hint;
+        commands.push_back({{b.def.name, b.def.caption, hint, b.def.art}, [this, click = b.click] { run(click); }});
     }
     commands.push_back(cmd("cmdNumerazione", QStringLiteral("Numerazione"), art::cmdNumerazione,
                            bind(&W::cmdNumerazioneClick)));
@@ -252,33 +247,21 @@ QWidget *DocumentEditorWindow::issuerPanel()
     return panel;
 }
 
-namespace {
-
-// The commands of the lower block beside the customer: the vehicle's, or
-// the transport's.
-struct LowerCommand
-{
-    const char *name;
-    const char *caption;
-    const char *hint;
-    void (DocumentEditorWindow::*click)();
-};
-
-const std::vector<LowerCommand> &lowerCommands(LowerBlock block)
+const LowerBlock &DocumentEditorWindow::vehicleBlock()
 {
     using W = DocumentEditorWindow;
-    static const std::vector<LowerCommand> vehicle = {
-        {"cmdDatiComputer", "Dati veicolo", "Importa i dati del veicolo noleggiato.", &W::cmdDatiComputerClick},
-        {"cmdAntVeicolo", "Veicolo noleggiato", "Visualizza i dati del veicolo noleggiato.", &W::cmdAntVeicoloClick},
+    const auto on = [](void (W::*click)()) {
+        return [click](QWidget *editor) { (static_cast<W *>(editor)->*click)(); };
     };
-    static const std::vector<LowerCommand> transport = {
-        {"cmdDatiTrasporto", "Dati trasporto", "Apri la finestra per l'inserimento dei dati del trasporto.",
-         &W::cmdDatiTrasportoClick},
-    };
-    return block == LowerBlock::Vehicle ? vehicle : transport;
+    static const LowerBlock block{
+        true,
+        {{{"cmdDatiComputer", QStringLiteral("Dati veicolo"), QStringLiteral("Importa i dati del veicolo noleggiato."), nullptr},
+          on(&W::cmdDatiComputerClick)},
+         {{"cmdAntVeicolo", QStringLiteral("Veicolo noleggiato"),
+           QStringLiteral("Visualizza i dati del veicolo noleggiato."), nullptr},
+          on(&W::cmdAntVeicoloClick)}}};
+    return block;
 }
-
-} // namespace
 
 QWidget *DocumentEditorWindow::customerPanel()
 {
@@ -319,10 +302,10 @@ QWidget *DocumentEditorWindow::customerPanel()
     onClick(cf, this, &W::btnCodFiscClienteClick);
     // Beside the reference, on its line.
     auto *buttons = new QHBoxLayout;
-    for (const LowerCommand &c : lowerCommands(m_kind.lowerBlock)) {
-        auto *b = makeButton(panel, c.name, QString::fromUtf8(c.caption));
-        panInfo->attach(b, QString::fromUtf8(c.hint));
-        onClick(b, this, c.click);
+    for (const KindButton &c : m_kind.lowerBlock.commands) {
+        auto *b = makeButton(panel, c.def.name, c.def.caption);
+        panInfo->attach(b, c.def.hint);
+        connect(b, &QPushButton::clicked, this, [this, click = c.click] { run(click); });
         buttons->addWidget(b);
     }
     grid->addLayout(buttons, 9, 3, 1, 3);
@@ -693,7 +676,6 @@ void DocumentEditorWindow::impClienteClick() { nx::pick<TfrmTrovaClienti>(this, 
 void DocumentEditorWindow::cmdDatiComputerClick() { nx::pick<TfrmTrovaFlotta>(this, m_kind.tag); }
 
 void DocumentEditorWindow::cmdAntVeicoloClick() { TfrmDatiVeicolo::open(this, m_kind.tag); }
-void DocumentEditorWindow::cmdDatiTrasportoClick() { run(m_kind.lowerDialog); }
 
 void DocumentEditorWindow::impMagClick(int row) { nx::pick<TfrmTrovaTariffa>(this, m_kind.rowPrefix + u'_' + nn(row)); }
 
@@ -742,7 +724,8 @@ void registerDocumentTargets(const DocumentKind &kind)
                                       CopyValue::field("txtIvaCliente", FieldKind::Edit, "vatNumber"),
                                       CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}});
     // The delivery note's transport block takes nothing from the fleet.
-    if (kind.lowerBlock == LowerBlock::Vehicle)
+    if (kind.lowerBlock.vehicle) {
+        VehicleDialogTargets::add({kind.tag, kind.editorWindow});
         TfrmTrovaFlotta::callers().add(
             {kind.tag,
              kind.editorWindow,
@@ -753,6 +736,7 @@ void registerDocumentTargets(const DocumentKind &kind)
               CopyValue::field("memAlimentazione", FieldKind::Label, "fuel"),
               CopyValue::field("memImmatricolazione", FieldKind::Label, "registrationDate"),
               CopyValue::field("memTarga", FieldKind::Label, "plate")}});
+    }
     RateRowTargets::add({kind.rowPrefix, kind.editorWindow});
     NumberingSections::add({kind.tag, kind.numberingSection});
 }

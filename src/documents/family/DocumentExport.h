@@ -3,7 +3,7 @@
 // grid of 25 columns and in the kind's spreadsheet file.
 
 #include "common/windows/ExportWindow.h"
-#include "documents/invoices/DocumentKind.h"
+#include "documents/family/DocumentKind.h"
 
 namespace nx {
 

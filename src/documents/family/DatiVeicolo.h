@@ -1,12 +1,16 @@
 #pragma once
 
-#include "documents/invoices/LabelDialog.h"
+#include "common/windows/CopyMap.h"
+#include "documents/family/LabelDialog.h"
 
 class QLineEdit;
 
 namespace nx {
 
+// The document editors with a vehicle block, registered at start-up by
+// their kind (registerDocumentTargets).
 using VehicleDialogTarget = LabelDialogTarget;
+using VehicleDialogTargets = Registrations<&VehicleDialogTarget::tag>;
 
 // The tags in the order they are tried.
 const std::vector<VehicleDialogTarget> &vehicleDialogTargets();
@@ -38,3 +42,6 @@ public:
     QLineEdit *txtAlimentazione;
     QLineEdit *txtTarga;
 };
+
+// The long-lived dialog of the start-up table.
+extern TfrmDatiVeicolo *frmDatiVeicolo;

@@ -1,7 +1,7 @@
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentSearch.h"
 
 #include "common/text/Text.h"
-#include "documents/invoices/DocumentEditorWindow.h"
+#include "documents/family/DocumentEditorWindow.h"
 
 #include <QLabel>
 

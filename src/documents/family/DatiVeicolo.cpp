@@ -1,8 +1,4 @@
-#include "documents/invoices/DatiVeicolo.h"
-
-#include "documents/creditnotes/CreditNoteWindows.h"
-#include "documents/invoices/InvoiceWindows.h"
-#include "documents/quotes/QuoteWindows.h"
+#include "documents/family/DatiVeicolo.h"
 
 #include <QLineEdit>
 
@@ -26,13 +22,7 @@ const int kVehicleShown[6] = {0, 1, 4, 3, 2, 5};
 
 const std::vector<VehicleDialogTarget> &vehicleDialogTargets()
 {
-    // The document editors with a vehicle block, in the order their tags are tried.
-    static const std::vector<VehicleDialogTarget> table = {
-        {QStringLiteral("preventivi"), &quoteEditorWindow},
-        {QStringLiteral("ndc"), &creditNoteEditorWindow},
-        {QStringLiteral("fatture"), &invoiceEditorWindow},
-    };
-    return table;
+    return VehicleDialogTargets::all();
 }
 
 } // namespace nx

@@ -1,4 +1,4 @@
-#include "documents/invoices/DocumentTotals.h"
+#include "documents/family/DocumentTotals.h"
 
 #include <QTest>
 

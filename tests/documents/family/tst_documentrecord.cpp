@@ -1,6 +1,6 @@
 #include "common/storage/RecordArchive.h"
 #include "common/text/Text.h"
-#include "documents/invoices/DocumentRecord.h"
+#include "documents/family/DocumentRecord.h"
 #include "support/TestServices.h"
 
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "documents/invoices/DocumentHelp.h"
+#include "documents/family/DocumentHelp.h"
 
 namespace nx::help {
 

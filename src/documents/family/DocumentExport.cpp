@@ -1,7 +1,7 @@
-#include "documents/invoices/DocumentExport.h"
+#include "documents/family/DocumentExport.h"
 
-#include "documents/invoices/DocumentHelp.h"
-#include "documents/invoices/DocumentSearch.h"
+#include "documents/family/DocumentHelp.h"
+#include "documents/family/DocumentSearch.h"
 
 namespace nx {
 

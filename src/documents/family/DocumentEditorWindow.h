@@ -5,8 +5,8 @@
 // settings, the totals, the row pages and the field rules.
 
 #include "common/windows/EditorWindow.h"
-#include "documents/invoices/DocumentKind.h"
-#include "documents/invoices/DocumentTotals.h"
+#include "documents/family/DocumentKind.h"
+#include "documents/family/DocumentTotals.h"
 
 #include <optional>
 
@@ -23,6 +23,9 @@ public:
     DocumentEditorWindow(const DocumentKind &kind, QWidget *owner = nullptr);
 
     const DocumentKind &kind() const { return m_kind; }
+
+    // The rented vehicle below the customer: its picker and its dialog.
+    static const LowerBlock &vehicleBlock();
 
     // A menu points the editor at a year's archive: lblFile, lblAnno and the
     // caption with the year.
@@ -49,7 +52,6 @@ public:
     void impClienteClick();
     void cmdDatiComputerClick();
     void cmdAntVeicoloClick();
-    void cmdDatiTrasportoClick();
     void impMagClick(int row);
     void cmdNumerazioneClick();
     void btnLogoClick();
@@ -91,10 +93,10 @@ private:
     std::vector<QWidget *> m_pages;
 };
 
-// Registers the editor of a kind with the pickers that write into it (the
-// customer block, the six vehicle labels of a kind with a vehicle, the line
-// rows) and its numbering section with the numbering dialog. Start-up calls
-// it for each kind.
+// Registers the editor of a kind with the pickers and dialogs that write
+// into it (the customer block, the six vehicle labels of a kind with a
+// vehicle, the line rows) and its numbering section with the numbering
+// dialog. Start-up calls it for each kind.
 void registerDocumentTargets(const DocumentKind &kind);
 
 } // namespace nx

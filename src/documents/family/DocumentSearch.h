@@ -4,7 +4,7 @@
 // one into the kind's editor.
 
 #include "common/windows/SearchWindow.h"
-#include "documents/invoices/DocumentKind.h"
+#include "documents/family/DocumentKind.h"
 
 namespace nx {
 

@@ -1,4 +1,4 @@
-#include "documents/invoices/LabelDialog.h"
+#include "documents/family/LabelDialog.h"
 
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/CommandBar.h"
