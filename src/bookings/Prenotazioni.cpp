@@ -334,20 +334,20 @@ void TfrmPrenotazioni::registerTargets()
     using nx::CopyValue;
     using nx::FieldKind;
     const QString tag = QStringLiteral("prenotazioni");
-    TfrmTrovaClienti::callers().add({tag,
-                                     &bookingEditorWindow,
-                                     {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
-                                      CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
-                                      CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
-                                      CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
-                                      CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}});
-    // Plain edits on the booking card, where the fleet card has combos.
-    TfrmTrovaFlotta::callers().add({tag,
+    TfrmTrovaClienti::Callers::add({tag,
                                     &bookingEditorWindow,
-                                    {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
-                                     CopyValue::field("txtMarca", FieldKind::Edit, "make"),
-                                     CopyValue::field("txtModello", FieldKind::Edit, "model"),
-                                     CopyValue::field("txtColore", FieldKind::Edit, "colour"),
-                                     CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
-                                     CopyValue::field("txtTarga", FieldKind::Edit, "plate")}});
+                                    {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+                                     CopyValue::field("txtCodFisc", FieldKind::Edit, "taxCode"),
+                                     CopyValue::field("txtRecapito", FieldKind::Edit, "preferredContact"),
+                                     CopyValue::field("txtTelCel", FieldKind::Edit, "mobilePhone"),
+                                     CopyValue::field("txtConducente", FieldKind::Edit, "additionalDriver")}});
+    // Plain edits on the booking card, where the fleet card has combos.
+    TfrmTrovaFlotta::Callers::add({tag,
+                                   &bookingEditorWindow,
+                                   {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
+                                    CopyValue::field("txtMarca", FieldKind::Edit, "make"),
+                                    CopyValue::field("txtModello", FieldKind::Edit, "model"),
+                                    CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+                                    CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
+                                    CopyValue::field("txtTarga", FieldKind::Edit, "plate")}});
 }

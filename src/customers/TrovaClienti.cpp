@@ -36,15 +36,9 @@ nx::CopyMap TfrmTrovaClienti::editorMap()
                              nx::kCustomerLayout.view());
 }
 
-nx::CallerMaps &TfrmTrovaClienti::callers()
-{
-    static nx::CallerMaps maps;
-    return maps;
-}
-
 std::vector<nx::CopyMap> TfrmTrovaClienti::copyMaps()
 {
-    return callers().after({editorMap()});
+    return Callers::after({editorMap()});
 }
 
 TfrmTrovaClienti::TfrmTrovaClienti(QWidget *owner)

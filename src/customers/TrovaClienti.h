@@ -14,7 +14,8 @@ public:
     // What each tag writes: the customer editor's own map, then the maps the
     // other areas' editors registered, in the order they were registered.
     static std::vector<nx::CopyMap> copyMaps();
-    static nx::CallerMaps &callers();
+    // The maps the other areas' editors registered at start-up.
+    using Callers = nx::Registrations<&nx::CopyMap::tag, TfrmTrovaClienti>;
     // The customer editor's map (tag "clienti"), shared with the call-back list.
     static nx::CopyMap editorMap();
     // The line of a customer, whose last part the call-back list replaces.

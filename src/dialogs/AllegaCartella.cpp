@@ -1,6 +1,5 @@
 #include "dialogs/AllegaCartella.h"
 
-#include "common/windows/CopyMap.h"
 #include "common/widgets/FieldKit.h"
 #include "common/services/Services.h"
 #include "common/text/Text.h"
@@ -181,13 +180,8 @@ bool TfrmAllegaCartella::applyTo(QWidget *editor) const
 void TfrmAllegaCartella::btnApplicaClick()
 {
     const QString tag = nx::trim(lblMemory->text());
-    QWidget *editor = nullptr;
-    for (const nx::AttachmentTarget &t : targets) {
-        if (tag == QLatin1String(t.tag)) {
-            editor = t.window ? t.window() : nullptr;
-            break;
-        }
-    }
+    const nx::AttachmentTarget *target = nx::findEntry<&nx::AttachmentTarget::tag>(targets, tag);
+    QWidget *editor = target && target->window ? target->window() : nullptr;
     if (!editor)
         return;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/windows/CopyMap.h"
+#include "common/services/Registrations.h"
 #include "common/widgets/Window.h"
 
 #include <vector>
@@ -21,7 +21,7 @@ struct AttachmentTarget
 };
 
 // The editors registered at start-up, in the order their tags are tried;
-// registering a tag again replaces its editor.
+// a tag registered twice is refused.
 using AttachmentTargets = Registrations<&AttachmentTarget::tag>;
 
 // The attachment command of an editor: opens the dialog on the editor's six

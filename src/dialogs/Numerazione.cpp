@@ -1,6 +1,5 @@
 #include "dialogs/Numerazione.h"
 
-#include "common/windows/CopyMap.h"
 #include "common/widgets/FieldKit.h"
 #include "common/storage/IniFile.h"
 #include "common/text/Numbers.h"
@@ -21,10 +20,8 @@ namespace nx {
 
 QString numberingSection(const QString &tag)
 {
-    for (const NumberingSection &s : NumberingSections::all())
-        if (tag == s.tag)
-            return s.section;
-    return {};
+    const NumberingSection *s = NumberingSections::find(tag);
+    return s ? s->section : QString();
 }
 
 } // namespace nx

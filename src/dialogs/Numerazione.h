@@ -1,6 +1,6 @@
 #pragma once
 
-#include "common/windows/CopyMap.h"
+#include "common/services/Registrations.h"
 #include "common/widgets/Window.h"
 
 #include <vector>
@@ -42,7 +42,7 @@ struct NumberingSection
 };
 
 // The sections the numbered editors registered at start-up, in the order
-// their tags are tried; registering a tag again replaces its section.
+// their tags are tried; a tag registered twice is refused.
 using NumberingSections = Registrations<&NumberingSection::tag>;
 
 // The settings section of a tag (compared exactly), or an empty text.

@@ -32,15 +32,9 @@ nx::CopyMap TfrmTrovaFlotta::editorMap()
                              nx::kVehicleLayout.view());
 }
 
-nx::CallerMaps &TfrmTrovaFlotta::callers()
-{
-    static nx::CallerMaps maps;
-    return maps;
-}
-
 std::vector<nx::CopyMap> TfrmTrovaFlotta::copyMaps()
 {
-    return callers().after({editorMap()});
+    return Callers::after({editorMap()});
 }
 
 TfrmTrovaFlotta::TfrmTrovaFlotta(QWidget *owner)

@@ -14,7 +14,8 @@ public:
     // What each tag writes: the fleet editor's own map, then the maps the
     // other areas' editors registered, in the order they were registered.
     static std::vector<nx::CopyMap> copyMaps();
-    static nx::CallerMaps &callers();
+    // The maps the other areas' editors registered at start-up.
+    using Callers = nx::Registrations<&nx::CopyMap::tag, TfrmTrovaFlotta>;
     // The fleet editor's map (tag "flotta"), shared with the available list.
     static nx::CopyMap editorMap();
 

@@ -377,15 +377,15 @@ void TfrmScadenzario::registerTargets()
 {
     using nx::CopyValue;
     using nx::FieldKind;
-    TfrmTrovaFlotta::callers().add({QStringLiteral("scadenzario"),
-                                    &maintenanceEditorWindow,
-                                    {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
-                                     CopyValue::field("txtMarca", FieldKind::Edit, "make"),
-                                     CopyValue::field("txtModello", FieldKind::Edit, "model"),
-                                     CopyValue::field("txtColore", FieldKind::Edit, "colour"),
-                                     CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
-                                     CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
-                                     CopyValue::field("txtConducente", FieldKind::Edit, "ownerName"),
-                                     CopyValue::field("txtCodFisc", FieldKind::Edit, "ownerTaxCode"),
-                                     CopyValue::field("txtRecapito", FieldKind::Edit, "ownerContact")}});
+    TfrmTrovaFlotta::Callers::add({QStringLiteral("scadenzario"),
+                                   &maintenanceEditorWindow,
+                                   {CopyValue::field("txtVeicolo", FieldKind::Edit, "vehicleType"),
+                                    CopyValue::field("txtMarca", FieldKind::Edit, "make"),
+                                    CopyValue::field("txtModello", FieldKind::Edit, "model"),
+                                    CopyValue::field("txtColore", FieldKind::Edit, "colour"),
+                                    CopyValue::field("txtAlimentazione", FieldKind::Edit, "fuel"),
+                                    CopyValue::field("txtTarga", FieldKind::Edit, "plate"),
+                                    CopyValue::field("txtConducente", FieldKind::Edit, "ownerName"),
+                                    CopyValue::field("txtCodFisc", FieldKind::Edit, "ownerTaxCode"),
+                                    CopyValue::field("txtRecapito", FieldKind::Edit, "ownerContact")}});
 }

@@ -47,13 +47,7 @@ std::vector<nx::CopyMap> TfrmTrovaTariffa::copyMaps(const std::vector<nx::RateRo
     for (const nx::RateRowTarget &target : rows)
         for (int row = 1; row <= kRows; ++row)
             maps.push_back(rowMap(target, row));
-    return callers().after(std::move(maps));
-}
-
-nx::CallerMaps &TfrmTrovaTariffa::callers()
-{
-    static nx::CallerMaps maps;
-    return maps;
+    return Callers::after(std::move(maps));
 }
 
 TfrmTrovaTariffa::TfrmTrovaTariffa(QWidget *owner, const std::vector<nx::RateRowTarget> &rows)

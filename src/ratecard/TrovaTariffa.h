@@ -20,7 +20,7 @@ struct RateRowTarget
 };
 
 // The row targets the document editors registered, in the order their tags
-// are tried; registering a prefix again replaces its target.
+// are tried; a prefix registered twice is refused.
 using RateRowTargets = Registrations<&RateRowTarget::prefix>;
 
 } // namespace nx
@@ -39,7 +39,8 @@ public:
     // What each tag writes, in the order the tags are tried: the rate card
     // editor's own map, the rows, then the other maps callers registered.
     static std::vector<nx::CopyMap> copyMaps(const std::vector<nx::RateRowTarget> &rows);
-    static nx::CallerMaps &callers();
+    // The maps the other areas' editors registered at start-up.
+    using Callers = nx::Registrations<&nx::CopyMap::tag, TfrmTrovaTariffa>;
 
     QLineEdit *txtTariffa;
     QLineEdit *txtDescrizione;

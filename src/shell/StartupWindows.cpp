@@ -197,16 +197,21 @@ const std::vector<WindowEntry> &startupWindows()
 
 void registerTargets()
 {
-    TfrmFlotta::registerTargets();
-    TfrmClienti::registerTargets();
-    TfrmTariffario::registerTargets();
-    TfrmMulte::registerTargets();
-    TfrmScadenzario::registerTargets();
-    TfrmPrenotazioni::registerTargets();
-    for (const DocumentKind *kind : {&quoteKind(), &creditNoteKind(), &deliveryNoteKind(), &invoiceKind()})
-        registerDocumentTargets(*kind);
-    TfrmImportaPreventivi::registerTargets();
-    TfrmContrattiNSC::registerTargets();
+    // Once: a tag registered a second time is refused.
+    static const bool registered = [] {
+        TfrmFlotta::registerTargets();
+        TfrmClienti::registerTargets();
+        TfrmTariffario::registerTargets();
+        TfrmMulte::registerTargets();
+        TfrmScadenzario::registerTargets();
+        TfrmPrenotazioni::registerTargets();
+        for (const DocumentKind *kind : {&quoteKind(), &creditNoteKind(), &deliveryNoteKind(), &invoiceKind()})
+            registerDocumentTargets(*kind);
+        TfrmImportaPreventivi::registerTargets();
+        TfrmContrattiNSC::registerTargets();
+        return true;
+    }();
+    Q_UNUSED(registered);
 }
 
 void createLoginWindow()

@@ -92,20 +92,37 @@ private Q_SLOTS:
                     rows << rowName(QLatin1String(e.className), list->setup().maps[i], i);
 
         QStringList expected;
-        const auto callersOf = [&](const char *picker, const nx::CallerMaps &callers) {
-            QVERIFY2(!callers.all().empty(), picker);
-            for (const nx::CopyMap &m : callers.all())
+        const auto callersOf = [&](const char *picker, const std::vector<nx::CopyMap> &callers) {
+            QVERIFY2(!callers.empty(), picker);
+            for (const nx::CopyMap &m : callers)
                 expected << QLatin1String(picker) + u' ' + m.tag;
         };
-        callersOf("TfrmTrovaClienti", TfrmTrovaClienti::callers());
-        callersOf("TfrmTrovaFlotta", TfrmTrovaFlotta::callers());
-        callersOf("TfrmTrovaTariffa", TfrmTrovaTariffa::callers());
+        callersOf("TfrmTrovaClienti", TfrmTrovaClienti::Callers::all());
+        callersOf("TfrmTrovaFlotta", TfrmTrovaFlotta::Callers::all());
+        callersOf("TfrmTrovaTariffa", TfrmTrovaTariffa::Callers::all());
         QVERIFY(!nx::RateRowTargets::all().empty());
         for (const nx::RateRowTarget &r : nx::RateRowTargets::all())
             for (int row = 1; row <= TfrmTrovaTariffa::kRows; ++row)
                 expected << QStringLiteral("TfrmTrovaTariffa %1_%2").arg(r.prefix).arg(row, 2, 10, QLatin1Char('0'));
         for (const QString &e : expected)
             QVERIFY2(rows.contains(e), qPrintable(e));
+    }
+
+    // A caller that took a tag a picker already has would never be reached:
+    // the first map of a tag wins.
+    void everyTagOnce()
+    {
+        for (const nx::WindowEntry &e : nx::startupWindows()) {
+            const auto *list = qobject_cast<nx::ListWindow *>(e.reference());
+            if (!list)
+                continue;
+            QSet<QString> seen;
+            for (const nx::CopyMap &m : list->setup().maps) {
+                const QString row = QLatin1String(e.className) + u' ' + m.tag;
+                QVERIFY2(m.tag.isEmpty() || !seen.contains(m.tag), qPrintable(row));
+                seen << m.tag;
+            }
+        }
     }
 };
 

@@ -10,20 +10,17 @@ ShellHooks &shellHooks()
 
 void showMainMenu()
 {
-    if (shellHooks().showMainMenu)
-        shellHooks().showMainMenu();
+    shellHooks().showMainMenu();
 }
 
 void showHelp(QWidget *owner, const QString &title, const QStringList &paragraphs)
 {
-    if (shellHooks().showHelp)
-        shellHooks().showHelp(owner, title, paragraphs);
+    shellHooks().showHelp(owner, title, paragraphs);
 }
 
 void checkCode(QWidget *owner, CodeCheck check, const QString &value)
 {
-    if (shellHooks().checkCode)
-        shellHooks().checkCode(owner, check, value);
+    shellHooks().checkCode(owner, check, value);
 }
 
 } // namespace nx

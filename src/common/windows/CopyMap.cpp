@@ -68,19 +68,9 @@ CopyMap editorCopyMap(const QString &tag, std::function<QWidget *()> window, con
     return map;
 }
 
-std::vector<CopyMap> CallerMaps::after(std::vector<CopyMap> own) const
-{
-    own.insert(own.end(), all().begin(), all().end());
-    return own;
-}
-
 const CopyMap *mapForTag(const std::vector<CopyMap> &maps, const QString &callerTag)
 {
-    const QString tag = trim(callerTag);
-    for (const CopyMap &m : maps)
-        if (m.tag == tag)
-            return &m;
-    return nullptr;
+    return findEntry<&CopyMap::tag>(maps, trim(callerTag));
 }
 
 void bindCopyMaps(std::vector<CopyMap> &maps, const LayoutView &layout)

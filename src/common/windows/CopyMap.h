@@ -5,6 +5,7 @@
 // long-lived window. The names written into are part of every receiving
 // window's interface.
 
+#include "common/services/Registrations.h"
 #include "common/storage/ListLine.h"
 
 #include <QString>
@@ -42,69 +43,6 @@ struct CopyMap
     // creates its windows, and then nothing is copied.
     std::function<QWidget *()> window;
     std::vector<CopyValue> values;
-};
-
-// Entries kept by a key member: an entry joins the list, or replaces the
-// entry with the same key, so that adding one twice changes nothing. The
-// entries are tried in the order they were added.
-template <auto Key>
-class KeyedList
-{
-    template <typename M>
-    struct Owner;
-    template <typename C, typename F>
-    struct Owner<F C::*>
-    {
-        using type = C;
-    };
-
-public:
-    using Entry = typename Owner<decltype(Key)>::type;
-    void add(Entry entry)
-    {
-        for (Entry &e : m_entries)
-            if (same(e.*Key, entry.*Key)) {
-                e = std::move(entry);
-                return;
-            }
-        m_entries.push_back(std::move(entry));
-    }
-    const std::vector<Entry> &all() const { return m_entries; }
-
-private:
-    static bool same(const char *a, const char *b) { return qstrcmp(a, b) == 0; }
-    template <typename V>
-    static bool same(const V &a, const V &b)
-    {
-        return a == b;
-    }
-    std::vector<Entry> m_entries;
-};
-
-// The start-up registrations of one kind, one list for the whole program.
-template <auto Key>
-class Registrations
-{
-public:
-    using Entry = typename KeyedList<Key>::Entry;
-    static const std::vector<Entry> &all() { return list().all(); }
-    static void add(Entry entry) { list().add(std::move(entry)); }
-
-private:
-    static KeyedList<Key> &list()
-    {
-        static KeyedList<Key> entries;
-        return entries;
-    }
-};
-
-// The callers of one picker. Each caller's area registers its maps at
-// start-up, so the picker knows none of them.
-class CallerMaps : public KeyedList<&CopyMap::tag>
-{
-public:
-    // The picker's own maps followed by the callers'.
-    std::vector<CopyMap> after(std::vector<CopyMap> own) const;
 };
 
 // The map of an editor fed by its own search or list window: every field of

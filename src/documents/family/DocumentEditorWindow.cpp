@@ -713,20 +713,20 @@ void DocumentEditorWindow::cmdGuidaClick()
 
 void registerDocumentTargets(const DocumentKind &kind)
 {
-    TfrmTrovaClienti::callers().add({kind.tag,
-                                     kind.editorWindow,
-                                     {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
-                                      CopyValue::field("txtViaCliente", FieldKind::Edit, "residenceAddress"),
-                                      CopyValue::field("txtCapCliente", FieldKind::Edit, "residencePostcode"),
-                                      CopyValue::field("txtCittaCliente", FieldKind::Edit, "residenceTown"),
-                                      CopyValue::field("txtProvCliente", FieldKind::Combo, "residenceProvince"),
-                                      CopyValue::field("txtCodFiscCliente", FieldKind::Edit, "taxCode"),
-                                      CopyValue::field("txtIvaCliente", FieldKind::Edit, "vatNumber"),
-                                      CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}});
+    TfrmTrovaClienti::Callers::add({kind.tag,
+                                    kind.editorWindow,
+                                    {CopyValue::field("txtCliente", FieldKind::Edit, "customerName"),
+                                     CopyValue::field("txtViaCliente", FieldKind::Edit, "residenceAddress"),
+                                     CopyValue::field("txtCapCliente", FieldKind::Edit, "residencePostcode"),
+                                     CopyValue::field("txtCittaCliente", FieldKind::Edit, "residenceTown"),
+                                     CopyValue::field("txtProvCliente", FieldKind::Combo, "residenceProvince"),
+                                     CopyValue::field("txtCodFiscCliente", FieldKind::Edit, "taxCode"),
+                                     CopyValue::field("txtIvaCliente", FieldKind::Edit, "vatNumber"),
+                                     CopyValue::field("txtPagamento", FieldKind::Edit, "paymentMethod")}});
     // The delivery note's transport block takes nothing from the fleet.
     if (kind.lowerBlock.vehicle) {
         VehicleDialogTargets::add({kind.tag, kind.editorWindow});
-        TfrmTrovaFlotta::callers().add(
+        TfrmTrovaFlotta::Callers::add(
             {kind.tag,
              kind.editorWindow,
              {CopyValue::field("memVeicolo", FieldKind::Label, "vehicleType"),
