@@ -18,9 +18,6 @@ constexpr size_t kLargestBlock = size_t(16) << 20;
 constexpr size_t kHugePage = size_t(2) << 20;
 
 #ifdef Q_OS_LINUX
-// MADV_POPULATE_WRITE, from Linux 5.14: older C headers do not name it.
-constexpr int kMadvPopulateWrite = 23;
-
 // The mapped blocks given back, up to kKeptBytes, for the next lists.
 constexpr size_t kKeptBytes = size_t(64) << 20;
 
@@ -103,21 +100,15 @@ size_t bigRoom(size_t size)
     return size;
 }
 
-void *bigAllocate(size_t size, bool filled)
+void *bigAllocate(size_t size)
 {
 #ifdef Q_OS_LINUX
     if (size >= kBigBlock) {
         size = bigRoom(size);
         if (void *block = takeKept(size))
             return block;
-        void *block = mapHuge(size);
-        // Older kernels refuse it, and the pages come as they are touched.
-        if (filled)
-            madvise(block, size, kMadvPopulateWrite);
-        return block;
+        return mapHuge(size);
     }
-#else
-    Q_UNUSED(filled);
 #endif
     return ::operator new(size);
 }
@@ -168,7 +159,7 @@ char *TextArena::room(size_t size)
         size_t blockSize = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().size * 2, kLargestBlock);
         blockSize = bigRoom(std::max(blockSize, size));
         m_blocks.reserve(m_blocks.size() + 1);
-        m_blocks.push_back({static_cast<char *>(bigAllocate(blockSize, true)), blockSize});
+        m_blocks.push_back({static_cast<char *>(bigAllocate(blockSize)), blockSize});
         m_next = m_blocks.back().data;
         m_left = blockSize;
     }

@@ -18,10 +18,9 @@ inline constexpr size_t kBigBlock = size_t(256) << 10;
 
 // The bytes a block asked for as `size` really holds.
 size_t bigRoom(size_t size);
-// A block of `size` bytes, aligned for any type. `filled`: every byte is
-// about to be written, so the pages are put in place in one go. Throws
-// std::bad_alloc.
-void *bigAllocate(size_t size, bool filled = false);
+// A block of `size` bytes, aligned for any type; its pages come as they are
+// first touched, so room left unused costs nothing. Throws std::bad_alloc.
+void *bigAllocate(size_t size);
 // Gives back a block of bigAllocate, with the same size.
 void bigFree(void *block, size_t size) noexcept;
 

@@ -377,10 +377,23 @@ LineKeys::LineKeys(const Lines &lines, qsizetype from, qsizetype to)
     for (qsizetype i = 0; i < m_count; ++i)
         keyed[size_t(i)].at = quint32(i);
     sortByWords(keyed.get(), scratch.get(), m_count, 0, m_entries.get(), lines.m_rows.data());
-    auto sorted = bigArray<Entry>(size_t(m_count));
-    for (qsizetype i = 0; i < m_count; ++i)
-        sorted[size_t(i)] = m_entries[keyed[size_t(i)].at];
-    m_entries = std::move(sorted);
+    // The entries go to their places in their own table, one cycle of the
+    // order at a time: a second table would be memory touched afresh.
+    constexpr quint32 kPlaced = ~quint32(0);
+    for (qsizetype i = 0; i < m_count; ++i) {
+        if (keyed[size_t(i)].at == kPlaced)
+            continue;
+        const Entry held = m_entries[size_t(i)];
+        for (qsizetype j = i;;) {
+            const quint32 from = std::exchange(keyed[size_t(j)].at, kPlaced);
+            if (qsizetype(from) == i) {
+                m_entries[size_t(j)] = held;
+                break;
+            }
+            m_entries[size_t(j)] = m_entries[from];
+            j = from;
+        }
+    }
 }
 
 LineKeys::~LineKeys() = default;

@@ -245,10 +245,11 @@ TextGrid::TextGrid(QWidget *parent, const char *name, const QStringList &titles,
 
 namespace {
 
-// A row's key by its first eight bytes, as one number that orders them.
+// A row's key by its first sixteen bytes, as two numbers that order them.
 struct DigitKey
 {
     quint64 head;
+    quint64 next;
     int row;
 };
 
@@ -283,23 +284,24 @@ void StringGridSort(nx::TextGrid *grid, int column)
     // longer keys it begins. They sort as stored, nothing decoded; the
     // comparisons give what the collator's would, so equal keys end in the
     // same places too.
-    std::vector<QByteArrayView> stored(static_cast<size_t>(rows));
     bool digits = true;
-    for (int r = 0; r < rows && digits; ++r) {
-        stored[size_t(r)] = t.bytes(r, column);
-        digits = digitsOnly(stored[size_t(r)]);
-    }
+    for (int r = 0; r < rows && digits; ++r)
+        digits = digitsOnly(t.bytes(r, column));
     if (digits) {
-        std::vector<DigitKey> keys(static_cast<size_t>(rows));
-        for (int r = 0; r < rows; ++r)
-            keys[size_t(r)] = {headOf(stored[size_t(r)]), r};
-        // Digits are never zero, so equal heads with eight bytes or fewer
-        // are equal keys.
-        std::sort(keys.begin(), keys.end(), [&stored](const DigitKey &a, const DigitKey &b) {
+        nx::BigVector<DigitKey> keys(static_cast<size_t>(rows));
+        for (int r = 0; r < rows; ++r) {
+            const QByteArrayView key = t.bytes(r, column);
+            keys[size_t(r)] = {headOf(key), key.size() > 8 ? headOf(key.sliced(8)) : 0, r};
+        }
+        // Digits are never zero, so equal numbers with sixteen bytes or
+        // fewer are equal keys.
+        std::sort(keys.begin(), keys.end(), [&t, column](const DigitKey &a, const DigitKey &b) {
             if (a.head != b.head)
                 return a.head < b.head;
-            const QByteArrayView ka = stored[size_t(a.row)], kb = stored[size_t(b.row)];
-            if (ka.size() <= 8 && kb.size() <= 8)
+            if (a.next != b.next)
+                return a.next < b.next;
+            const QByteArrayView ka = t.bytes(a.row, column), kb = t.bytes(b.row, column);
+            if (ka.size() <= 16 && kb.size() <= 16)
                 return false;
             return std::string_view(ka.data(), size_t(ka.size())) < std::string_view(kb.data(), size_t(kb.size()));
         });
