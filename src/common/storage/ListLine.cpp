@@ -124,9 +124,7 @@ void Lines::append(Lines &&other)
         return;
     }
     m_rows.insert(m_rows.end(), other.m_rows.begin(), other.m_rows.end());
-    // The last block stays the one that takes new lines.
-    m_blocks.insert(m_blocks.end() - 1, std::make_move_iterator(other.m_blocks.begin()),
-                    std::make_move_iterator(other.m_blocks.end()));
+    m_text.adopt(std::move(other.m_text));
     other = Lines();
 }
 
@@ -137,21 +135,14 @@ void Lines::removeAt(qsizetype row)
 
 char16_t *Lines::room(qsizetype n)
 {
-    if (m_blockEnd - m_free < n) {
-        // Blocks of half a million characters: few enough to cost nothing,
-        // small enough that a short list takes little.
-        const qsizetype size = std::max<qsizetype>(n, 1 << 19);
-        m_blocks.push_back(std::make_unique_for_overwrite<char16_t[]>(size_t(size)));
-        m_free = m_blocks.back().get();
-        m_blockEnd = m_free + size;
-    }
-    return m_free;
+    return reinterpret_cast<char16_t *>(m_text.room(size_t(n) * sizeof(char16_t)));
 }
 
 void Lines::commit(const char16_t *end)
 {
-    m_rows.push_back({m_free, end - m_free});
-    m_free += end - m_free;
+    const char16_t *start = reinterpret_cast<const char16_t *>(m_text.room(0));
+    m_rows.push_back({start, end - start});
+    m_text.take(size_t(end - start) * sizeof(char16_t));
 }
 
 ListLine::ListLine(const LayoutView &layout, std::vector<LinePart> parts)
@@ -348,7 +339,7 @@ void sortByWords(Keyed *a, Keyed *scratch, qsizetype n, qsizetype w, const LineK
 } // namespace
 
 LineKeys::LineKeys(const Lines &lines, qsizetype from, qsizetype to)
-    : m_entries(std::make_unique_for_overwrite<Entry[]>(size_t(to - from)))
+    : m_entries(bigArray<Entry>(size_t(to - from)))
     , m_count(to - from)
 {
     char16_t any = 0;
@@ -381,15 +372,28 @@ LineKeys::LineKeys(const Lines &lines, qsizetype from, qsizetype to)
         e.line = quint32(from + i);
     }
     // Sorted by positions first, so that whole entries move only once.
-    const auto keyed = std::make_unique_for_overwrite<Keyed[]>(size_t(m_count));
-    const auto scratch = std::make_unique_for_overwrite<Keyed[]>(size_t(m_count));
+    const auto keyed = bigArray<Keyed>(size_t(m_count));
+    const auto scratch = bigArray<Keyed>(size_t(m_count));
     for (qsizetype i = 0; i < m_count; ++i)
         keyed[size_t(i)].at = quint32(i);
     sortByWords(keyed.get(), scratch.get(), m_count, 0, m_entries.get(), lines.m_rows.data());
-    auto sorted = std::make_unique_for_overwrite<Entry[]>(size_t(m_count));
-    for (qsizetype i = 0; i < m_count; ++i)
-        sorted[size_t(i)] = m_entries[keyed[size_t(i)].at];
-    m_entries = std::move(sorted);
+    // The entries go to their places in their own table, one cycle of the
+    // order at a time: a second table would be memory touched afresh.
+    constexpr quint32 kPlaced = ~quint32(0);
+    for (qsizetype i = 0; i < m_count; ++i) {
+        if (keyed[size_t(i)].at == kPlaced)
+            continue;
+        const Entry held = m_entries[size_t(i)];
+        for (qsizetype j = i;;) {
+            const quint32 from = std::exchange(keyed[size_t(j)].at, kPlaced);
+            if (qsizetype(from) == i) {
+                m_entries[size_t(j)] = held;
+                break;
+            }
+            m_entries[size_t(j)] = m_entries[from];
+            j = from;
+        }
+    }
 }
 
 LineKeys::~LineKeys() = default;
@@ -399,7 +403,7 @@ LineKeys &LineKeys::operator=(LineKeys &&) noexcept = default;
 void LineKeys::order(Lines &lines, const LineKeys &first, qsizetype firstBase, const LineKeys &second,
                      qsizetype secondBase)
 {
-    std::vector<Lines::Row> &rows = lines.m_rows;
+    BigVector<Lines::Row> &rows = lines.m_rows;
     if (!first.m_keyed || !second.m_keyed) {
         std::stable_sort(rows.begin(), rows.end(), [](const Lines::Row &a, const Lines::Row &b) {
             return lineLessFrom(a.text, a.size, b.text, b.size, 0);
@@ -415,7 +419,7 @@ void LineKeys::order(Lines &lines, const LineKeys &first, qsizetype firstBase, c
     const auto less = [&rows](const Placed &a, const Placed &b) {
         return entryLessFrom(*a.entry, rows.data() + a.base, *b.entry, rows.data() + b.base, 0);
     };
-    std::vector<Lines::Row> sorted;
+    BigVector<Lines::Row> sorted;
     sorted.reserve(rows.size());
     const Entry *i = first.m_entries.get(), *const iEnd = i + first.m_count;
     const Entry *j = second.m_entries.get(), *const jEnd = j + second.m_count;

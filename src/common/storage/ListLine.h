@@ -4,6 +4,7 @@
 // trimmed fields) and either keeps its whole text or is padded with blanks
 // and cut to a width. The same pieces describe the values a picker copies.
 
+#include "common/storage/BigMemory.h"
 #include "common/storage/RecordLayout.h"
 
 #include <QString>
@@ -82,6 +83,8 @@ public:
     // is copied.
     void append(Lines &&other);
     void removeAt(qsizetype row);
+    // Room in the table for `rows` lines in all.
+    void reserve(qsizetype rows) { m_rows.reserve(size_t(rows)); }
 
     // Room for a line of up to n characters after the last, ended by
     // commit(end); a line is written straight into the list this way.
@@ -97,10 +100,8 @@ public:
 
 private:
     friend class LineKeys;
-    std::vector<std::unique_ptr<char16_t[]>> m_blocks;
-    char16_t *m_free = nullptr;
-    char16_t *m_blockEnd = nullptr;
-    std::vector<Row> m_rows;
+    TextArena m_text;
+    BigVector<Row> m_rows;
 };
 
 class ListLine
@@ -153,7 +154,7 @@ public:
     struct Entry; // a line's head as numbers, and its row
 
 private:
-    std::unique_ptr<Entry[]> m_entries;
+    BigArray<Entry> m_entries;
     qsizetype m_count = 0;
     // False: a line's first characters hold one outside the code page, and
     // only the order itself can place it.

@@ -1,8 +1,10 @@
 #include "common/storage/RecordArchive.h"
 
+#include "common/storage/BigMemory.h"
 #include "common/storage/DiskFlush.h"
 
 #include <QFileInfo>
+#include <algorithm>
 
 #include <cerrno>
 #include <unistd.h>
@@ -133,17 +135,20 @@ void RecordArchive::scan(const std::function<void(int, const char *)> &visit)
 void RecordArchive::scan(int from, int to, const std::function<void(int, const char *)> &visit) const
 {
     const int size = m_layout.size;
-    const int perBlock = std::max(1, (4 << 20) / size);
+    // Blocks of up to 2 MiB, one huge page: large enough for few reads,
+    // small enough to be read while still in the cache.
+    const int perBlock = std::max(1, (2 << 20) / size);
     const int fd = m_file.handle();
-    QByteArray block;
+    const size_t room = size_t(std::clamp(to - from, 0, perBlock)) * size_t(size);
+    const BigArray<char> block = bigArray<char>(room);
     int n = from;
     while (n < to) {
         const int want = std::min(perBlock, to - n);
-        block.resize(qsizetype(want) * size);
+        const qint64 bytes = qint64(want) * size;
         qint64 done = 0;
-        while (done < block.size()) {
+        while (done < bytes) {
             const off_t at = off_t(qint64(n) * size + done);
-            const ssize_t got = ::pread(fd, block.data() + done, size_t(block.size() - done), at);
+            const ssize_t got = ::pread(fd, block.get() + done, size_t(bytes - done), at);
             if (got < 0 && errno == EINTR)
                 continue;
             if (got <= 0)
@@ -151,7 +156,7 @@ void RecordArchive::scan(int from, int to, const std::function<void(int, const c
             done += got;
         }
         for (int i = 0; i < want; ++i)
-            visit(n + i + 1, block.constData() + qsizetype(i) * size);
+            visit(n + i + 1, block.get() + qsizetype(i) * size);
         n += want;
     }
 }

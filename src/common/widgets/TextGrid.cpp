@@ -7,22 +7,12 @@
 #include <QHeaderView>
 #include <numeric>
 #include <cstring>
-#include <mutex>
-#include <new>
 #include <stdexcept>
 #include <string_view>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 
 namespace nx {
 
 namespace {
-
-constexpr size_t kFirstBlock = size_t(64) << 10;
-constexpr size_t kLargestBlock = size_t(16) << 20;
-constexpr size_t kHugePage = size_t(2) << 20;
 
 quint32 endOf(const char *row, int column)
 {
@@ -46,125 +36,6 @@ const char *storeRow(TextArena &arena, const std::vector<quint32> &ends, const c
 }
 
 } // namespace
-
-namespace {
-
-// The mapped blocks that grids gave back, up to kKeptBytes: their pages are
-// in place, so the next list or export fills without the system clearing
-// new ones, as the heap keeps its freed memory for the next list.
-constexpr size_t kKeptBytes = size_t(64) << 20;
-size_t keptBytes = 0;
-std::mutex keptLock;
-
-} // namespace
-
-std::vector<TextArena::Block> &TextArena::kept()
-{
-    static std::vector<Block> blocks;
-    return blocks;
-}
-
-bool TextArena::takeKept(Block &block, size_t size)
-{
-    const std::lock_guard<std::mutex> hold(keptLock);
-    std::vector<Block> &blocks = kept();
-    auto best = blocks.end();
-    for (auto it = blocks.begin(); it != blocks.end(); ++it)
-        if (it->size >= size && (best == blocks.end() || it->size < best->size))
-            best = it;
-    if (best == blocks.end())
-        return false;
-    block = *best;
-    keptBytes -= block.mapLength;
-    blocks.erase(best);
-    return true;
-}
-
-bool TextArena::keep(const Block &block)
-{
-    const std::lock_guard<std::mutex> hold(keptLock);
-    if (keptBytes + block.mapLength > kKeptBytes)
-        return false;
-    kept().push_back(block);
-    keptBytes += block.mapLength;
-    return true;
-}
-
-void TextArena::release()
-{
-    for (const Block &b : m_blocks) {
-#ifdef Q_OS_LINUX
-        if (b.mapping) {
-            if (!keep(b))
-                munmap(b.mapping, b.mapLength);
-            continue;
-        }
-#endif
-        ::operator delete(b.data);
-    }
-    m_blocks.clear();
-    m_next = nullptr;
-    m_left = 0;
-}
-
-TextArena &TextArena::operator=(TextArena &&other) noexcept
-{
-    if (this != &other) {
-        release();
-        m_blocks = std::move(other.m_blocks);
-        m_next = other.m_next;
-        m_left = other.m_left;
-        other.m_blocks.clear();
-        other.m_next = nullptr;
-        other.m_left = 0;
-    }
-    return *this;
-}
-
-#ifdef Q_OS_LINUX
-// MADV_POPULATE_WRITE, from Linux 5.14: older C headers do not name it.
-constexpr int kMadvPopulateWrite = 23;
-#endif
-
-char *TextArena::allocate(size_t size)
-{
-    size = (size + 3) & ~size_t(3);
-    if (size > m_left) {
-        size_t blockSize = m_blocks.empty() ? kFirstBlock : std::min(m_blocks.back().size * 2, kLargestBlock);
-        blockSize = std::max(blockSize, size);
-        Block b{nullptr, blockSize, nullptr, 0};
-#ifdef Q_OS_LINUX
-        // The large blocks of a big grid: whole huge pages, put in place in
-        // one call. Memory touched page by page for the first time costs
-        // more than all the rest of filling the grid.
-        if (blockSize >= kHugePage)
-            blockSize = (blockSize + kHugePage - 1) & ~(kHugePage - 1);
-        if (blockSize >= kHugePage && !takeKept(b, blockSize)) {
-            const size_t length = blockSize + kHugePage;
-            void *p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-            if (p != MAP_FAILED) {
-                const auto start = (reinterpret_cast<quintptr>(p) + kHugePage - 1) & ~quintptr(kHugePage - 1);
-                b = {reinterpret_cast<char *>(start), blockSize, p, length};
-#ifdef MADV_HUGEPAGE
-                madvise(b.data, blockSize, MADV_HUGEPAGE);
-#endif
-                // Older kernels refuse it and the pages come as they are
-                // touched.
-                madvise(b.data, blockSize, kMadvPopulateWrite);
-            }
-        }
-#endif
-        if (!b.data)
-            b = {static_cast<char *>(::operator new(blockSize)), blockSize, nullptr, 0};
-        m_blocks.push_back(b);
-        m_next = b.data;
-        m_left = b.size;
-    }
-    char *p = m_next;
-    m_next += size;
-    m_left -= size;
-    return p;
-}
 
 GridBuilder::GridBuilder(int columns, int rows)
     : m_columns(std::max(0, columns))
@@ -334,7 +205,7 @@ void GridTexts::reorderRows(const std::vector<int> &order)
 {
     if (order.size() != m_rows.size())
         throw std::logic_error("a row order of another length");
-    std::vector<const char *> sorted(m_rows.size());
+    BigVector<const char *> sorted(m_rows.size());
     for (size_t i = 0; i < order.size(); ++i)
         sorted[i] = m_rows.at(size_t(order[i]));
     beginResetModel();
@@ -374,10 +245,11 @@ TextGrid::TextGrid(QWidget *parent, const char *name, const QStringList &titles,
 
 namespace {
 
-// A row's key by its first eight bytes, as one number that orders them.
+// A row's key by its first sixteen bytes, as two numbers that order them.
 struct DigitKey
 {
     quint64 head;
+    quint64 next;
     int row;
 };
 
@@ -412,23 +284,24 @@ void StringGridSort(nx::TextGrid *grid, int column)
     // longer keys it begins. They sort as stored, nothing decoded; the
     // comparisons give what the collator's would, so equal keys end in the
     // same places too.
-    std::vector<QByteArrayView> stored(static_cast<size_t>(rows));
     bool digits = true;
-    for (int r = 0; r < rows && digits; ++r) {
-        stored[size_t(r)] = t.bytes(r, column);
-        digits = digitsOnly(stored[size_t(r)]);
-    }
+    for (int r = 0; r < rows && digits; ++r)
+        digits = digitsOnly(t.bytes(r, column));
     if (digits) {
-        std::vector<DigitKey> keys(static_cast<size_t>(rows));
-        for (int r = 0; r < rows; ++r)
-            keys[size_t(r)] = {headOf(stored[size_t(r)]), r};
-        // Digits are never zero, so equal heads with eight bytes or fewer
-        // are equal keys.
-        std::sort(keys.begin(), keys.end(), [&stored](const DigitKey &a, const DigitKey &b) {
+        nx::BigVector<DigitKey> keys(static_cast<size_t>(rows));
+        for (int r = 0; r < rows; ++r) {
+            const QByteArrayView key = t.bytes(r, column);
+            keys[size_t(r)] = {headOf(key), key.size() > 8 ? headOf(key.sliced(8)) : 0, r};
+        }
+        // Digits are never zero, so equal numbers with sixteen bytes or
+        // fewer are equal keys.
+        std::sort(keys.begin(), keys.end(), [&t, column](const DigitKey &a, const DigitKey &b) {
             if (a.head != b.head)
                 return a.head < b.head;
-            const QByteArrayView ka = stored[size_t(a.row)], kb = stored[size_t(b.row)];
-            if (ka.size() <= 8 && kb.size() <= 8)
+            if (a.next != b.next)
+                return a.next < b.next;
+            const QByteArrayView ka = t.bytes(a.row, column), kb = t.bytes(b.row, column);
+            if (ka.size() <= 16 && kb.size() <= 16)
                 return false;
             return std::string_view(ka.data(), size_t(ka.size())) < std::string_view(kb.data(), size_t(kb.size()));
         });

@@ -8,6 +8,8 @@
 // would take; the view decodes only the cells it paints, and the export
 // writer reads the bytes as they are.
 
+#include "common/storage/BigMemory.h"
+
 #include <QAbstractTableModel>
 #include <QByteArrayView>
 #include <QStringList>
@@ -18,38 +20,6 @@
 #include <vector>
 
 namespace nx {
-
-// Room for the rows, taken from large blocks and given back only with the
-// whole grid.
-class TextArena
-{
-public:
-    TextArena() = default;
-    TextArena(TextArena &&other) noexcept { *this = std::move(other); }
-    TextArena &operator=(TextArena &&other) noexcept;
-    ~TextArena() { release(); }
-
-    // `size` bytes aligned for the cell ends.
-    char *allocate(size_t size);
-
-private:
-    void release();
-
-    struct Block
-    {
-        char *data;
-        size_t size;
-        void *mapping;    // nullptr: from the heap
-        size_t mapLength;
-    };
-    // Mapped blocks of grids that are gone, kept for the next grids.
-    static std::vector<Block> &kept();
-    static bool takeKept(Block &block, size_t size);
-    static bool keep(const Block &block);
-    std::vector<Block> m_blocks;
-    char *m_next = nullptr;
-    size_t m_left = 0;
-};
 
 // A whole grid's texts written row after row, cell after cell, to be handed
 // to the grid in one go. Rows never finished stay empty.
@@ -82,7 +52,7 @@ private:
     int m_columns;
     int m_at = 0;
     TextArena m_arena;
-    std::vector<const char *> m_rows;
+    BigVector<const char *> m_rows;
     std::vector<char> m_row; // the row being written: m_used bytes
     size_t m_used = 0;
     std::vector<quint32> m_rowEnds;
@@ -131,7 +101,7 @@ private:
     TextArena m_arena;
     // Each row: its cells' ends (one per column), then its bytes; nullptr
     // for an empty row.
-    std::vector<const char *> m_rows;
+    BigVector<const char *> m_rows;
 };
 
 // The grid itself: its own GridTexts, no editing (unless its window opens

@@ -219,6 +219,8 @@ Lines readLines(const RecordArchive &archive, const ListSetup &setup, const List
         std::exception_ptr failed;
     };
     const auto fill = [&](Part &part, int from, int to, bool keyed) {
+        // Room for every record's line, so that the table never moves.
+        part.lines.reserve(to - from);
         try {
             archive.scan(from, to, [&](int, const char *record) {
                 if (listed(record))

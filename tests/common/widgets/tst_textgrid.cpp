@@ -178,6 +178,11 @@ void TestTextGrid::sortAsCollated_data()
     QTest::newRow("digits, long and prefixes")
         << QStringList{"123456789", "12345678", "1234567890", "12345678", "", "1", "0", "00", "123456789",
                        "9", "1234567", "123456780", "12345678", "", "99999999999", "1", "10", "01", "123456789"};
+    // Alike in their first sixteen digits, told apart only after them.
+    QTest::newRow("digits alike for sixteen")
+        << QStringList{"12345678901234567", "1234567890123456", "12345678901234560", "123456789012345670",
+                       "1234567890123456", "12345678901234561", "12345678901234567", "1234567890123455",
+                       "12345678901234569", "123456789012345"};
     QStringList mixed = pickups.mid(0, 200);
     mixed << "12a" << "A12" << "ab" << "AB" << "1 2" << "àrea" << "Zeta";
     QTest::newRow("not only digits") << mixed;
