@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <utility>
 
 namespace nx {
 
@@ -47,9 +48,25 @@ void Window::ensureComponents() const
 
 void Window::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         ensureComponents();
+        // Set since through QWidget itself, the system window exists and
+        // its state is the one asked last.
+        const std::optional<Qt::WindowStates> held = std::exchange(m_heldState, std::nullopt);
+        if (held && !testAttribute(Qt::WA_WState_Created))
+            QDialog::setWindowState(*held);
+    }
     QDialog::setVisible(visible);
+}
+
+void Window::setWindowState(Qt::WindowStates state)
+{
+    if (!testAttribute(Qt::WA_WState_Created) && !isVisible()) {
+        m_heldState = state;
+        return;
+    }
+    m_heldState.reset();
+    QDialog::setWindowState(state);
 }
 
 void Window::closeWindow()
