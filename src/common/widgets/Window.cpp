@@ -50,11 +50,14 @@ void Window::setVisible(bool visible)
 {
     if (visible) {
         ensureComponents();
-        // Set since through QWidget itself, the system window exists and
-        // its state is the one asked last.
+        // A state set since through QWidget itself made the system window,
+        // and is the one asked last.
         const std::optional<Qt::WindowStates> held = std::exchange(m_heldState, std::nullopt);
-        if (held && !testAttribute(Qt::WA_WState_Created))
+        if (held && !testAttribute(Qt::WA_WState_Created) && QDialog::windowState() == *held) {
+            // Qt sets only a state that differs from the one it reads.
+            overrideWindowState(Qt::WindowNoState);
             QDialog::setWindowState(*held);
+        }
     }
     QDialog::setVisible(visible);
 }
@@ -63,6 +66,8 @@ void Window::setWindowState(Qt::WindowStates state)
 {
     if (!testAttribute(Qt::WA_WState_Created) && !isVisible()) {
         m_heldState = state;
+        // Read back by Qt too (showNormal() and the like start from it).
+        overrideWindowState(state);
         return;
     }
     m_heldState.reset();
