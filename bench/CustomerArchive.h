@@ -2,6 +2,7 @@
 // The customer archive of the benchmarks that measure against reading it
 // with cat: plausible cards, written to a file of the size asked for.
 
+#include "common/storage/DiskFlush.h"
 #include "common/storage/Record.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <cstdio>
@@ -163,6 +165,43 @@ inline double catMs(const QString &path)
     return ms;
 }
 
+// The floor under an export: the archive read whole, then a new file at
+// `target` written as the export writes its sheet: aside in a temporary
+// file (unbuffered, in 1 MiB pieces), flushed to the disk and renamed over
+// the old one, its folder flushed (nx::commitFlushed). The file holds the
+// archive's own bytes (a copy), or `content` when given (the bytes of the
+// export itself: the least reading and writing the export could do).
+inline double floorMs(const QString &archive, const QString &target, const QByteArray *content = nullptr)
+{
+    QElapsedTimer t;
+    t.start();
+    QFile in(archive);
+    QSaveFile out(target);
+    if (!in.open(QIODevice::ReadOnly | QIODevice::Unbuffered) || !out.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        qFatal("cannot copy the archive");
+    const auto write = [&out](const char *data, qint64 n) {
+        if (out.write(data, n) != n)
+            qFatal("cannot copy the archive");
+    };
+    QByteArray piece(1 << 20, Qt::Uninitialized);
+    for (qint64 n; (n = in.read(piece.data(), piece.size())) > 0;)
+        if (!content)
+            write(piece.constData(), n);
+    if (content)
+        for (qint64 at = 0; at < content->size(); at += piece.size())
+            write(content->constData() + at, std::min<qint64>(piece.size(), content->size() - at));
+    if (!nx::commitFlushed(out))
+        qFatal("cannot copy the archive");
+    return msSince(t);
+}
+
+// The file the last export step wrote.
+inline QString &lastExport()
+{
+    static QString path;
+    return path;
+}
+
 // An archive at `path` of `count` records of `size` bytes, record n (from 1)
 // made by `record(n)`, then read once so that it stands in the page cache.
 template <typename Make>
@@ -196,31 +235,51 @@ struct AreaSteps
 };
 
 // The search, the list and the export of an area, each against cat of its
-// archive in the same run: prints each run, the medians and the ratios. The
-// aims are the search and the list within 3 times the cat, the export
-// within 5.
+// archive in the same run, the export also against its floors (floorMs):
+// the archive copied, and the archive read with the export's own bytes
+// written. Prints each run, the medians and the ratios. The aims are the
+// search and the list within 3 times the cat, the export within 5 times
+// the cat and within 1.5 times its floor (the median of each run's ratio).
 inline void compareWithCat(const QString &archive, int runs, const char *title, const AreaSteps &steps)
 {
-    std::vector<double> cat, search, list, exported;
+    std::vector<double> cat, copy, floor, search, list, exported, overCopy, overFloor;
     int found = 0, listed = 0, none = 0;
+    const QString target = QFileInfo(archive).absolutePath() + QStringLiteral("/Copia.bin");
     for (int i = 0; i < runs; ++i) {
         cat.push_back(catMs(archive));
         search.push_back(steps.runSearch(found));
         list.push_back(steps.runList(listed));
+        copy.push_back(floorMs(archive, target));
         exported.push_back(steps.runExport(none));
+        QFile sheet(lastExport());
+        if (!sheet.open(QIODevice::ReadOnly))
+            qFatal("the export wrote no file");
+        const QByteArray bytes = sheet.readAll();
+        floor.push_back(floorMs(archive, target, &bytes));
+        overCopy.push_back(exported.back() / copy.back());
+        overFloor.push_back(exported.back() / floor.back());
         std::printf("  run %d: cat %6.1f ms   search %6.1f ms (%5.2fx)   list %6.1f ms (%5.2fx)   export %7.1f ms "
-                    "(%5.2fx)\n",
+                    "(%5.2fx cat, %5.2fx copy %6.1f ms, %5.2fx floor %6.1f ms)\n",
                     i + 1, cat.back(), search.back(), search.back() / cat.back(), list.back(),
-                    list.back() / cat.back(), exported.back(), exported.back() / cat.back());
+                    list.back() / cat.back(), exported.back(), exported.back() / cat.back(), overCopy.back(),
+                    copy.back(), overFloor.back(), floor.back());
     }
     const double c = median(cat), s = median(search), l = median(list), e = median(exported);
     const QString name = QFileInfo(archive).fileName();
     std::printf("\n%s, median of %d runs\n\n", title, runs);
     std::printf("  archive %-24s %8.1f MiB\n", qPrintable(name), double(QFileInfo(archive).size()) / 1048576.0);
+    std::printf("  export file                      %8.1f MiB\n", double(QFileInfo(lastExport()).size()) / 1048576.0);
     std::printf("  cat archive > /dev/null          %8.1f ms\n", c);
+    std::printf("  copy of the archive, flushed     %8.1f ms\n", median(copy));
+    std::printf("  floor: read + export's bytes     %8.1f ms\n", median(floor));
     std::printf("  %-32s %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", steps.search, s, s / c, found);
     std::printf("  %-32s %8.1f ms   ratio %6.2fx   (aim: within 3x; %d lines)\n", steps.list, l, l / c, listed);
     std::printf("  %-32s %8.1f ms   ratio %6.2fx   (aim: within 5x)\n", steps.exported, e, e / c);
+    std::printf("    against the copy                          ratio %6.2fx   (median of the runs' ratios)\n",
+                median(overCopy));
+    std::printf("    against the floor                         ratio %6.2fx   (aim: within 1.5x, median of the "
+                "runs' ratios)\n", median(overFloor));
+    QFile::remove(target);
 }
 
 // Milliseconds of one call.
@@ -269,6 +328,7 @@ Step exportStep(QWidget *owner, nxt::TestServices &services, int rows)
         });
         if (w.grdRecords->texts().rows() != rows || !QFileInfo::exists(w.exportPath()))
             qFatal("the export did not run through");
+        lastExport() = w.exportPath();
         return ms;
     };
 }

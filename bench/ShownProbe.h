@@ -8,9 +8,14 @@
 // from main() to shown) and maxrss_kb (peak resident memory so far). Then, on
 // a line of its own, created_us: microseconds from main() until the last
 // start-up window was created (for the minimal program, when it was shown).
+//
+// MemoryProbe, for the memory mode of both programs: once a maximised window
+// has painted its first frame, prints rss_kb (resident memory now) and
+// peak_kb (the highest so far), both from /proc/self/status, and ends.
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFile>
 #include <QWidget>
 #include <QWindow>
 
@@ -116,6 +121,58 @@ private:
     bool m_over = false;
     std::int64_t m_shownUs = -1;
     std::int64_t m_createdUs = -1;
+};
+
+class MemoryProbe : public QObject
+{
+public:
+    // Watches a window that show() has just been called on.
+    static void watch(QWidget *window)
+    {
+        QWindow *handle = window->windowHandle();
+        auto *probe = new MemoryProbe(handle);
+        handle->installEventFilter(probe);
+        if (handle->isExposed())
+            probe->exposed();
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed())
+            exposed();
+        return false;
+    }
+
+private:
+    explicit MemoryProbe(QObject *parent) : QObject(parent) {}
+
+    void exposed()
+    {
+        if (m_done)
+            return;
+        m_done = true;
+        // Queued: the first frame is painted in answer to the expose.
+        QMetaObject::invokeMethod(this, &MemoryProbe::report, Qt::QueuedConnection);
+    }
+
+    static long statusKb(const QByteArray &status, const char *field)
+    {
+        const qsizetype at = status.indexOf(field);
+        if (at < 0)
+            return -1;
+        return status.mid(at + qstrlen(field)).trimmed().split(' ').value(0).toLong();
+    }
+
+    void report()
+    {
+        QFile file(QStringLiteral("/proc/self/status"));
+        const QByteArray status = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        std::printf("rss_kb=%ld peak_kb=%ld\n", statusKb(status, "VmRSS:"), statusKb(status, "VmHWM:"));
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+    bool m_done = false;
 };
 
 } // namespace bench

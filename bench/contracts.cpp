@@ -1,8 +1,10 @@
 // Contracts benchmark: a "2026.nsc" of 50,000 contracts in a temporary
 // folder; a one-filter search, the unpaid list and the export to the
 // spreadsheet file, each against reading the same archive with cat in the
-// same run. Prints each run, the medians and the ratios; the aims are the
-// search and the unpaid list within 3 times the cat, the export within 5.
+// same run, the export also against its floors (bench::floorMs). Prints
+// each run, the medians and the ratios; the aims are the search and the
+// unpaid list within 3 times the cat, the export within 5 and within 1.5
+// times its floor.
 //   noltrix_contractbench [contracts] [runs]     (defaults 50000 and 5)
 
 #include "CustomerArchive.h"

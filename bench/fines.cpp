@@ -1,8 +1,13 @@
 // Fines benchmark: a "Multe.pro" of 100,000 cards in a temporary folder; a
 // one-filter search, the pending list and the export to the spreadsheet
-// file, each against reading the same archive with cat in the same run.
-// Prints each run, the medians and the ratios; the aims are the search and
-// the pending list within 3 times the cat, the export within 5.
+// file, each against reading the same archive with cat in the same run; the
+// export also against its floors, each written as the export writes its
+// sheet (a temporary file flushed to the disk, then renamed over the old
+// one, its folder flushed): the archive copied, and the archive read with
+// the export's own bytes written (bench::floorMs). Prints each run, the
+// medians and the ratios; the aims are the search and the pending list
+// within 3 times the cat, the export within 5 and within 1.5 times its floor
+// (the median of each run's ratio).
 //   noltrix_finebench [cards] [runs]     (defaults 100000 and 5)
 
 #include "CustomerArchive.h"

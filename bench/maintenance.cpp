@@ -80,9 +80,10 @@ int main(int argc, char **argv)
     frmScadenzario->panAvvio->btnApriClick();
     frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2026, 6, 15));
 
-    std::vector<double> cat, alert, month, exportFill, yearExport;
+    std::vector<double> cat, alert, month, exportFill, yearExport, copy, floor, overCopy, overFloor;
     int imminent = 0, monthRows = 0;
     const QString output = services.path(QStringLiteral("Scadenzario_Manutenzioni.xls"));
+    const QString copied = services.path(QStringLiteral("Copia.bin"));
     for (int i = 0; i < runs; ++i) {
         // The last run's file goes, and the disk settles, before the clock
         // starts: replacing a file still being written back waits for it.
@@ -118,10 +119,24 @@ int main(int argc, char **argv)
             if (w.grdRecords->texts().rows() != cards || !QFile::exists(output))
                 qFatal("the year export did not run through");
         }
+        // The floors start as the export did: no old file, the disk settled.
+        QFile sheet(output);
+        if (!sheet.open(QIODevice::ReadOnly))
+            qFatal("the year export wrote no file");
+        const QByteArray bytes = sheet.readAll();
+        QFile::remove(copied);
+        ::sync();
+        copy.push_back(bench::floorMs(archive, copied));
+        QFile::remove(copied);
+        ::sync();
+        floor.push_back(bench::floorMs(archive, copied, &bytes));
+        overCopy.push_back(yearExport.back() / copy.back());
+        overFloor.push_back(yearExport.back() / floor.back());
         std::printf("  run %d: cat %6.1f ms   alert %6.1f ms (%5.2fx)   month list %6.1f ms (%5.2fx)   "
-                    "year export %7.1f ms (%5.2fx)\n",
+                    "year export %7.1f ms (%5.2fx cat, %5.2fx copy %6.1f ms, %5.2fx floor %6.1f ms)\n",
                     i + 1, cat.back(), alert.back(), alert.back() / cat.back(), month.back(),
-                    month.back() / cat.back(), yearExport.back(), yearExport.back() / cat.back());
+                    month.back() / cat.back(), yearExport.back(), yearExport.back() / cat.back(), overCopy.back(),
+                    copy.back(), overFloor.back(), floor.back());
     }
 
     const double c = bench::median(cat), a = bench::median(alert), m = bench::median(month),
@@ -131,12 +146,19 @@ int main(int argc, char **argv)
     std::printf("  export %-25s %8.1f MiB\n", "Scadenzario_Manutenzioni.xls",
                 double(QFileInfo(output).size()) / 1048576.0);
     std::printf("  cat archive > /dev/null          %8.1f ms\n", c);
+    std::printf("  copy of the archive, flushed     %8.1f ms\n", bench::median(copy));
+    std::printf("  floor: read + export's bytes     %8.1f ms\n", bench::median(floor));
     std::printf("  alert test                       %8.1f ms   ratio %6.2fx   (aim: within 2x; %d imminent)\n", a,
                 a / c, imminent);
     std::printf("  month list of June, fill + sort  %8.1f ms   ratio %6.2fx   (aim: within 3x; %d rows)\n", m,
                 m / c, monthRows);
     std::printf("  year export, fill + write        %8.1f ms   ratio %6.2fx   (aim: within 5x)\n", e, e / c);
+    std::printf("    against the copy                          ratio %6.2fx   (median of the runs' ratios)\n",
+                bench::median(overCopy));
+    std::printf("    against the floor                         ratio %6.2fx   (aim: within 1.5x, median of the runs' "
+                "ratios)\n", bench::median(overFloor));
     std::printf("    of which the grid fill         %8.1f ms\n", bench::median(exportFill));
+    QFile::remove(copied);
     delete frmScadenzario;
     frmScadenzario = nullptr;
     return 0;

@@ -181,7 +181,9 @@ void PictureBox::paintEvent(QPaintEvent *event)
     p.drawImage(target, m_picture);
 }
 
-QImage defaultLogo()
+namespace {
+
+QImage drawDefaultLogo()
 {
     QImage logo(kLogoSize, QImage::Format_RGB32);
     logo.fill(Qt::white);
@@ -211,6 +213,15 @@ QImage defaultLogo()
     p.setBrush(kAccent);
     p.drawRect(QRectF(129, 114, 150, 4));
     p.end();
+    return logo;
+}
+
+} // namespace
+
+QImage defaultLogo()
+{
+    // Drawn once: the windows that show it share the one picture.
+    static const QImage logo = drawDefaultLogo();
     return logo;
 }
 

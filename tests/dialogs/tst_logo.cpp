@@ -89,6 +89,8 @@ void TestLogo::showFallsBackToDefault()
     dlg.FormShow();
     QCOMPARE(dlg.imgLogo->picture(), dlg.imgTemp->picture());
     QCOMPARE(dlg.imgTemp->picture(), nx::defaultLogo());
+    // Drawn once for the windows that show it: the same picture, not a copy.
+    QCOMPARE(dlg.imgTemp->picture().cacheKey(), nx::defaultLogo().cacheKey());
     QVERIFY(s.messages.shown.isEmpty());
     // Showing alone writes nothing.
     QCOMPARE(QFile::exists(s.path(kLogo)), present);

@@ -8,6 +8,7 @@
 #include <QLayout>
 #include <algorithm>
 #include <QMouseEvent>
+#include <QPainter>
 #include <cstring>
 #include <stdexcept>
 
@@ -26,8 +27,14 @@ InfoBar::InfoBar(QWidget *window, const QString &designText)
     , m_designText(designText)
 {
     setObjectName(QStringLiteral("panInfo"));
-    setStyleSheet(QStringLiteral("QLabel#panInfo { background-color: #e6edf5; color: #1b2c3e;"
-                                 " border-top: 1px solid #b4c3d3; padding: 0px 10px; }"));
+    // Coloured through the palette, its top line drawn by paintEvent: a
+    // style sheet would give each window's bar a style of its own to build.
+    QPalette colours = palette();
+    colours.setColor(QPalette::Window, QColor(0xe6, 0xed, 0xf5));
+    colours.setColor(QPalette::WindowText, QColor(0x1b, 0x2c, 0x3e));
+    setPalette(colours);
+    setAutoFillBackground(true);
+    setContentsMargins(10, 1, 10, 0);
     QFont f = font();
     f.setBold(true);
     setFont(f);
@@ -41,6 +48,13 @@ InfoBar::InfoBar(QWidget *window, const QString &designText)
     // A character the archives cannot hold is refused where it is typed; the
     // bar says so, or the operator would not notice it is missing.
     connect(RefusedCharacters::of(window), &RefusedCharacters::notice, this, &QLabel::setText);
+}
+
+void InfoBar::paintEvent(QPaintEvent *event)
+{
+    QLabel::paintEvent(event);
+    QPainter p(this);
+    p.fillRect(QRect(0, 0, width(), 1), QColor(0xb4, 0xc3, 0xd3));
 }
 
 void InfoBar::attach(QWidget *w, const QString &hint)

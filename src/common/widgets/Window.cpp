@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QWindow>
+#include <utility>
 
 namespace nx {
 
@@ -47,9 +48,30 @@ void Window::ensureComponents() const
 
 void Window::setVisible(bool visible)
 {
-    if (visible)
+    if (visible) {
         ensureComponents();
+        // A state set since through QWidget itself made the system window,
+        // and is the one asked last.
+        const std::optional<Qt::WindowStates> held = std::exchange(m_heldState, std::nullopt);
+        if (held && !testAttribute(Qt::WA_WState_Created) && QDialog::windowState() == *held) {
+            // Qt sets only a state that differs from the one it reads.
+            overrideWindowState(Qt::WindowNoState);
+            QDialog::setWindowState(*held);
+        }
+    }
     QDialog::setVisible(visible);
+}
+
+void Window::setWindowState(Qt::WindowStates state)
+{
+    if (!testAttribute(Qt::WA_WState_Created) && !isVisible()) {
+        m_heldState = state;
+        // Read back by Qt too (showNormal() and the like start from it).
+        overrideWindowState(state);
+        return;
+    }
+    m_heldState.reset();
+    QDialog::setWindowState(state);
 }
 
 void Window::closeWindow()

@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <QLineEdit>
 #include <memory>
+#include <optional>
 
 class QAbstractButton;
 class QLabel;
@@ -47,6 +48,17 @@ public:
     void ensureComponents() const;
     void setVisible(bool visible) override;
 
+    // A state asked for before the window was ever shown (a maximised
+    // window) is kept until it is first shown and read back meanwhile:
+    // Qt would make the system window at once, for each of the windows
+    // that start-up creates and most never show.
+    void setWindowState(Qt::WindowStates state);
+    Qt::WindowStates windowState() const
+    {
+        return m_heldState && !testAttribute(Qt::WA_WState_Created) ? *m_heldState : QDialog::windowState();
+    }
+    bool isMaximized() const { return windowState() & Qt::WindowMaximized; }
+
     // Handlers a window overrides; tests call them directly.
     virtual void FormShow() {}
     virtual void FormClose() {}
@@ -76,6 +88,7 @@ private:
     bool m_keepOpen = false;
     Placement m_placement = Placement::AsLaidOut;
     mutable bool m_componentsBuilt = false;
+    std::optional<Qt::WindowStates> m_heldState;
 };
 
 // Named components, so that pickers and tests can find them by name.

@@ -298,7 +298,9 @@ Report documentReport(const DocumentOutput &output, OutputAction action, const Q
     return r;
 }
 
-QImage euroSign()
+namespace {
+
+QImage drawEuroSign()
 {
     QImage image(297, 184, QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -318,6 +320,15 @@ QImage euroSign()
     p.drawRect(QRectF(62, 70, 110, 14));
     p.drawRect(QRectF(62, 100, 100, 14));
     return image;
+}
+
+} // namespace
+
+QImage euroSign()
+{
+    // Drawn once: every output window holds the same picture.
+    static const QImage sign = drawEuroSign();
+    return sign;
 }
 
 } // namespace nx

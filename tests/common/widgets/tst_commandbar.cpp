@@ -111,6 +111,28 @@ private Q_SLOTS:
         QCOMPARE(card.panInfo->designText(), kDesign);
     }
 
+    // The bar's look: a light blue band, a darker line along its top, the
+    // text in from the left edge; drawn by the bar itself, with no style
+    // sheet for each window's bar to build.
+    void barDrawsItsBandAndTopLine()
+    {
+        QWidget window;
+        nx::InfoBar bar(&window, QStringLiteral("WWWW"));
+        bar.resize(300, bar.height());
+        QVERIFY(bar.styleSheet().isEmpty());
+        const QImage look = bar.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(QColor(look.pixel(150, 0)), QColor(0xb4, 0xc3, 0xd3));
+        QCOMPARE(QColor(look.pixel(150, look.height() - 1)), QColor(0xe6, 0xed, 0xf5));
+        // Nothing but the band in the padding before the text.
+        for (int x = 0; x < 10; ++x)
+            QCOMPARE(QColor(look.pixel(x, look.height() / 2)), QColor(0xe6, 0xed, 0xf5));
+        int inked = 0;
+        for (int x = 10; x < 60; ++x)
+            for (int y = 1; y < look.height(); ++y)
+                inked += QColor(look.pixel(x, y)).lightness() < 128;
+        QVERIFY(inked > 0);
+    }
+
     void enteringACommandShowsItsHint_data()
     {
         QTest::addColumn<QString>("command");

@@ -1,9 +1,11 @@
-// The program's windows: the formats the first window sets for the process.
+// The program's windows: the formats the first window sets for the process,
+// the state a window is given before it is first shown.
 #include "common/widgets/Window.h"
 
 #include <QCalendarWidget>
 #include <QDate>
 #include <QLocale>
+#include <QWindow>
 #include <QtTest>
 
 class TestWindow : public QObject
@@ -43,6 +45,34 @@ private Q_SLOTS:
             got = calendar.locale().monthName(3);
         }
         QCOMPARE(got, expected);
+    }
+
+    // Start-up creates every window and shows few: a maximised state set
+    // before the first show makes no system window, yet reads back at once
+    // and holds when the window shows; a state set since through QWidget
+    // itself is the one the window takes.
+    void maximisedStateWaitsForTheFirstShow_data()
+    {
+        QTest::addColumn<bool>("normalSinceThroughQWidget");
+        QTest::newRow("shown as set") << false;
+        QTest::newRow("set normal since") << true;
+    }
+    void maximisedStateWaitsForTheFirstShow()
+    {
+        QFETCH(bool, normalSinceThroughQWidget);
+        nx::Window window;
+        window.setWindowState(Qt::WindowMaximized);
+        QVERIFY(!window.testAttribute(Qt::WA_WState_Created));
+        QVERIFY(!window.windowHandle());
+        QVERIFY(window.isMaximized());
+        QWidget &widget = window;
+        if (normalSinceThroughQWidget)
+            widget.setWindowState(Qt::WindowNoState);
+        window.show();
+        QVERIFY(window.windowHandle());
+        QCOMPARE(widget.isMaximized(), !normalSinceThroughQWidget);
+        QCOMPARE(window.isMaximized(), !normalSinceThroughQWidget);
+        QCOMPARE(window.windowHandle()->windowStates().testFlag(Qt::WindowMaximized), !normalSinceThroughQWidget);
     }
 
     void initTestCase()

@@ -355,6 +355,8 @@ private Q_SLOTS:
         } else {
             QCOMPARE(w.imgLogo->picture(), nx::euroSign());
             QCOMPARE(nx::euroSign().size(), QSize(297, 184));
+            // Drawn once for all the output windows: the same picture, not a copy.
+            QCOMPARE(w.imgLogo->picture().cacheKey(), nx::euroSign().cacheKey());
         }
         // Into the 77 x 38 mm box whatever its size.
         const nx::Report r = w.prepared();
