@@ -56,6 +56,10 @@ private Q_SLOTS:
     void init()
     {
         t = std::make_unique<nxt::TestServices>();
+        // The template's own checks read no window.
+        const QByteArray function(QTest::currentTestFunction());
+        if (function == "templateObjects" || function == "noVehicleObjects")
+            return;
         nx::createStartupWindows();
         frmDDT->openYear(t->path("2026.ddt"), QStringLiteral("2026"));
         frmDDT->show();

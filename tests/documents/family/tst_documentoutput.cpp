@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+#include <map>
 
 namespace {
 
@@ -103,12 +104,40 @@ class TestDocumentOutput : public QObject
         setLabel("memTarga", "AB123CD");
     }
 
+    void openEditor()
+    {
+        nx::createStartupWindows();
+        frmFatture->subNuovoRecord();
+    }
+
+    // The fill of a full or an emptied invoice, made once: every row of the
+    // table reads it and none changes it.
+    std::map<bool, std::vector<nx::FilledText>> fills;
+    const std::vector<nx::FilledText> &fillOf(bool full)
+    {
+        if (!fills.count(full)) {
+            openEditor();
+            if (full)
+                fullInvoice();
+            else
+                for (const char *vat : {"txtPercIva", "txtPagamento", "txtBanca", "txtIban", "txtDitta",
+                                        "txtViaDitta", "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta",
+                                        "txtCodFiscDitta", "txtLibero01", "txtLibero02"})
+                    put(vat, QString());
+            fills[full] = nx::documentFill(nx::invoiceKind().output, frmFatture);
+            nx::destroyStartupWindows();
+        }
+        return fills[full];
+    }
+
 private Q_SLOTS:
     void init()
     {
         t = std::make_unique<nxt::TestServices>();
-        nx::createStartupWindows();
-        frmFatture->subNuovoRecord();
+        // The template reads no window, and the fill table opens its own.
+        const QByteArray function(QTest::currentTestFunction());
+        if (!function.startsWith("template") && function != "fillTable")
+            openEditor();
     }
     void cleanup()
     {
@@ -301,14 +330,7 @@ private Q_SLOTS:
         QFETCH(bool, full);
         QFETCH(QString, object);
         QFETCH(QString, runs);
-        if (full)
-            fullInvoice();
-        else
-            for (const char *vat : {"txtPercIva", "txtPagamento", "txtBanca", "txtIban", "txtDitta", "txtViaDitta",
-                                    "txtCapDitta", "txtCittaDitta", "txtProvDitta", "txtIvaDitta", "txtCodFiscDitta",
-                                    "txtLibero01", "txtLibero02"})
-                put(vat, QString());
-        QCOMPARE(filled(nx::documentFill(nx::invoiceKind().output, frmFatture), object), runs);
+        QCOMPARE(filled(fillOf(full), object), runs);
     }
 
     // Every text object of the template but the fixed ones is filled once.
