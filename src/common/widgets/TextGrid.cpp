@@ -251,6 +251,7 @@ struct DigitKey
     quint64 head;
     quint64 next;
     int row;
+    bool longer; // over sixteen bytes: equal heads need the stored key
 };
 
 quint64 headOf(QByteArrayView key)
@@ -291,7 +292,7 @@ void StringGridSort(nx::TextGrid *grid, int column)
         nx::BigVector<DigitKey> keys(static_cast<size_t>(rows));
         for (int r = 0; r < rows; ++r) {
             const QByteArrayView key = t.bytes(r, column);
-            keys[size_t(r)] = {headOf(key), key.size() > 8 ? headOf(key.sliced(8)) : 0, r};
+            keys[size_t(r)] = {headOf(key), key.size() > 8 ? headOf(key.sliced(8)) : 0, r, key.size() > 16};
         }
         // Digits are never zero, so equal numbers with sixteen bytes or
         // fewer are equal keys.
@@ -300,9 +301,11 @@ void StringGridSort(nx::TextGrid *grid, int column)
                 return a.head < b.head;
             if (a.next != b.next)
                 return a.next < b.next;
-            const QByteArrayView ka = t.bytes(a.row, column), kb = t.bytes(b.row, column);
-            if (ka.size() <= 16 && kb.size() <= 16)
+            // Equal short keys are settled here: reading the rows again would
+            // take a cache miss for each of the many equal dates.
+            if (!a.longer && !b.longer)
                 return false;
+            const QByteArrayView ka = t.bytes(a.row, column), kb = t.bytes(b.row, column);
             return std::string_view(ka.data(), size_t(ka.size())) < std::string_view(kb.data(), size_t(kb.size()));
         });
         for (int i = 0; i < rows; ++i)
