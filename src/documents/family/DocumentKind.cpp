@@ -16,9 +16,8 @@ KindCommand registeredOpener(const QString &name)
 {
     // Looked up at the click: the area registers after the kind is made.
     return [name](QWidget *editor) {
-        for (const KindOpener &o : KindOpeners::all())
-            if (o.name == name && o.open)
-                o.open(editor);
+        if (const KindOpener *o = KindOpeners::find(name); o && o->open)
+            o->open(editor);
     };
 }
 
