@@ -53,11 +53,6 @@ public:
     // Qt would make the system window at once, for each of the windows
     // that start-up creates and most never show.
     void setWindowState(Qt::WindowStates state);
-    Qt::WindowStates windowState() const
-    {
-        return m_heldState && !testAttribute(Qt::WA_WState_Created) ? *m_heldState : QDialog::windowState();
-    }
-    bool isMaximized() const { return windowState() & Qt::WindowMaximized; }
 
     // Handlers a window overrides; tests call them directly.
     virtual void FormShow() {}
