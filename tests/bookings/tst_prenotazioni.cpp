@@ -14,6 +14,7 @@
 #include "shell/Avvio.h"
 #include "support/Fixtures.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_prenotazioni {
 
 namespace {
 
@@ -663,5 +666,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPrenotazioni)
+NX_TEST_MAIN(TestPrenotazioni)
+
+} // namespace tst_prenotazioni
+
 #include "tst_prenotazioni.moc"

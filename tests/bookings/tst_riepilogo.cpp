@@ -6,6 +6,7 @@
 #include "shell/StartupWindows.h"
 #include "shell/Avvio.h"
 #include "support/ExportTexts.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_riepilogo {
 
 using nxt::booking;
 
@@ -321,5 +324,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRiepilogo)
+NX_TEST_MAIN(TestRiepilogo)
+
+} // namespace tst_riepilogo
+
 #include "tst_riepilogo.moc"

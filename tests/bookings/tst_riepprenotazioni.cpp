@@ -9,12 +9,15 @@
 #include "common/windows/YearPanel.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+namespace tst_riepprenotazioni {
 
 namespace {
 
@@ -229,5 +232,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRiepPrenotazioni)
+NX_TEST_MAIN(TestRiepPrenotazioni)
+
+} // namespace tst_riepprenotazioni
+
 #include "tst_riepprenotazioni.moc"

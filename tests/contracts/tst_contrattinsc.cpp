@@ -19,6 +19,7 @@
 #include "shell/Avvio.h"
 #include "dialogs/Numerazione.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -26,6 +27,8 @@
 #include <QComboBox>
 #include <QDir>
 #include <QTest>
+
+namespace tst_contrattinsc {
 
 namespace {
 
@@ -705,5 +708,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestContrattiNSC)
+NX_TEST_MAIN(TestContrattiNSC)
+
+} // namespace tst_contrattinsc
+
 #include "tst_contrattinsc.moc"

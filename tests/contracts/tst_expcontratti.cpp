@@ -4,10 +4,13 @@
 #include "contracts/ExpContratti.h"
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QHeaderView>
 #include <QTest>
+
+namespace tst_expcontratti {
 
 class TestExpContratti : public QObject
 {
@@ -93,5 +96,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExpContratti)
+NX_TEST_MAIN(TestExpContratti)
+
+} // namespace tst_expcontratti
+
 #include "tst_expcontratti.moc"

@@ -5,11 +5,14 @@
 #include "contracts/ContractFixture.h"
 #include "contracts/ImpPrenotazioni.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_impprenotazioni {
 
 namespace {
 
@@ -236,5 +239,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestImpPrenotazioni)
+NX_TEST_MAIN(TestImpPrenotazioni)
+
+} // namespace tst_impprenotazioni
+
 #include "tst_impprenotazioni.moc"

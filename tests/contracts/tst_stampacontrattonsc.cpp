@@ -3,12 +3,15 @@
 #include "common/text/Text.h"
 #include "contracts/StampaContrattoNSC.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+
+namespace tst_stampacontrattonsc {
 
 namespace {
 
@@ -322,5 +325,8 @@ void TestStampaContrattoNSC::editorCommandGivesItsTag()
     QCOMPARE(caption, QStringLiteral("Esporta e stampa Contratto N.S.C."));
 }
 
-QTEST_MAIN(TestStampaContrattoNSC)
+NX_TEST_MAIN(TestStampaContrattoNSC)
+
+} // namespace tst_stampacontrattonsc
+
 #include "tst_stampacontrattonsc.moc"

@@ -4,6 +4,7 @@
 #include "contracts/StampaLav.h"
 #include "dialogs/Logo.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QBuffer>
@@ -12,6 +13,8 @@
 #include <QProcess>
 #include <QTest>
 #include <algorithm>
+
+namespace tst_stampalav {
 
 namespace {
 
@@ -408,5 +411,8 @@ void TestStampaLav::printCommandOpensTheDialogOverTheEditor()
     QCOMPARE(owner, &editor);
 }
 
-QTEST_MAIN(TestStampaLav)
+NX_TEST_MAIN(TestStampaLav)
+
+} // namespace tst_stampalav
+
 #include "tst_stampalav.moc"

@@ -4,10 +4,13 @@
 #include "contracts/DaSaldare.h"
 #include "contracts/TrovaContrattiNSC.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
 #include <QTest>
+
+namespace tst_trovacontrattinsc {
 
 namespace {
 
@@ -225,5 +228,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTrovaContrattiNSC)
+NX_TEST_MAIN(TestTrovaContrattiNSC)
+
+} // namespace tst_trovacontrattinsc
+
 #include "tst_trovacontrattinsc.moc"

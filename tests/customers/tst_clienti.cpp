@@ -7,6 +7,7 @@
 #include "shell/Avvio.h"
 #include "dialogs/CodFisc.h"
 #include "dialogs/PartitaIva.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -17,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+namespace tst_clienti {
 
 namespace {
 const nx::LayoutView kLayout = nx::kCustomerLayout.view();
@@ -237,5 +240,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestClienti)
+NX_TEST_MAIN(TestClienti)
+
+} // namespace tst_clienti
+
 #include "tst_clienti.moc"

@@ -7,6 +7,7 @@
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
 #include "support/SheetReader.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -16,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+
+namespace tst_expclienti {
 
 namespace {
 
@@ -435,5 +438,8 @@ void TestExpClienti::editorCommand()
     QVERIFY(editor.findChildren<TfrmExpClienti *>().isEmpty());
 }
 
-QTEST_MAIN(TestExpClienti)
+NX_TEST_MAIN(TestExpClienti)
+
+} // namespace tst_expclienti
+
 #include "tst_expclienti.moc"

@@ -6,6 +6,7 @@
 #include "customers/CustomerRecord.h"
 #include "customers/Ricontatta.h"
 #include "customers/TrovaClienti.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_ricontatta {
 
 namespace {
 
@@ -267,5 +270,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRicontatta)
+NX_TEST_MAIN(TestRicontatta)
+
+} // namespace tst_ricontatta
+
 #include "tst_ricontatta.moc"

@@ -6,6 +6,7 @@
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
 #include "customers/TrovaClienti.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -18,6 +19,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_trovaclienti {
 
 namespace {
 
@@ -549,5 +552,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTrovaClienti)
+NX_TEST_MAIN(TestTrovaClienti)
+
+} // namespace tst_trovaclienti
+
 #include "tst_trovaclienti.moc"

@@ -1,6 +1,7 @@
 #include "dialogs/AllegaCartella.h"
 #include "common/widgets/Picture.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QLabel>
@@ -8,6 +9,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <array>
+
+namespace tst_allegacartella {
 
 namespace {
 
@@ -381,5 +384,8 @@ void TestAllegaCartella::design()
     QVERIFY(texts.contains(QStringLiteral("Per aprire un file è sufficiente premere il pulsante Apri.")));
 }
 
-QTEST_MAIN(TestAllegaCartella)
+NX_TEST_MAIN(TestAllegaCartella)
+
+} // namespace tst_allegacartella
+
 #include "tst_allegacartella.moc"

@@ -3,6 +3,7 @@
 #include "dialogs/CodFisc.h"
 #include "dialogs/Iban.h"
 #include "dialogs/PartitaIva.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 
 #include <memory>
 #include <vector>
+
+namespace tst_checkdialogs {
 
 using nx::MessageKind;
 
@@ -483,5 +486,8 @@ void TestCheckDialogs::startupReferences()
     QVERIFY(!frmCodFisc && !frmPartitaIva && !frmIban && !frmCarta);
 }
 
-QTEST_MAIN(TestCheckDialogs)
+NX_TEST_MAIN(TestCheckDialogs)
+
+} // namespace tst_checkdialogs
+
 #include "tst_checkdialogs.moc"

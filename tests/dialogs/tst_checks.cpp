@@ -1,7 +1,10 @@
 #include "dialogs/Checks.h"
+#include "support/TestMain.h"
 
 #include <QSet>
 #include <QTest>
+
+namespace tst_checks {
 
 class TestChecks : public QObject
 {
@@ -260,5 +263,8 @@ void TestChecks::cardKind()
     QCOMPARE(Vc(number), kind);
 }
 
-QTEST_APPLESS_MAIN(TestChecks)
+NX_TEST_APPLESS_MAIN(TestChecks)
+
+} // namespace tst_checks
+
 #include "tst_checks.moc"

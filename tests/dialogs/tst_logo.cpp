@@ -1,5 +1,6 @@
 #include "dialogs/Logo.h"
 #include "common/widgets/Picture.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QBuffer>
@@ -7,6 +8,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_logo {
 
 namespace {
 
@@ -275,5 +278,8 @@ void TestLogo::design()
     QCOMPARE(dlg.imgEuro->toolTip(), QStringLiteral("Ripristina il logo predefinito del programma."));
 }
 
-QTEST_MAIN(TestLogo)
+NX_TEST_MAIN(TestLogo)
+
+} // namespace tst_logo
+
 #include "tst_logo.moc"

@@ -1,10 +1,13 @@
 #include "common/services/Services.h"
 #include "dialogs/Misc.h"
+#include "support/TestMain.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace tst_misc {
 
 // The real opener, with a stand-in xdg-open first on PATH that writes the
 // arguments it receives, one per line.
@@ -98,5 +101,8 @@ void TestMisc::oneArgumentNoShell()
     QVERIFY(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
 }
 
-QTEST_MAIN(TestMisc)
+NX_TEST_MAIN(TestMisc)
+
+} // namespace tst_misc
+
 #include "tst_misc.moc"

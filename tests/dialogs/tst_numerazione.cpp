@@ -1,5 +1,6 @@
 #include "common/widgets/FieldKit.h"
 #include "dialogs/Numerazione.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
@@ -8,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_numerazione {
 
 namespace {
 
@@ -311,5 +314,8 @@ void TestNumerazione::design()
     QVERIFY(texts.contains(QStringLiteral("documenti da un numero superiore a 1.")));
 }
 
-QTEST_MAIN(TestNumerazione)
+NX_TEST_MAIN(TestNumerazione)
+
+} // namespace tst_numerazione
+
 #include "tst_numerazione.moc"

@@ -3,11 +3,14 @@
 #include "common/windows/YearPanel.h"
 #include "fines/ImpContrattiNSC.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_impcontrattinsc {
 
 namespace {
 
@@ -219,5 +222,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestImpContrattiNSC)
+NX_TEST_MAIN(TestImpContrattiNSC)
+
+} // namespace tst_impcontrattinsc
+
 #include "tst_impcontrattinsc.moc"

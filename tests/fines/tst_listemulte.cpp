@@ -7,6 +7,7 @@
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
 #include "support/Layout.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+namespace tst_listemulte {
 
 namespace {
 
@@ -253,5 +256,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestListeMulte)
+NX_TEST_MAIN(TestListeMulte)
+
+} // namespace tst_listemulte
+
 #include "tst_listemulte.moc"

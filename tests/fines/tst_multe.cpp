@@ -8,6 +8,7 @@
 #include "shell/Guida.h"
 #include "dialogs/PartitaIva.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -15,6 +16,8 @@
 #include <QDir>
 #include <QPlainTextEdit>
 #include <QTest>
+
+namespace tst_multe {
 
 namespace {
 
@@ -374,5 +377,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMulte)
+NX_TEST_MAIN(TestMulte)
+
+} // namespace tst_multe
+
 #include "tst_multe.moc"

@@ -3,12 +3,15 @@
 #include "fines/StampaRicorso.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QTest>
+
+namespace tst_stamparicorso {
 
 namespace {
 
@@ -188,5 +191,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStampaRicorso)
+NX_TEST_MAIN(TestStampaRicorso)
+
+} // namespace tst_stamparicorso
+
 #include "tst_stamparicorso.moc"

@@ -5,6 +5,7 @@
 #include "fleet/Flotta.h"
 #include "fleet/VehicleRecord.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QPrinter>
 #include <QTest>
 #include <list>
+
+namespace tst_disponibili {
 
 namespace {
 
@@ -464,5 +467,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDisponibili)
+NX_TEST_MAIN(TestDisponibili)
+
+} // namespace tst_disponibili
+
 #include "tst_disponibili.moc"

@@ -6,12 +6,15 @@
 #include "shell/Guida.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+
+namespace tst_expflotta {
 
 namespace {
 
@@ -195,5 +198,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExpFlotta)
+NX_TEST_MAIN(TestExpFlotta)
+
+} // namespace tst_expflotta
+
 #include "tst_expflotta.moc"

@@ -14,6 +14,7 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -24,6 +25,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+
+namespace tst_flotta {
 
 namespace {
 
@@ -445,5 +448,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFlotta)
+NX_TEST_MAIN(TestFlotta)
+
+} // namespace tst_flotta
+
 #include "tst_flotta.moc"

@@ -7,6 +7,7 @@
 #include "fleet/Flotta.h"
 #include "fleet/TrovaFlotta.h"
 #include "fleet/VehicleRecord.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_trovaflotta {
 
 namespace {
 
@@ -283,5 +286,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTrovaFlotta)
+NX_TEST_MAIN(TestTrovaFlotta)
+
+} // namespace tst_trovaflotta
+
 #include "tst_trovaflotta.moc"

@@ -11,6 +11,7 @@
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
 #include "support/Layout.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -23,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_scadenzario {
 
 namespace {
 
@@ -428,5 +431,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScadenzario)
+NX_TEST_MAIN(TestScadenzario)
+
+} // namespace tst_scadenzario
+
 #include "tst_scadenzario.moc"

@@ -12,12 +12,15 @@
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCalendarWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+namespace tst_scadenze {
 
 namespace {
 
@@ -352,5 +355,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestScadenze)
+NX_TEST_MAIN(TestScadenze)
+
+} // namespace tst_scadenze
+
 #include "tst_scadenze.moc"

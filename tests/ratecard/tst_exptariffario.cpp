@@ -6,12 +6,15 @@
 #include "shell/Guida.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QTest>
+
+namespace tst_exptariffario {
 
 namespace {
 
@@ -199,5 +202,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExpTariffario)
+NX_TEST_MAIN(TestExpTariffario)
+
+} // namespace tst_exptariffario
+
 #include "tst_exptariffario.moc"

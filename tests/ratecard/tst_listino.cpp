@@ -5,6 +5,7 @@
 #include "ratecard/Listino.h"
 #include "ratecard/RateRecord.h"
 #include "shell/Guida.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_listino {
 
 namespace {
 
@@ -327,5 +330,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestListino)
+NX_TEST_MAIN(TestListino)
+
+} // namespace tst_listino
+
 #include "tst_listino.moc"

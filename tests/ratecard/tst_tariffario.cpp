@@ -11,6 +11,7 @@
 #include "shell/Avvio.h"
 #include "shell/Guida.h"
 #include "dialogs/Iban.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -19,6 +20,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+namespace tst_tariffario {
 
 namespace {
 
@@ -557,5 +560,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTariffario)
+NX_TEST_MAIN(TestTariffario)
+
+} // namespace tst_tariffario
+
 #include "tst_tariffario.moc"

@@ -6,6 +6,7 @@
 #include "ratecard/RateRecord.h"
 #include "ratecard/Tariffario.h"
 #include "ratecard/TrovaTariffa.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QComboBox>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QPrinter>
 #include <QTest>
+
+namespace tst_trovatariffa {
 
 namespace {
 
@@ -339,5 +342,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestTrovaTariffa)
+NX_TEST_MAIN(TestTrovaTariffa)
+
+} // namespace tst_trovatariffa
+
 #include "tst_trovatariffa.moc"

@@ -2,6 +2,7 @@
 #include "shell/Guida.h"
 #include "shell/Info.h"
 #include "shell/Splash.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -12,8 +13,12 @@
 
 #include <algorithm>
 
-using Handler = void (TfrmAvvio::*)();
-Q_DECLARE_METATYPE(Handler)
+using TfrmAvvioHandler = void (TfrmAvvio::*)();
+Q_DECLARE_METATYPE(TfrmAvvioHandler)
+
+namespace tst_avvio {
+
+using Handler = TfrmAvvioHandler;
 
 namespace {
 
@@ -282,5 +287,8 @@ void TestAvvio::exitEndsLoop()
     QVERIFY(other.isVisible());
 }
 
-QTEST_MAIN(TestAvvio)
+NX_TEST_MAIN(TestAvvio)
+
+} // namespace tst_avvio
+
 #include "tst_avvio.moc"

@@ -1,7 +1,10 @@
 #include "common/storage/IniFile.h"
 #include "shell/Crypt.h"
+#include "support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_crypt {
 
 class TestCrypt : public QObject
 {
@@ -60,5 +63,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCrypt)
+NX_TEST_GUILESS_MAIN(TestCrypt)
+
+} // namespace tst_crypt
+
 #include "tst_crypt.moc"

@@ -14,6 +14,7 @@
 #include "maintenance/Scadenze.h"
 #include "ratecard/ExpTariffario.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -21,6 +22,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+
+namespace tst_exportwindows {
 
 namespace {
 
@@ -138,5 +141,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExportWindows)
+NX_TEST_MAIN(TestExportWindows)
+
+} // namespace tst_exportwindows
+
 #include "tst_exportwindows.moc"

@@ -3,6 +3,7 @@
 #include "shell/Info.h"
 #include "common/widgets/Picture.h"
 #include "shell/Splash.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QLabel>
@@ -11,6 +12,8 @@
 #include <QTest>
 
 #include <memory>
+
+namespace tst_guida {
 
 namespace {
 
@@ -256,5 +259,8 @@ void TestGuida::closeButton()
     QVERIFY(ts.opener.opened.isEmpty());
 }
 
-QTEST_MAIN(TestGuida)
+NX_TEST_MAIN(TestGuida)
+
+} // namespace tst_guida
+
 #include "tst_guida.moc"

@@ -1,4 +1,5 @@
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QHash>
@@ -7,6 +8,8 @@
 #include <QTextDocumentFragment>
 
 #include <algorithm>
+
+namespace tst_manuale {
 
 // The manual as the build writes it: its index lists every chapter and
 // section, and each entry gives the page where that heading stands.
@@ -170,5 +173,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestManuale)
+NX_TEST_MAIN(TestManuale)
+
+} // namespace tst_manuale
+
 #include "tst_manuale.moc"

@@ -4,6 +4,7 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 #include "shell/Password.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -13,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_password {
 
 namespace {
 const QString kWrong = QStringLiteral("Attenzione: password errata.");
@@ -332,5 +335,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPassword)
+NX_TEST_MAIN(TestPassword)
+
+} // namespace tst_password
+
 #include "tst_password.moc"

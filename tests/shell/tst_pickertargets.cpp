@@ -8,12 +8,15 @@
 #include "fleet/TrovaFlotta.h"
 #include "ratecard/TrovaTariffa.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QSet>
 #include <QTest>
 
 #include <memory>
+
+namespace tst_pickertargets {
 
 namespace {
 
@@ -126,5 +129,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPickerTargets)
+NX_TEST_MAIN(TestPickerTargets)
+
+} // namespace tst_pickertargets
+
 #include "tst_pickertargets.moc"

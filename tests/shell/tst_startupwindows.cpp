@@ -11,6 +11,7 @@
 #include "shell/Startup.h"
 #include "shell/StartupWindows.h"
 #include "support/AllWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWidget>
+
+namespace tst_startupwindows {
 
 namespace {
 
@@ -291,5 +294,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStartupWindows)
+NX_TEST_MAIN(TestStartupWindows)
+
+} // namespace tst_startupwindows
+
 #include "tst_startupwindows.moc"

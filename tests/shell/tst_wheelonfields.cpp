@@ -9,6 +9,7 @@
 #include "customers/CustomerRecord.h"
 #include "shell/StartupWindows.h"
 #include "support/AllWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QAbstractScrollArea>
@@ -24,6 +25,8 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <QtTest/qtestspontaneevent.h>
+
+namespace tst_wheelonfields {
 
 namespace {
 
@@ -258,5 +261,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWheelOnFields)
+NX_TEST_MAIN(TestWheelOnFields)
+
+} // namespace tst_wheelonfields
+
 #include "tst_wheelonfields.moc"

@@ -87,6 +87,7 @@
 #include "shell/Password.h"
 #include "shell/Splash.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -99,6 +100,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+
+namespace tst_windowplacement {
 
 namespace {
 
@@ -335,7 +338,6 @@ void checkFocusScrolls(QWidget *window)
     }
 }
 
-
 // Every visible command of the window can be seen; with `whole`, without
 // scrolling. The commands outside a form are never scrolled. A window that
 // has commands must show some.
@@ -486,7 +488,7 @@ private Q_SLOTS:
     }
 };
 
-int main(int argc, char **argv)
+int run(int argc, char **argv)
 {
     // Two screens of the offscreen platform, side by side.
     QTemporaryDir dir;
@@ -514,5 +516,9 @@ int main(int argc, char **argv)
     TestWindowPlacement test;
     return QTest::qExec(&test, argc, argv);
 }
+
+NX_TEST_PROGRAM(run)
+
+} // namespace tst_windowplacement
 
 #include "tst_windowplacement.moc"

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Runs one share of a test program's functions: every COUNT-th function from
-# INDEX (1-based), so ctest can run the shares of a long program side by side.
-#   run_shard.sh PROGRAM INDEX COUNT
+# Runs one share of a test's functions: every COUNT-th function from INDEX
+# (1-based), so ctest can run the shares of a long test side by side.
+#   run_shard.sh INDEX COUNT PROGRAM TEST
 set -euo pipefail
-program=$1 index=$2 count=$3
-mapfile -t all < <("$program" -functions | sed -n 's/()$//p')
+index=$1 count=$2
+shift 2
+mapfile -t all < <("$@" -functions | sed -n 's/()$//p')
 picked=()
 for i in "${!all[@]}"; do
     if [ $((i % count + 1)) -eq "$index" ]; then
@@ -12,7 +13,7 @@ for i in "${!all[@]}"; do
     fi
 done
 if [ ${#picked[@]} -eq 0 ]; then
-    echo "run_shard.sh: share $index of $count of $program holds no test function" >&2
+    echo "run_shard.sh: share $index of $count of $* holds no test function" >&2
     exit 1
 fi
-exec "$program" "${picked[@]}"
+exec "$@" "${picked[@]}"

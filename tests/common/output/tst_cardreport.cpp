@@ -1,5 +1,6 @@
 #include "common/output/CardReport.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDialog>
@@ -8,6 +9,8 @@
 #include <QPrinter>
 #include <QTest>
 #include <stdexcept>
+
+namespace tst_cardreport {
 
 namespace {
 
@@ -298,5 +301,8 @@ void TestCardReport::previewShowsTheCard()
     QVERIFY(services.opener.opened.isEmpty());
 }
 
-QTEST_MAIN(TestCardReport)
+NX_TEST_MAIN(TestCardReport)
+
+} // namespace tst_cardreport
+
 #include "tst_cardreport.moc"

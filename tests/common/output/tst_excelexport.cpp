@@ -4,12 +4,15 @@
 #include "common/widgets/TextGrid.h"
 #include "support/FileSizeLimit.h"
 #include "support/FlushProbe.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTest>
 #include <optional>
+
+namespace tst_excelexport {
 
 namespace {
 
@@ -304,5 +307,8 @@ void TestExcelExport::failedExportKeepsTheOldFile()
     QCOMPARE(t.readFile("Prova.xls"), nx::excelHtmlDocument("Foglio", {{"Nome", 250}}, grid));
 }
 
-QTEST_MAIN(TestExcelExport)
+NX_TEST_MAIN(TestExcelExport)
+
+} // namespace tst_excelexport
+
 #include "tst_excelexport.moc"

@@ -1,10 +1,13 @@
 #include "common/output/ListReport.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QFile>
 #include <QPrinter>
 #include <QTest>
+
+namespace tst_listreport {
 
 namespace {
 
@@ -196,5 +199,8 @@ void TestListReport::printConfirmedPrintsTheList()
     QVERIFY(nxt::pdfInfo(out).contains(QRegularExpression(QStringLiteral("Page size:\\s+842(\\.\\d+)? x 595(\\.\\d+)? pts"))));
 }
 
-QTEST_MAIN(TestListReport)
+NX_TEST_MAIN(TestListReport)
+
+} // namespace tst_listreport
+
 #include "tst_listreport.moc"

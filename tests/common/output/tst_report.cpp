@@ -2,6 +2,7 @@
 #include "common/output/Report.h"
 #include "common/output/ReportPreview.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
@@ -15,6 +16,8 @@
 #include <QScrollArea>
 #include <QTest>
 #include <stdexcept>
+
+namespace tst_report {
 
 namespace {
 
@@ -583,5 +586,8 @@ void TestReport::previewThumbnails()
     QCOMPARE(darkQuarter(w.pageImage()), 1);
 }
 
-QTEST_MAIN(TestReport)
+NX_TEST_MAIN(TestReport)
+
+} // namespace tst_report
+
 #include "tst_report.moc"

@@ -1,6 +1,9 @@
 #include "common/output/RtfWriter.h"
+#include "support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_rtfwriter {
 
 class TestRtfWriter : public QObject
 {
@@ -40,5 +43,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRtfWriter)
+NX_TEST_MAIN(TestRtfWriter)
+
+} // namespace tst_rtfwriter
+
 #include "tst_rtfwriter.moc"

@@ -1,9 +1,12 @@
 #include "common/services/Modules.h"
 #include "common/services/Services.h"
+#include "support/TestMain.h"
 
 #include <QFile>
 #include <QTest>
 #include <memory>
+
+namespace tst_modules {
 
 namespace {
 
@@ -57,5 +60,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestModules)
+NX_TEST_MAIN(TestModules)
+
+} // namespace tst_modules
+
 #include "tst_modules.moc"

@@ -1,4 +1,5 @@
 #include "common/services/Services.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QFontMetrics>
@@ -8,6 +9,8 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+namespace tst_qtservices {
 
 // The Qt services the program installs, driven as an operator would.
 class TestQtServices : public QObject
@@ -91,5 +94,8 @@ void TestQtServices::promptCancelled()
     QCOMPARE(value, QStringLiteral("1"));
 }
 
-QTEST_MAIN(TestQtServices)
+NX_TEST_MAIN(TestQtServices)
+
+} // namespace tst_qtservices
+
 #include "tst_qtservices.moc"

@@ -1,8 +1,11 @@
 #include "common/services/Registrations.h"
 #include "common/services/ShellHooks.h"
+#include "support/TestMain.h"
 
 #include <QByteArrayList>
 #include <QTest>
+
+namespace tst_registrations {
 
 namespace {
 
@@ -128,5 +131,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRegistrations)
+NX_TEST_MAIN(TestRegistrations)
+
+} // namespace tst_registrations
+
 #include "tst_registrations.moc"

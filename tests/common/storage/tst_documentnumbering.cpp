@@ -1,8 +1,11 @@
 #include "common/storage/DocumentNumbering.h"
 #include "common/storage/IniFile.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QTest>
+
+namespace tst_documentnumbering {
 
 class TestDocumentNumbering : public QObject
 {
@@ -94,5 +97,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocumentNumbering)
+NX_TEST_GUILESS_MAIN(TestDocumentNumbering)
+
+} // namespace tst_documentnumbering
+
 #include "tst_documentnumbering.moc"

@@ -1,10 +1,13 @@
 #include "common/storage/IniFile.h"
 
 #include "support/FlushProbe.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QTest>
+
+namespace tst_inifile {
 
 class TestIniFile : public QObject
 {
@@ -118,5 +121,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestIniFile)
+NX_TEST_GUILESS_MAIN(TestIniFile)
+
+} // namespace tst_inifile
+
 #include "tst_inifile.moc"

@@ -2,12 +2,15 @@
 #include "customers/CustomerRecord.h"
 #include "support/FileSizeLimit.h"
 #include "support/FlushProbe.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QTest>
 #include <thread>
 #include <utility>
+
+namespace tst_recordarchive {
 
 namespace {
 const nx::LayoutView kLayout = nx::kCustomerLayout.view();
@@ -310,5 +313,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestRecordArchive)
+NX_TEST_GUILESS_MAIN(TestRecordArchive)
+
+} // namespace tst_recordarchive
+
 #include "tst_recordarchive.moc"

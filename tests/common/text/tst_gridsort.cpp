@@ -1,7 +1,10 @@
 #include "common/text/GridSort.h"
+#include "support/TestMain.h"
 
 #include <QTableWidget>
 #include <QTest>
+
+namespace tst_gridsort {
 
 namespace {
 QTableWidget *grid(const std::vector<QStringList> &rows)
@@ -70,5 +73,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestGridSort)
+NX_TEST_MAIN(TestGridSort)
+
+} // namespace tst_gridsort
+
 #include "tst_gridsort.moc"

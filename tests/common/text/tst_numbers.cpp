@@ -1,6 +1,9 @@
 #include "common/text/Numbers.h"
+#include "support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_numbers {
 
 class TestNumbers : public QObject
 {
@@ -212,5 +215,8 @@ void TestNumbers::monthInYear()
     QCOMPARE(nx::monthInYear(stored, u"2014"), month);
 }
 
-QTEST_GUILESS_MAIN(TestNumbers)
+NX_TEST_GUILESS_MAIN(TestNumbers)
+
+} // namespace tst_numbers
+
 #include "tst_numbers.moc"

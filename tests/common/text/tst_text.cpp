@@ -1,6 +1,9 @@
 #include "common/text/Text.h"
+#include "support/TestMain.h"
 
 #include <QTest>
+
+namespace tst_text {
 
 class TestText : public QObject
 {
@@ -164,5 +167,8 @@ void TestText::rowNames()
     QCOMPARE(nx::rowName("lblTit", 30), QStringLiteral("lblTit30"));
 }
 
-QTEST_GUILESS_MAIN(TestText)
+NX_TEST_GUILESS_MAIN(TestText)
+
+} // namespace tst_text
+
 #include "tst_text.moc"

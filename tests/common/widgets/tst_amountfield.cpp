@@ -1,11 +1,14 @@
 #include "common/widgets/AmountField.h"
 #include "common/text/Numbers.h"
 #include "common/widgets/Window.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
 #include <QRandomGenerator>
 #include <QTest>
+
+namespace tst_amountfield {
 
 namespace {
 
@@ -91,5 +94,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestAmountField)
+NX_TEST_MAIN(TestAmountField)
+
+} // namespace tst_amountfield
+
 #include "tst_amountfield.moc"

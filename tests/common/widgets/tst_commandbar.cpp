@@ -1,6 +1,7 @@
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/CommandBar.h"
 #include "common/widgets/Window.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -12,6 +13,10 @@
 #include <QPainter>
 #include <QTest>
 #include <QVBoxLayout>
+
+Q_DECLARE_METATYPE(nx::PictureArt)
+
+namespace tst_commandbar {
 
 namespace {
 
@@ -95,8 +100,6 @@ QImage render(nx::PictureArt art, QSize size, const QString &caption)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(nx::PictureArt)
 
 class TestCommandBar : public QObject
 {
@@ -354,5 +357,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestCommandBar)
+NX_TEST_MAIN(TestCommandBar)
+
+} // namespace tst_commandbar
+
 #include "tst_commandbar.moc"

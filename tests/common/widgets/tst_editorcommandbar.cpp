@@ -1,6 +1,7 @@
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/CommandBar.h"
 #include "common/widgets/Picture.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QHBoxLayout>
@@ -8,6 +9,8 @@
 #include <QVBoxLayout>
 #include <QTest>
 #include <stdexcept>
+
+namespace tst_editorcommandbar {
 
 namespace {
 
@@ -125,5 +128,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestEditorCommandBar)
+NX_TEST_MAIN(TestEditorCommandBar)
+
+} // namespace tst_editorcommandbar
+
 #include "tst_editorcommandbar.moc"

@@ -4,6 +4,7 @@
 #include "common/widgets/FieldKit.h"
 #include "common/text/Provinces.h"
 #include "common/widgets/Window.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
+
+namespace tst_fieldkit {
 
 namespace {
 void type(QWidget *w, int key, const QString &text)
@@ -484,5 +487,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFieldKit)
+NX_TEST_MAIN(TestFieldKit)
+
+} // namespace tst_fieldkit
+
 #include "tst_fieldkit.moc"

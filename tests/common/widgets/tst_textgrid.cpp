@@ -1,10 +1,13 @@
 #include "common/widgets/TextGrid.h"
 #include "common/text/Text.h"
+#include "support/TestMain.h"
 
 #include <QCollator>
 #include <QTest>
 #include <algorithm>
 #include <numeric>
+
+namespace tst_textgrid {
 
 namespace {
 QStringList row(const nx::GridTexts &g, int r)
@@ -260,5 +263,8 @@ void TestTextGrid::view()
              Qt::AlignRight | Qt::AlignVCenter);
 }
 
-QTEST_MAIN(TestTextGrid)
+NX_TEST_MAIN(TestTextGrid)
+
+} // namespace tst_textgrid
+
 #include "tst_textgrid.moc"

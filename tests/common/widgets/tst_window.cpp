@@ -1,12 +1,15 @@
 // The program's windows: the formats the first window sets for the process,
 // the state a window is given before it is first shown.
 #include "common/widgets/Window.h"
+#include "support/TestMain.h"
 
 #include <QCalendarWidget>
 #include <QDate>
 #include <QLocale>
 #include <QWindow>
 #include <QtTest>
+
+namespace tst_window {
 
 class TestWindow : public QObject
 {
@@ -83,5 +86,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWindow)
+NX_TEST_MAIN(TestWindow)
+
+} // namespace tst_window
+
 #include "tst_window.moc"

@@ -1,6 +1,7 @@
 #include "common/windows/CardForm.h"
 #include "common/widgets/FieldKit.h"
 #include "common/widgets/Window.h"
+#include "support/TestMain.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -8,6 +9,8 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QVBoxLayout>
+
+namespace tst_cardform {
 
 namespace {
 
@@ -101,5 +104,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestCardForm)
+NX_TEST_MAIN(TestCardForm)
+
+} // namespace tst_cardform
+
 #include "tst_cardform.moc"

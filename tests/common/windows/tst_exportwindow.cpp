@@ -27,6 +27,7 @@
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
 #include "support/SheetReader.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCalendarWidget>
@@ -38,6 +39,8 @@
 #include <QTest>
 #include <functional>
 #include <memory>
+
+namespace tst_exportwindow {
 
 namespace {
 
@@ -332,5 +335,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestExportWindow)
+NX_TEST_MAIN(TestExportWindow)
+
+} // namespace tst_exportwindow
+
 #include "tst_exportwindow.moc"

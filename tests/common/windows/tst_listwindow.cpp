@@ -7,6 +7,7 @@
 #include "common/windows/RecordEditor.h"
 #include "common/windows/SearchWindow.h"
 #include "common/text/Text.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -20,6 +21,8 @@
 #include <memory>
 #include <optional>
 #include <utility>
+
+namespace tst_listwindow {
 
 namespace {
 
@@ -820,5 +823,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestListWindow)
+NX_TEST_MAIN(TestListWindow)
+
+} // namespace tst_listwindow
+
 #include "tst_listwindow.moc"

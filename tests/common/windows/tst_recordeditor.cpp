@@ -5,6 +5,7 @@
 #include "customers/CustomerRecord.h"
 #include "support/FileSizeLimit.h"
 #include "support/FlushProbe.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
@@ -14,6 +15,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <optional>
+
+namespace tst_recordeditor {
 
 namespace {
 const nx::LayoutView kLayout = nx::kCustomerLayout.view();
@@ -334,5 +337,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestRecordEditor)
+NX_TEST_MAIN(TestRecordEditor)
+
+} // namespace tst_recordeditor
+
 #include "tst_recordeditor.moc"

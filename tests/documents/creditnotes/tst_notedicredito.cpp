@@ -28,6 +28,7 @@
 #include "support/Fixtures.h"
 #include "support/KindTexts.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -42,6 +43,8 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(nx::OutputAction)
+
+namespace tst_notedicredito {
 
 namespace {
 
@@ -625,5 +628,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestNoteDiCredito)
+NX_TEST_MAIN(TestNoteDiCredito)
+
+} // namespace tst_notedicredito
+
 #include "tst_notedicredito.moc"

@@ -17,6 +17,7 @@
 #include "dialogs/Numerazione.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -28,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_ddt {
 
 namespace {
 
@@ -526,5 +529,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDDT)
+NX_TEST_MAIN(TestDDT)
+
+} // namespace tst_ddt
+
 #include "tst_ddt.moc"

@@ -8,12 +8,15 @@
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
+
+namespace tst_elenchiddt {
 
 namespace {
 
@@ -146,5 +149,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestElenchiDDT)
+NX_TEST_MAIN(TestElenchiDDT)
+
+} // namespace tst_elenchiddt
+
 #include "tst_elenchiddt.moc"

@@ -10,12 +10,15 @@
 #include "documents/family/DocumentReport.h"
 #include "shell/StartupWindows.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+namespace tst_outputddt {
 
 class TestOutputDDT : public QObject
 {
@@ -227,5 +230,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestOutputDDT)
+NX_TEST_MAIN(TestOutputDDT)
+
+} // namespace tst_outputddt
+
 #include "tst_outputddt.moc"

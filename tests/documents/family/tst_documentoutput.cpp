@@ -10,6 +10,7 @@
 #include "documents/invoices/StampaFat.h"
 #include "shell/StartupWindows.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QBuffer>
@@ -22,6 +23,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <map>
+
+namespace tst_documentoutput {
 
 namespace {
 
@@ -567,5 +570,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestDocumentOutput)
+NX_TEST_MAIN(TestDocumentOutput)
+
+} // namespace tst_documentoutput
+
 #include "tst_documentoutput.moc"

@@ -1,9 +1,12 @@
 #include "common/storage/RecordArchive.h"
 #include "common/text/Text.h"
 #include "documents/family/DocumentRecord.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QTest>
+
+namespace tst_documentrecord {
 
 namespace {
 
@@ -178,5 +181,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocumentRecord)
+NX_TEST_GUILESS_MAIN(TestDocumentRecord)
+
+} // namespace tst_documentrecord
+
 #include "tst_documentrecord.moc"

@@ -1,9 +1,13 @@
 #include "documents/family/DocumentTotals.h"
+#include "support/TestMain.h"
 
 #include <QTest>
 
+Q_DECLARE_METATYPE(nx::FigureField)
+
+namespace tst_documenttotals {
+
 using nx::FigureField;
-Q_DECLARE_METATYPE(FigureField)
 
 namespace {
 
@@ -163,5 +167,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestDocumentTotals)
+NX_TEST_GUILESS_MAIN(TestDocumentTotals)
+
+} // namespace tst_documenttotals
+
 #include "tst_documenttotals.moc"

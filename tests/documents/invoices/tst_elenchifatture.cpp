@@ -12,6 +12,7 @@
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
@@ -21,6 +22,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_elenchifatture {
 
 namespace {
 
@@ -562,5 +565,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestElenchiFatture)
+NX_TEST_MAIN(TestElenchiFatture)
+
+} // namespace tst_elenchifatture
+
 #include "tst_elenchifatture.moc"

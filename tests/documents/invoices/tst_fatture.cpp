@@ -21,6 +21,7 @@
 #include "support/DocumentMaps.h"
 #include "support/Fixtures.h"
 #include "support/Layout.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -31,6 +32,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_fatture {
 
 namespace {
 
@@ -926,5 +929,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestFatture)
+NX_TEST_MAIN(TestFatture)
+
+} // namespace tst_fatture
+
 #include "tst_fatture.moc"

@@ -6,6 +6,7 @@
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QApplication>
@@ -27,6 +28,8 @@
 #include <QValueAxis>
 
 #include <algorithm>
+
+namespace tst_statistiche {
 
 namespace {
 
@@ -439,5 +442,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestStatistiche)
+NX_TEST_MAIN(TestStatistiche)
+
+} // namespace tst_statistiche
+
 #include "tst_statistiche.moc"

@@ -7,6 +7,7 @@
 #include "documents/quotes/ImportaPreventivi.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QCheckBox>
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_importapreventivi {
 
 namespace {
 
@@ -284,5 +287,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestImportaPreventivi)
+NX_TEST_MAIN(TestImportaPreventivi)
+
+} // namespace tst_importapreventivi
+
 #include "tst_importapreventivi.moc"

@@ -8,6 +8,7 @@
 #include "documents/quotes/Preventivi.h"
 #include "shell/Avvio.h"
 #include "shell/StartupWindows.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -16,6 +17,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+namespace tst_menupreventivi {
 
 namespace {
 
@@ -197,5 +200,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestMenuPreventivi)
+NX_TEST_MAIN(TestMenuPreventivi)
+
+} // namespace tst_menupreventivi
+
 #include "tst_menupreventivi.moc"

@@ -27,6 +27,7 @@
 #include "support/Fixtures.h"
 #include "support/KindTexts.h"
 #include "support/PdfText.h"
+#include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
 
@@ -37,6 +38,8 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTest>
+
+namespace tst_preventivi {
 
 namespace {
 
@@ -471,5 +474,8 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestPreventivi)
+NX_TEST_MAIN(TestPreventivi)
+
+} // namespace tst_preventivi
+
 #include "tst_preventivi.moc"
