@@ -120,6 +120,8 @@ private Q_SLOTS:
             {"TfrmNDC", "chkEs01"},
             {"TfrmDDT", "txtTotFattura"},
             {"TfrmFlotta", "txtTarga"},
+            {"TfrmClienti", "txtCliente"},
+            {"TfrmTariffario", "txtTariffa"},
             {"TfrmExpClienti", "grdRecords"},
             {"TfrmExpFatture", "grdRecords"},
             {"TfrmExpMensili", "grdRecords"},
