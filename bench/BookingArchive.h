@@ -51,7 +51,7 @@ inline double annualListMs(QWidget *owner, int rows)
 {
     TfrmRiepAnnualePren w(owner);
     const double ms = timed([&] { w.FormShow(); });
-    if (w.grdRecords->texts().rows() != rows)
+    if (w.grdRecords()->texts().rows() != rows)
         qFatal("the annual list did not run through");
     return ms;
 }

@@ -326,7 +326,7 @@ Step exportStep(QWidget *owner, nxt::TestServices &services, int rows)
             w.FormShow();
             w.cmdEsportaClick();
         });
-        if (w.grdRecords->texts().rows() != rows || !QFileInfo::exists(w.exportPath()))
+        if (w.grdRecords()->texts().rows() != rows || !QFileInfo::exists(w.exportPath()))
             qFatal("the export did not run through");
         lastExport() = w.exportPath();
         return ms;

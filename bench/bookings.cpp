@@ -53,7 +53,7 @@ int main(int argc, char **argv)
             if (!w.load())
                 qFatal("the summary did not run through");
             summary.push_back(double(t.nsecsElapsed()) / 1e6);
-            summaryRows = w.grdRecords->texts().rows();
+            summaryRows = w.grdRecords()->texts().rows();
         }
         std::printf("  run %d: cat %6.1f ms   annual list %7.1f ms (%5.2fx)   summary %6.1f ms (%5.2fx)\n", i + 1,
                     cat.back(), annual.back(), annual.back() / cat.back(), summary.back(),

@@ -46,7 +46,7 @@ void documentExport(nxt::TestServices &services, const char *what, const char *f
         w.FormShow();
         w.cmdEsportaClick();
         total.push_back(double(t.nsecsElapsed()) / 1e6);
-        if (w.grdRecords->texts().rows() != count || !QFileInfo::exists(output))
+        if (w.grdRecords()->texts().rows() != count || !QFileInfo::exists(output))
             qFatal("%s export did not run through", what);
     }
     const double c = median(cat), e = median(total);
@@ -87,7 +87,7 @@ int main(int argc, char **argv)
         const double filled = double(t.nsecsElapsed()) / 1e6;
         w.cmdEsportaClick();
         const double all = double(t.nsecsElapsed()) / 1e6;
-        if (w.grdRecords->texts().rows() != cards || services.messages.shown.size() != 2 * (i + 1))
+        if (w.grdRecords()->texts().rows() != cards || services.messages.shown.size() != 2 * (i + 1))
             qFatal("the export did not run through");
         fill.push_back(filled);
         write.push_back(all - filled);

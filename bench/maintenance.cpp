@@ -105,7 +105,7 @@ int main(int argc, char **argv)
             t.start();
             w.FormShow();
             month.push_back(bench::msSince(t));
-            monthRows = w.grdRecords->texts().rows();
+            monthRows = w.grdRecords()->texts().rows();
         }
         {
             services.messages.answers = {nx::Answer::Yes, nx::Answer::No};
@@ -116,7 +116,7 @@ int main(int argc, char **argv)
             exportFill.push_back(bench::msSince(t));
             w.cmdEsportaClick();
             yearExport.push_back(bench::msSince(t));
-            if (w.grdRecords->texts().rows() != cards || !QFile::exists(output))
+            if (w.grdRecords()->texts().rows() != cards || !QFile::exists(output))
                 qFatal("the year export did not run through");
         }
         // The floors start as the export did: no old file, the disk settled.

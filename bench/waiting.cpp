@@ -123,7 +123,7 @@ double paintedAnnualList(int &rows)
         [&](TfrmRiepAnnualePren &w) {
             w.repaint();
             ms = bench::msSince(t);
-            rows = w.grdRecords->texts().rows();
+            rows = w.grdRecords()->texts().rows();
             w.icoEsciClick();
         });
     return ms;

@@ -90,7 +90,12 @@ BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const
     : ExportWindow(owner, listExport(objectName, caption, topic, std::move(archivePath)))
     , m_period(period)
 {
-    if (period == BookingPeriod::Year || period == BookingPeriod::Interval)
+}
+
+void BookingListWindow::buildComponents()
+{
+    ExportWindow::buildComponents();
+    if (m_period == BookingPeriod::Year || m_period == BookingPeriod::Interval)
         return;
     panAnno = make<QWidget>(this, "panAnno");
     cboSelezione = make<QComboBox>(panAnno, "cboSelezione");
@@ -98,14 +103,14 @@ BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const
     for (const QString &m : bookingMonths())
         months << upperAZ(m);
     cboSelezione->addItems(months);
-    if (period == BookingPeriod::Day) {
+    if (m_period == BookingPeriod::Day) {
         cboGiorno = make<QComboBox>(panAnno, "cboGiorno");
         cboGiorno->addItems(twoDigitNumbers(1, 31));
     }
     lblAnno = makeLabel(panAnno, QString(), "lblAnno");
     setBold(lblAnno, 28);
     lblApri = makeLabel(panAnno,
-                        period == BookingPeriod::Day
+                        m_period == BookingPeriod::Day
                             ? QStringLiteral("Selezionare un giorno e un mese dell'anno e premere Visualizza.")
                             : QStringLiteral("Selezionare un mese dell'anno e premere Visualizza."),
                         "lblApri");
@@ -140,11 +145,13 @@ BookingListWindow::BookingListWindow(QWidget *owner, BookingPeriod period, const
     column->addStretch();
     // In front of the grid until a choice is shown.
     static_cast<QVBoxLayout *>(layout())->insertWidget(2, panAnno, 1);
-    grdRecords->hide();
+    grdRecords()->hide();
 }
 
 void BookingListWindow::FormShow()
 {
+    // Called directly too, before any showing has made the choice.
+    ensureComponents();
     if (cboSelezione)
         cboSelezione->setCurrentIndex(0);
     if (cboGiorno)
@@ -164,7 +171,7 @@ ExportWindow::Filled BookingListWindow::fillSorted(const std::function<bool(cons
 {
     const Filled filled = fillFromArchive(listed, appendPickupKey);
     if (filled == Filled::Done)
-        StringGridSort(grdRecords, kKeyColumn);
+        StringGridSort(grdRecords(), kKeyColumn);
     return filled;
 }
 
@@ -180,7 +187,7 @@ void BookingListWindow::btnVisualizzaClick()
     if (filled != Filled::Done)
         return;
     panAnno->hide();
-    grdRecords->show();
+    grdRecords()->show();
 }
 
 void BookingListWindow::icoEsciClick()

@@ -34,7 +34,7 @@ public:
     void btnVisualizzaClick();
     void icoEsciClick();
 
-    // Only with a selection panel.
+    // Only with a selection panel, made with the grid.
     QWidget *panAnno = nullptr;
     QComboBox *cboSelezione = nullptr;
     QComboBox *cboGiorno = nullptr; // daily list only
@@ -43,6 +43,7 @@ public:
     QPushButton *btnVisualizza = nullptr;
 
 protected:
+    void buildComponents() override;
     void fillGrid() override;
     // Fills the grid with the bookings `listed` accepts and sorts it by
     // pickup; sorted only when the reading ran to its end (Done).

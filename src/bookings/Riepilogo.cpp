@@ -32,6 +32,11 @@ TfrmRiepilogo::TfrmRiepilogo(QWidget *owner)
                             QStringLiteral(" Riepilogo prenotazioni veicoli"), nx::help::riepilogo(),
                             [] { return menuText(&TfrmMenuRiepilogo::lblFile); })
 {
+}
+
+void TfrmRiepilogo::buildComponents()
+{
+    nx::BookingListWindow::buildComponents();
     lblIntervallo = nx::makeLabel(this, QString(), "lblIntervallo");
     nx::setBold(lblIntervallo, 16);
     lblIntervallo->setAlignment(Qt::AlignCenter);
@@ -76,6 +81,7 @@ void TfrmRiepilogo::fillGrid()
 
 void TfrmRiepilogo::FormShow()
 {
+    ensureComponents();
     lblIntervallo->setText(QStringLiteral("Riepilogo prenotazioni dal ") + menuText(&TfrmMenuRiepilogo::lblDataInizio)
                            + QStringLiteral(" al ") + menuText(&TfrmMenuRiepilogo::lblDataFine));
     nx::BookingListWindow::FormShow();

@@ -19,9 +19,11 @@ public:
     void FormShow() override;
     void FormClose() override;
 
-    QLabel *lblIntervallo;
+    // Made with the grid.
+    QLabel *lblIntervallo = nullptr;
 
 protected:
+    void buildComponents() override;
     void fillGrid() override;
 
 private:

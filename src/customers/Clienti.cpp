@@ -73,7 +73,10 @@ TfrmClienti::TfrmClienti(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmClienti"));
     setWindowTitle(QStringLiteral(" Noltrix - Anagrafica Clienti"));
+}
 
+void TfrmClienti::buildComponents()
+{
     nx::createFieldComponents(this, kLayout);
     for (const char *name : {"txtProvNasc", "txtProvRes"})
         findChild<QComboBox *>(QLatin1String(name))->addItems(nx::provinceCodes());

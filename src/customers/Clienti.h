@@ -25,4 +25,7 @@ public:
     void btnEmailClick();
 
     nx::CardReport card() const override;
+
+protected:
+    void buildComponents() override;
 };

@@ -92,7 +92,7 @@ void DeadlineList::fillGrid()
         = fillFromArchive(listed, [](GridBuilder &rows, const char *r) { rows.addCell(deadlineKey(r)); });
     // A reading that failed leaves its rows as they came.
     if (outcome == Filled::Done)
-        StringGridSort(grdRecords, kKeyColumn);
+        StringGridSort(grdRecords(), kKeyColumn);
 }
 
 } // namespace nx

@@ -64,7 +64,10 @@ TfrmTariffario::TfrmTariffario(QWidget *owner)
 {
     setObjectName(QStringLiteral("frmTariffario"));
     setWindowTitle(QStringLiteral(" Noltrix - Tariffario Noleggi"));
+}
 
+void TfrmTariffario::buildComponents()
+{
     nx::createFieldComponents(this, kLayout);
     const auto offer = [this](const char *combo, const QStringList &items) {
         findChild<QComboBox *>(QLatin1String(combo))->addItems(items);

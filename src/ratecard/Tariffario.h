@@ -27,4 +27,7 @@ public:
     void cmdGuidaClick() override;
 
     void btnIbanClick();
+
+protected:
+    void buildComponents() override;
 };

@@ -66,9 +66,9 @@ class TestRiepilogo : public QObject
             w->FormShow();
             s.shown = true;
             s.interval = w->lblIntervallo->text();
-            for (int r = 0; r < w->grdRecords->texts().rows(); ++r) {
-                s.keys << w->grdRecords->texts().text(r, 16);
-                s.plates << w->grdRecords->texts().text(r, 8);
+            for (int r = 0; r < w->grdRecords()->texts().rows(); ++r) {
+                s.keys << w->grdRecords()->texts().text(r, 16);
+                s.plates << w->grdRecords()->texts().text(r, 8);
             }
             w->cmdEsciClick();
             return 0;

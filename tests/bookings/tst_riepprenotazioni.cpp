@@ -142,12 +142,12 @@ private Q_SLOTS:
                  + booking("10", "Marzo", "08", "15") + booking("10", "marzo", "09", "30", {{"plate", "ZZ"}}));
         TfrmRiepAnnualePren w(frmPrenotazioni);
         w.FormShow();
-        QCOMPARE(w.grdRecords->texts().columns(), 17);
-        QCOMPARE(column(w.grdRecords, 16), (QStringList{"01051800", "03100815", "03100930", "03100930"}));
-        QCOMPARE(column(w.grdRecords, 0).mid(0, 2), (QStringList{"2", "3"}));
+        QCOMPARE(w.grdRecords()->texts().columns(), 17);
+        QCOMPARE(column(w.grdRecords(), 16), (QStringList{"01051800", "03100815", "03100930", "03100930"}));
+        QCOMPARE(column(w.grdRecords(), 0).mid(0, 2), (QStringList{"2", "3"}));
         // Equal keys in either order, each row whole.
-        const QStringList last = {column(w.grdRecords, 0).at(2) + column(w.grdRecords, 8).at(2),
-                                  column(w.grdRecords, 0).at(3) + column(w.grdRecords, 8).at(3)};
+        const QStringList last = {column(w.grdRecords(), 0).at(2) + column(w.grdRecords(), 8).at(2),
+                                  column(w.grdRecords(), 0).at(3) + column(w.grdRecords(), 8).at(3)};
         QVERIFY2(last == (QStringList{"1AB123CD", "4ZZ"}) || last == (QStringList{"4ZZ", "1AB123CD"}),
                  qPrintable(last.join(',')));
     }
@@ -178,12 +178,12 @@ private Q_SLOTS:
             w = std::make_unique<TfrmRiepMensilePren>(frmPrenotazioni);
         w->FormShow();
         QCOMPARE(w->cboSelezione->currentIndex(), 0);
-        QCOMPARE(w->grdRecords->texts().rows(), 10);
+        QCOMPARE(w->grdRecords()->texts().rows(), 10);
         w->cboSelezione->setCurrentIndex(month);
         if (daily)
             w->cboGiorno->setCurrentIndex(day);
         w->btnVisualizzaClick();
-        QCOMPARE(column(w->grdRecords, 16), keys);
+        QCOMPARE(column(w->grdRecords(), 16), keys);
         QVERIFY(w->panAnno->isHidden());
     }
 
@@ -194,10 +194,10 @@ private Q_SLOTS:
         w.FormShow();
         w.btnVisualizzaClick();
         QVERIFY(!w.panAnno->isHidden());
-        QCOMPARE(w.grdRecords->texts().rows(), 10);
+        QCOMPARE(w.grdRecords()->texts().rows(), 10);
         TfrmRiepAnnualePren annual(frmPrenotazioni);
         annual.FormShow();
-        QCOMPARE(annual.grdRecords->texts().rows(), 10);
+        QCOMPARE(annual.grdRecords()->texts().rows(), 10);
     }
 
     void exports_data()

@@ -53,7 +53,7 @@ private Q_SLOTS:
         TfrmExpContratti w(frmContrattiNSC);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio contratti in Microsoft Excel"));
         w.FormShow();
-        const nx::GridTexts &g = w.grdRecords->texts();
+        const nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.columns(), 26);
         QCOMPARE(g.rows(), 2);
         QCOMPARE(g.headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));

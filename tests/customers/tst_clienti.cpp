@@ -1,4 +1,5 @@
 #include "common/storage/Record.h"
+#include "common/windows/CopyMap.h"
 #include "common/windows/RecordEditor.h"
 #include "shell/StartupWindows.h"
 #include "customers/Clienti.h"
@@ -32,7 +33,7 @@ class TestClienti : public QObject
     std::unique_ptr<nxt::TestServices> t;
 
     template <typename T = QLineEdit>
-    T *get(const char *name) { return frmClienti->findChild<T *>(QLatin1String(name)); }
+    T *get(const char *name) { return nx::componentOf<T>(frmClienti, QLatin1String(name)); }
 
 private Q_SLOTS:
     void init()

@@ -1,6 +1,7 @@
 #include "common/widgets/CommandBar.h"
 #include "common/storage/Record.h"
 #include "common/widgets/TextGrid.h"
+#include "common/windows/CopyMap.h"
 #include "customers/CustomerRecord.h"
 #include "customers/ExpClienti.h"
 #include "shell/Guida.h"
@@ -122,7 +123,7 @@ QByteArray golden(const char *name)
 
 const nx::GridTexts &grid(TfrmExpClienti &w)
 {
-    return w.grdRecords->texts();
+    return w.grdRecords()->texts();
 }
 
 } // namespace
@@ -169,7 +170,7 @@ void TestExpClienti::window()
     TfrmExpClienti w;
     QCOMPARE(w.objectName(), QStringLiteral("frmExpClienti"));
     QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Clienti in Microsoft Excel"));
-    QCOMPARE(w.grdRecords->objectName(), QStringLiteral("grdRecords"));
+    QCOMPARE(w.grdRecords()->objectName(), QStringLiteral("grdRecords"));
     QCOMPARE(w.panInfo->objectName(), QStringLiteral("panInfo"));
     QCOMPARE(w.panInfo->text(), QStringLiteral("Esportazione archivio in Microsoft Excel."));
     QCOMPARE(w.cmdEsporta->objectName(), QStringLiteral("cmdEsporta"));
@@ -182,7 +183,7 @@ void TestExpClienti::window()
     QCOMPARE(grid(w).headerData(3, Qt::Horizontal).toString(), QStringLiteral("Comune / Stato estero di nascita"));
     QCOMPARE(grid(w).headerData(7, Qt::Horizontal).toString(), u"Modalità di pagamento"_qs);
     QCOMPARE(grid(w).headerData(25, Qt::Horizontal).toString(), QStringLiteral("Note"));
-    QCOMPARE(w.grdRecords->editTriggers(), QAbstractItemView::NoEditTriggers);
+    QCOMPARE(w.grdRecords()->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
 void TestExpClienti::hints_data()
@@ -201,10 +202,10 @@ void TestExpClienti::hints()
     nxt::TestServices t;
     TfrmExpClienti w;
     QEvent enter(QEvent::Enter);
-    QCoreApplication::sendEvent(w.findChild<QWidget *>(component), &enter);
+    QCoreApplication::sendEvent(nx::findComponent(&w, component), &enter);
     QCOMPARE(w.panInfo->text(), hint);
     // Over the grid the bar is empty, as over the background.
-    QCoreApplication::sendEvent(w.grdRecords->viewport(), &enter);
+    QCoreApplication::sendEvent(w.grdRecords()->viewport(), &enter);
     QCOMPARE(w.panInfo->text(), QString());
 }
 

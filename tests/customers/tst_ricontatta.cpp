@@ -1,5 +1,6 @@
 #include "common/output/ListReport.h"
 #include "common/storage/Record.h"
+#include "common/windows/CopyMap.h"
 #include "common/windows/RecordEditor.h"
 #include "common/text/Text.h"
 #include "customers/Clienti.h"
@@ -61,7 +62,7 @@ struct Editor
             return l->text();
         return {};
     }
-    bool marked() const { return frmClienti->findChild<QCheckBox *>("chkRicontatta")->isChecked(); }
+    bool marked() const { return nx::componentOf<QCheckBox>(frmClienti, "chkRicontatta")->isChecked(); }
 };
 
 class RefusingPrinter final : public nx::PrintService
@@ -194,7 +195,7 @@ private Q_SLOTS:
                                        + customer("Bianchi", "Sì")
                                        + customer("Rossi", "No", same + Fields{{"taxCode", "NON MARCATO"}}));
         Editor e;
-        frmClienti->findChild<QCheckBox *>("chkRicontatta")->setChecked(true);
+        nx::componentOf<QCheckBox>(frmClienti, "chkRicontatta")->setChecked(true);
         TfrmRicontatta w(frmClienti);
         w.FormShow();
         QCOMPARE(names(w.lines()), (QStringList{"Bianchi", "Rossi"}));

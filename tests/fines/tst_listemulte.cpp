@@ -183,7 +183,7 @@ private Q_SLOTS:
         TfrmExpMulte w(frmMulte);
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Ricorsi Multe in Microsoft Excel"));
         w.FormShow();
-        const nx::GridTexts &g = w.grdRecords->texts();
+        const nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.columns(), 26);
         QCOMPARE(g.rows(), 3);
         QCOMPARE(g.headerData(4, Qt::Horizontal).toString(), QStringLiteral("Città"));
@@ -223,7 +223,7 @@ private Q_SLOTS:
         t->writeFile("Multe.pro", nxt::fineRecord());
         TfrmExpMulte w;
         w.FormShow();
-        nx::GridTexts &g = w.grdRecords->texts();
+        nx::GridTexts &g = w.grdRecords()->texts();
         QVERIFY(g.setData(g.index(0, 7), QStringLiteral("99,50 pagati")));
         QVERIFY(!g.setData(g.index(0, 15), QStringLiteral("Data: ieri")));
         w.cmdEsportaClick();

@@ -93,7 +93,7 @@ private Q_SLOTS:
         TfrmExpFlotta w;
         QCOMPARE(w.objectName(), QStringLiteral("frmExpFlotta"));
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Flotta Automezzi in Microsoft Excel"));
-        const nx::GridTexts &g = w.grdRecords->texts();
+        const nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.columns(), 26);
         QCOMPARE(g.rows(), 10);
         QCOMPARE(g.headerData(0, Qt::Horizontal).toString(), QStringLiteral("N."));
@@ -108,7 +108,7 @@ private Q_SLOTS:
         t.writeFile("Flotta_Automezzi.pro", ducato() + vespa());
         TfrmExpFlotta w;
         w.FormShow();
-        const nx::GridTexts &g = w.grdRecords->texts();
+        const nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.rows(), 2);
         QCOMPARE(g.text(0, 0), QStringLiteral("1"));
         QCOMPARE(g.text(0, 2), QStringLiteral("Fiat Ducato  Maxi"));

@@ -120,16 +120,16 @@ private Q_SLOTS:
         else
             w = std::make_unique<TfrmExpMensili>();
         w->FormShow();
-        QCOMPARE(w->grdRecords->texts().columns(), 21);
-        const QStringList gotMakes = column(w->grdRecords, 7);
+        QCOMPARE(w->grdRecords()->texts().columns(), 21);
+        const QStringList gotMakes = column(w->grdRecords(), 7);
         QCOMPARE(gotMakes.size(), makes.size());
         for (int i = 0; i < makes.size(); ++i) {
             QVERIFY2(QRegularExpression(QRegularExpression::wildcardToRegularExpression(makes[i]))
                          .match(gotMakes[i]).hasMatch(), qPrintable(gotMakes.join(',')));
             if (numbers[i] != "?")
-                QCOMPARE(w->grdRecords->texts().text(i, 0), numbers[i]);
+                QCOMPARE(w->grdRecords()->texts().text(i, 0), numbers[i]);
         }
-        const QStringList keys = column(w->grdRecords, 20);
+        const QStringList keys = column(w->grdRecords(), 20);
         QStringList sorted = keys;
         sorted.sort();
         QCOMPARE(keys, sorted);
@@ -143,12 +143,12 @@ private Q_SLOTS:
         frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2025, 3, 3));
         TfrmExpGiornaliere day;
         day.FormShow();
-        QCOMPARE(column(day.grdRecords, 7), QStringList{"Old"});
+        QCOMPARE(column(day.grdRecords(), 7), QStringList{"Old"});
         frmScadenzario->calAppuntamenti->setSelectedDate(QDate(2024, 3, 3));
         TfrmExpMensili month;
         month.FormShow();
         QVERIFY(QFile::exists(t->path("2024.sca")));
-        QCOMPARE(month.grdRecords->texts().rows(), 10);
+        QCOMPARE(month.grdRecords()->texts().rows(), 10);
     }
 
     void noneSelectedExportsTheHeaderAlone()
@@ -180,7 +180,7 @@ private Q_SLOTS:
         t->writeFile("2026.sca", fixture());
         TfrmExpImminenti w;
         w.FormShow();
-        nx::GridTexts &g = w.grdRecords->texts();
+        nx::GridTexts &g = w.grdRecords()->texts();
         for (int c = 0; c <= 20; ++c) {
             const bool open = (c >= 14 && c <= 18) || c == 20;
             QCOMPARE(bool(g.flags(g.index(0, c)) & Qt::ItemIsEditable), open);

@@ -91,7 +91,7 @@ private Q_SLOTS:
         TfrmExpTariffario w;
         QCOMPARE(w.objectName(), QStringLiteral("frmExpTariffario"));
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Tariffario in Microsoft Excel"));
-        const nx::GridTexts &g = w.grdRecords->texts();
+        const nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.columns(), 26);
         QCOMPARE(g.rows(), 10);
         QStringList titles;
@@ -120,7 +120,7 @@ private Q_SLOTS:
         t.writeFile("Tariffario.pro", archive);
         TfrmExpTariffario w;
         w.FormShow();
-        QCOMPARE(w.grdRecords->texts().rows(), rows);
+        QCOMPARE(w.grdRecords()->texts().rows(), rows);
         w.cmdEsportaClick();
         QCOMPARE(t.messages.texts(), (QStringList{nxt::kExportAsk, nxt::kExportDone}));
         QCOMPARE(t.readFile("Tariffario.xls"), expected);
@@ -156,7 +156,7 @@ private Q_SLOTS:
         t.writeFile("Tariffario.pro", giornaliera() + oraria());
         TfrmExpTariffario w;
         w.FormShow();
-        const nx::GridTexts &g = w.grdRecords->texts();
+        const nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.text(0, 0), QStringLiteral("1"));
         QCOMPARE(g.text(1, 0), QStringLiteral("2"));
         QCOMPARE(g.text(1, 3), QStringLiteral("ORA-FUR"));

@@ -1,6 +1,7 @@
 #include "common/output/CardReport.h"
 #include "common/widgets/CommandBar.h"
 #include "common/storage/Record.h"
+#include "common/windows/CopyMap.h"
 #include "common/windows/RecordEditor.h"
 #include "shell/StartupWindows.h"
 #include "ratecard/Listino.h"
@@ -49,7 +50,7 @@ QLineEdit *edit(const QString &name)
 
 QString label(const char *name)
 {
-    return frmTariffario->findChild<QLabel *>(QLatin1String(name))->text();
+    return nx::componentOf<QLabel>(frmTariffario, QLatin1String(name))->text();
 }
 
 // The editor shown and active, so that focus moves as the operator's do.
@@ -130,7 +131,7 @@ private Q_SLOTS:
     void comboListsOnlyPropose()
     {
         const auto items = [](const char *name) {
-            auto *c = frmTariffario->findChild<QComboBox *>(QLatin1String(name));
+            auto *c = nx::componentOf<QComboBox>(frmTariffario, QLatin1String(name));
             QStringList out;
             for (int i = 0; i < c->count(); ++i)
                 out << c->itemText(i);
@@ -188,7 +189,7 @@ private Q_SLOTS:
         e->clear();
         QTest::keyClicks(e, typed);
         QCOMPARE(e->text(), shown);
-        QVERIFY(frmTariffario->findChild<QFrame *>(QStringLiteral("eff") + field.mid(3))->isVisible());
+        QVERIFY(nx::componentOf<QFrame>(frmTariffario, QStringLiteral("eff") + field.mid(3))->isVisible());
         edit("txtNote")->setFocus();
         QCOMPARE(e->text(), left);
         QCOMPARE(t->messages.texts(), QStringList{});
@@ -284,9 +285,9 @@ private Q_SLOTS:
         edit("txtTariffa")->setFocus();
         for (int i = 0; i < chain.size(); ++i) {
             QCOMPARE(focused(), chain[i]);
-            QVERIFY(frmTariffario->findChild<QFrame *>(QStringLiteral("eff") + chain[i].mid(3))->isVisible());
+            QVERIFY(nx::componentOf<QFrame>(frmTariffario, QStringLiteral("eff") + chain[i].mid(3))->isVisible());
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-            QVERIFY(!frmTariffario->findChild<QFrame *>(QStringLiteral("eff") + chain[i].mid(3))->isVisible());
+            QVERIFY(!nx::componentOf<QFrame>(frmTariffario, QStringLiteral("eff") + chain[i].mid(3))->isVisible());
         }
         QCOMPARE(focused(), QStringLiteral("txtTariffa"));
         QVERIFY(t->messages.shown.isEmpty());
@@ -370,7 +371,7 @@ private Q_SLOTS:
         showActive();
         fillRequired();
         edit("txtImporto")->setText("45,50");
-        frmTariffario->findChild<QLabel *>("lblFile01")->setText("/tmp/listino.pdf");
+        nx::componentOf<QLabel>(frmTariffario, "lblFile01")->setText("/tmp/listino.pdf");
         frmTariffario->cmdSalvaClick();
         frmTariffario->cmdDuplicaClick();
         QCOMPARE(label("lblPosizione"), QString());
@@ -540,11 +541,11 @@ private Q_SLOTS:
         QFETCH(QString, component);
         QFETCH(QString, hint);
         QEvent enter(QEvent::Enter);
-        QCoreApplication::sendEvent(frmTariffario->findChild<QWidget *>(component), &enter);
+        QCoreApplication::sendEvent(nx::componentOf<QWidget>(frmTariffario, component), &enter);
         QCOMPARE(frmTariffario->panInfo->text(), hint);
         // The rate editor offers no preview and no PDF.
-        QVERIFY(!frmTariffario->findChild<QWidget *>("cmdAnteprima"));
-        QVERIFY(!frmTariffario->findChild<QWidget *>("cmdPDF"));
+        QVERIFY(!nx::componentOf<QWidget>(frmTariffario, "cmdAnteprima"));
+        QVERIFY(!nx::componentOf<QWidget>(frmTariffario, "cmdPDF"));
     }
 
     void helpHasItsTopic()

@@ -211,7 +211,7 @@ private Q_SLOTS:
                                                                  : nx::trimmedText(frmTariffario, f.component.data());
             QCOMPARE(shown, r.text(i));
         }
-        QCOMPARE(frmTariffario->findChild<QLabel *>("lblPosizione")->text(), QStringLiteral("2"));
+        QCOMPARE(nx::componentOf<QLabel>(frmTariffario, "lblPosizione")->text(), QStringLiteral("2"));
         // The following Save overwrites the picked record.
         nx::setComponentValue(nx::findComponent(frmTariffario, "txtNote"), "cambiata");
         frmTariffario->cmdSalvaClick();
@@ -282,7 +282,7 @@ private Q_SLOTS:
         }
         QCOMPARE(rows.text("txtCodice12"), QStringLiteral("ORA"));
         QCOMPARE(nx::trimmedText(frmTariffario, "txtListino"), QStringLiteral("Aziende"));
-        QCOMPARE(frmTariffario->findChild<QLabel *>("lblPosizione")->text(), QStringLiteral("2"));
+        QCOMPARE(nx::componentOf<QLabel>(frmTariffario, "lblPosizione")->text(), QStringLiteral("2"));
         delete frmTariffario;
         frmTariffario = nullptr;
         invoiceRows = nullptr;

@@ -125,17 +125,17 @@ private Q_SLOTS:
         TfrmExpMulte w;
         w.show();
         QApplication::setActiveWindow(&w);
-        const QModelIndex amount = w.grdRecords->model()->index(0, 7);
-        QVERIFY(w.grdRecords->model()->flags(amount) & Qt::ItemIsEditable);
-        w.grdRecords->setCurrentIndex(amount);
-        w.grdRecords->edit(amount);
+        const QModelIndex amount = w.grdRecords()->model()->index(0, 7);
+        QVERIFY(w.grdRecords()->model()->flags(amount) & Qt::ItemIsEditable);
+        w.grdRecords()->setCurrentIndex(amount);
+        w.grdRecords()->edit(amount);
         auto *typing = qobject_cast<QLineEdit *>(QApplication::focusWidget());
         QVERIFY(typing);
         QTest::keyClicks(typing, QStringLiteral("12,00"));
         QTest::keyClick(typing, Qt::Key_Escape);
         QVERIFY(!w.wasClosed());
         QVERIFY(w.isVisible());
-        QCOMPARE(w.grdRecords->texts().text(0, 7), QString());
+        QCOMPARE(w.grdRecords()->texts().text(0, 7), QString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QVERIFY(w.wasClosed());
     }

@@ -1,4 +1,6 @@
 #include "common/windows/CopyMap.h"
+#include "common/widgets/TextGrid.h"
+#include "common/windows/ExportWindow.h"
 #include "documents/creditnotes/NDC.h"
 #include "documents/deliverynotes/DDT.h"
 #include "documents/invoices/Fatture.h"
@@ -105,20 +107,34 @@ class TestStartupWindows : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    // The editors with many components make them on first use: a lookup by
-    // name (pickers, copy maps), the record commands, or the first showing.
+    // The windows with many components make them on first use: a lookup by
+    // name (pickers, copy maps), the getter that needs them (an editor's
+    // record commands, an export's grid; asking for the components of a
+    // document output window), or the first showing. Once, whichever comes
+    // first.
     void heavyWindowsWaitForTheirFirstUse_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("component");
         QTest::addColumn<QString>("use");
-        const QList<std::pair<QString, QString>> windows = {{"frmFatture", "txtCliente"},
-                                                            {"frmPreventivi", "txtImporto30"},
-                                                            {"frmNDC", "chkEs01"},
-                                                            {"frmDDT", "txtTotFattura"},
-                                                            {"frmFlotta", "txtTarga"}};
+        const QList<std::pair<QString, QString>> windows = {
+            {"TfrmFatture", "txtCliente"},
+            {"TfrmPreventivi", "txtImporto30"},
+            {"TfrmNDC", "chkEs01"},
+            {"TfrmDDT", "txtTotFattura"},
+            {"TfrmFlotta", "txtTarga"},
+            {"TfrmClienti", "txtCliente"},
+            {"TfrmTariffario", "txtTariffa"},
+            {"TfrmExpClienti", "grdRecords"},
+            {"TfrmExpFatture", "grdRecords"},
+            {"TfrmExpMensili", "grdRecords"},
+            {"TfrmRiepGiornalieroPren", "cboGiorno"},
+            {"TfrmRiepilogo", "lblIntervallo"},
+            {"TfrmStampaFat", "btnStampa"},
+            {"TfrmCrea_PDF_DDT", "lblTitolo"},
+        };
         for (const auto &[window, component] : windows)
-            for (const char *use : {"lookup", "editor", "show"})
+            for (const char *use : {"lookup", "getter", "show"})
                 QTest::addRow("%s %s", qPrintable(window), use) << window << component << QString::fromLatin1(use);
     }
     void heavyWindowsWaitForTheirFirstUse()
@@ -127,27 +143,37 @@ private Q_SLOTS:
         QFETCH(QString, component);
         QFETCH(QString, use);
         AllWindows all;
-        const std::map<QString, nx::EditorWindow *> windows = {{"frmFatture", frmFatture},
-                                                               {"frmPreventivi", frmPreventivi},
-                                                               {"frmNDC", frmNDC},
-                                                               {"frmDDT", frmDDT},
-                                                               {"frmFlotta", frmFlotta}};
-        nx::EditorWindow *w = windows.at(window);
+        nx::Window *w = nullptr;
+        for (const nx::WindowEntry &e : nx::startupWindows())
+            if (QLatin1String(e.className) == window)
+                w = qobject_cast<nx::Window *>(e.reference());
+        QVERIFY(w);
+        auto *editor = qobject_cast<nx::EditorWindow *>(w);
+        auto *list = qobject_cast<nx::ExportWindow *>(w);
         QVERIFY(!w->findChild<QWidget *>(component));
-        QVERIFY(!w->panInfo);
+        QVERIFY(!(editor && editor->panInfo) && !(list && list->panInfo));
         if (use == "lookup")
             QVERIFY(nx::findComponent(w, component));
-        else if (use == "editor")
-            QCOMPARE(w->editor().position(), 0);
+        else if (use == "getter" && editor)
+            QCOMPARE(editor->editor().position(), 0);
+        else if (use == "getter" && list)
+            QCOMPARE(list->grdRecords()->objectName(), QStringLiteral("grdRecords"));
+        else if (use == "getter")
+            w->ensureComponents();
         else
             w->show();
         QCOMPARE(w->findChildren<QWidget *>(component).size(), 1);
-        QVERIFY(w->panInfo);
+        if (editor)
+            QVERIFY(editor->panInfo);
+        if (list)
+            QVERIFY(list->panInfo);
         // Made once: later uses find the same components.
         QWidget *made = w->findChild<QWidget *>(component);
         w->show();
         QCOMPARE(nx::findComponent(w, component), made);
         QCOMPARE(w->findChildren<QWidget *>(component).size(), 1);
+        if (list)
+            QCOMPARE(list->findChildren<QWidget *>(QStringLiteral("grdRecords")).size(), 1);
     }
 
     // The schedule's calendar: the date is kept until the first showing makes

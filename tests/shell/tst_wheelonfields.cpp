@@ -4,6 +4,7 @@
 // turns over a loaded card change nothing that Save then stores.
 #include "common/storage/Record.h"
 #include "common/widgets/Window.h"
+#include "common/windows/CopyMap.h"
 #include "common/windows/YearPanel.h"
 #include "customers/Clienti.h"
 #include "customers/CustomerRecord.h"
@@ -247,8 +248,8 @@ private Q_SLOTS:
         frmClienti->cmdPrimoClick();
         const QList<QComboBox *> combos = frmClienti->findChildren<QComboBox *>();
         QVERIFY(combos.size() >= 2);
-        QCOMPARE(frmClienti->findChild<QComboBox *>("txtProvNasc")->currentText(), QStringLiteral("RM"));
-        frmClienti->findChild<QLineEdit *>("txtCliente")->setFocus();
+        QCOMPARE(nx::componentOf<QComboBox>(frmClienti, "txtProvNasc")->currentText(), QStringLiteral("RM"));
+        nx::componentOf<QLineEdit>(frmClienti, "txtCliente")->setFocus();
         for (QComboBox *combo : combos)
             for (int delta : {kDown, kDown, kUp, kDown}) {
                 formBar(combo);

@@ -1,5 +1,6 @@
 #include "support/TestServices.h"
 
+#include "common/widgets/Window.h"
 #include "shell/Startup.h"
 #include "shell/StartupWindows.h"
 
@@ -74,6 +75,9 @@ std::optional<QString> FakePrompt::ask(QWidget *, const QString &, const QString
 int FakeModal::exec(QDialog *dialog)
 {
     shown << QString::fromLatin1(dialog->metaObject()->className());
+    // Showing makes the components a window leaves to its first use.
+    if (auto *w = qobject_cast<nx::Window *>(dialog))
+        w->ensureComponents();
     return onShow ? onShow(dialog) : 0;
 }
 

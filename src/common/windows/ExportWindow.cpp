@@ -59,6 +59,13 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
         }
     }
 
+    // Room for a good part of the grid, within a 1024 x 768 screen: showing
+    // the window sizes it to its contents.
+    setMinimumSize(980, 600);
+}
+
+void ExportWindow::buildComponents()
+{
     panInfo = new InfoBar(this, QStringLiteral("Esportazione archivio in Microsoft Excel."));
     cmdEsporta = makeCommand(this, panInfo,
                              {"cmdEsporta", QStringLiteral("Esporta"),
@@ -71,25 +78,25 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     onClick(cmdGuida, this, &ExportWindow::cmdGuidaClick);
     onClick(cmdEsci, this, &ExportWindow::cmdEsciClick);
 
-    grdRecords = new TextGrid(this, "grdRecords", gridTitles(m_setup.columns), kDesignRows);
-    grdRecords->setAlternatingRowColors(true);
-    QHeaderView *header = grdRecords->horizontalHeader();
+    m_grdRecords = new TextGrid(this, "grdRecords", gridTitles(m_setup.columns), kDesignRows);
+    m_grdRecords->setAlternatingRowColors(true);
+    QHeaderView *header = m_grdRecords->horizontalHeader();
     const QFontMetrics fm(header->font());
     header->resizeSection(0, std::max(60, fm.horizontalAdvance(QStringLiteral("000000")) + 16));
     for (int i = 0; i < int(m_setup.columns.size()); ++i) {
         const ExportColumn &c = m_setup.columns[size_t(i)];
         if (c.align == CellAlign::Right)
-            grdRecords->texts().setColumnAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
-        grdRecords->texts().setColumnEditable(i + 1, c.editable);
+            m_grdRecords->texts().setColumnAlignment(i + 1, Qt::AlignRight | Qt::AlignVCenter);
+        m_grdRecords->texts().setColumnEditable(i + 1, c.editable);
         // Typed text reaches only the spreadsheet.
         if (c.editable)
-            grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
-                                        | QAbstractItemView::AnyKeyPressed);
+            m_grdRecords->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                          | QAbstractItemView::AnyKeyPressed);
         header->resizeSection(i + 1, std::max(c.gridWidth > 0 ? c.gridWidth : c.width,
                                               fm.horizontalAdvance(c.gridTitle) + 24));
     }
     // Over the grid the bar is as over the background: empty.
-    panInfo->attach(grdRecords->viewport(), QString());
+    panInfo->attach(m_grdRecords->viewport(), QString());
 
     auto *bar = new QHBoxLayout;
     bar->setSpacing(2);
@@ -102,11 +109,8 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     root->setContentsMargins(10, 8, 10, 6);
     root->setSpacing(6);
     root->addLayout(bar);
-    root->addWidget(grdRecords, 1);
+    root->addWidget(m_grdRecords, 1);
     root->addWidget(panInfo);
-    // Room for a good part of the grid, within a 1024 x 768 screen: showing
-    // the window sizes it to its contents.
-    setMinimumSize(980, 600);
 }
 
 ExportWindow::~ExportWindow() = default;
@@ -133,7 +137,7 @@ void ExportWindow::fillGrid()
 ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(const char *)> &listed,
                                                    const std::function<void(GridBuilder &, const char *)> &more)
 {
-    GridTexts &grid = grdRecords->texts();
+    GridTexts &grid = grdRecords()->texts();
     std::optional<GridBuilder> rows;
     int number = 0;
     Filled outcome = Filled::Done;
@@ -207,7 +211,7 @@ void ExportWindow::cmdEsportaClick()
         columns.push_back({c.title, c.width, c.align, c.kind});
     const QString path = exportPath();
     try {
-        ExcelHtmlExport(path, m_setup.sheetName, columns, grdRecords->texts());
+        ExcelHtmlExport(path, m_setup.sheetName, columns, grdRecords()->texts());
     } catch (const std::exception &) {
         plain(this, kExportFailed);
         return;

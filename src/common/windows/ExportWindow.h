@@ -116,16 +116,25 @@ public:
     QString exportPath() const;
     const ExportSetup &setup() const { return m_setup; }
 
-    TextGrid *grdRecords;
-    InfoBar *panInfo;
-    Picture *cmdEsporta;
-    Picture *cmdGuida;
-    Picture *cmdEsci;
+    // The grid; asking for it makes the window's components, as showing
+    // the window does: start-up creates the window without them.
+    TextGrid *grdRecords() const
+    {
+        ensureComponents();
+        return m_grdRecords;
+    }
+    // Made with the grid.
+    InfoBar *panInfo = nullptr;
+    Picture *cmdEsporta = nullptr;
+    Picture *cmdGuida = nullptr;
+    Picture *cmdEsci = nullptr;
 
     // The grid as designed: "N." and the columns' grid titles, ten empty rows.
     static constexpr int kDesignRows = 10;
 
 protected:
+    void buildComponents() override;
+
     // One row per record of the archive, in file order; a failure ends the
     // filling silently and keeps what was filled. Windows whose grid comes
     // from elsewhere override it.
@@ -154,6 +163,7 @@ private:
     };
     ExportSetup m_setup;
     std::vector<std::vector<CellPart>> m_cellParts;
+    TextGrid *m_grdRecords = nullptr;
     bool m_filled = false;
     bool m_unopened = false;
 };

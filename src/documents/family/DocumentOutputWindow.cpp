@@ -43,8 +43,7 @@ DocumentOutputWindow::DocumentOutputWindow(const DocumentKind &kind, OutputActio
     , m_kind(kind)
     , m_action(action)
 {
-    const OutputTexts &t = textsOf(kind.output, action);
-    setWindowTitle(t.caption);
+    setWindowTitle(textsOf(kind.output, action).caption);
     setFixedFrame();
     setPlacement(Placement::Owner);
 
@@ -54,14 +53,18 @@ DocumentOutputWindow::DocumentOutputWindow(const DocumentKind &kind, OutputActio
     imgTemp->hide();
     imgTemp->setPicture(euroSign());
     imgLogo->setPicture(imgTemp->picture());
+}
 
+void DocumentOutputWindow::buildComponents()
+{
+    const OutputTexts &t = textsOf(m_kind.output, m_action);
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("panTesto"));
     panel->setStyleSheet(QStringLiteral("#panTesto { background: white; }"));
     lblTitolo = makeLabel(panel, t.title, "lblTitolo");
     QFont title(reportFontFamily(QStringLiteral("Verdana")));
     title.setBold(true);
-    title.setPointSize(action == OutputAction::Preview ? 18 : 20);
+    title.setPointSize(m_action == OutputAction::Preview ? 18 : 20);
     lblTitolo->setFont(title);
     lblTitolo->setStyleSheet(QStringLiteral("color: #8B4513;"));
     auto *bar = new QFrame(panel);

@@ -34,13 +34,16 @@ public:
 
     PictureBox *imgLogo;
     PictureBox *imgTemp;
-    QLabel *lblTitolo;
+    // The texts and buttons, made when the window is first shown (or its
+    // components are asked for): start-up creates it without them.
+    QLabel *lblTitolo = nullptr;
     QList<QLabel *> lblInfo;  // lblInfo01 to lblInfo03
     QList<QLabel *> lblGuida; // Label1 to Label5
-    QPushButton *btnStampa;
-    QPushButton *btnAnnulla;
+    QPushButton *btnStampa = nullptr;
+    QPushButton *btnAnnulla = nullptr;
 
 protected:
+    void buildComponents() override;
     void paintEvent(QPaintEvent *event) override;
 
 private:

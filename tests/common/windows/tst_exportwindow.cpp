@@ -91,7 +91,7 @@ void configurationRows()
 
 int gridColumn(const nx::ExportWindow &w, const QString &title)
 {
-    const nx::GridTexts &g = w.grdRecords->texts();
+    const nx::GridTexts &g = w.grdRecords()->texts();
     for (int c = 0; c < g.columns(); ++c)
         if (g.headerData(c, Qt::Horizontal).toString() == title)
             return c;
@@ -167,7 +167,7 @@ private Q_SLOTS:
         w->FormShow();
         // Filling stays silent, the grid as designed.
         QVERIFY(t->messages.shown.isEmpty());
-        QCOMPARE(w->grdRecords->texts().rows(), nx::ExportWindow::kDesignRows);
+        QCOMPARE(w->grdRecords()->texts().rows(), nx::ExportWindow::kDesignRows);
         w->cmdEsportaClick();
         QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
         QCOMPARE(t->messages.shown.at(0).kind, nx::MessageKind::Plain);
@@ -206,10 +206,10 @@ private Q_SLOTS:
     {
         QFETCH(int, configuration);
         const std::unique_ptr<nx::ExportWindow> w = configurations()[size_t(configuration)].make();
-        const nx::GridTexts &g = w->grdRecords->texts();
-        const QFontMetrics fm(w->grdRecords->font());
-        const int margins = 2 * (w->grdRecords->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
-                                                                       w->grdRecords) + 1);
+        const nx::GridTexts &g = w->grdRecords()->texts();
+        const QFontMetrics fm(w->grdRecords()->font());
+        const int margins = 2 * (w->grdRecords()->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr,
+                                                                       w->grdRecords()) + 1);
         int found = 0;
         for (int c = 1; c < g.columns(); ++c) {
             const QString title = g.headerData(c, Qt::Horizontal).toString();
@@ -217,7 +217,7 @@ private Q_SLOTS:
                 continue;
             ++found;
             for (const QString &code : {u"RSSMRA80A01H501U"_qs, u"BNCMRA70C12F205X"_qs, u"MRNLCU85M41D969Q"_qs})
-                QVERIFY2(w->grdRecords->horizontalHeader()->sectionSize(c) >= fm.horizontalAdvance(code) + margins,
+                QVERIFY2(w->grdRecords()->horizontalHeader()->sectionSize(c) >= fm.horizontalAdvance(code) + margins,
                          qPrintable(title + ": " + code));
         }
         const QString name = QString::fromLatin1(configurations()[size_t(configuration)].name);
@@ -254,7 +254,7 @@ private Q_SLOTS:
         const std::unique_ptr<nx::ExportWindow> w = configurations()[size_t(configuration)].make();
         const int c = gridColumn(*w, title);
         QVERIFY(c > 0);
-        QCOMPARE(w->grdRecords->horizontalHeader()->sectionSize(c), onScreen);
+        QCOMPARE(w->grdRecords()->horizontalHeader()->sectionSize(c), onScreen);
         QCOMPARE(w->setup().columns.at(size_t(c - 1)).width, inFile);
         w->FormShow();
         w->cmdEsportaClick();

@@ -465,7 +465,7 @@ private Q_SLOTS:
         open(empty ? QByteArray("") : first + second);
         TfrmExpNDC w;
         w.FormShow();
-        nx::GridTexts &g = w.grdRecords->texts();
+        nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.rows(), empty ? 10 : 2);
         for (int c = 0; c <= 25; ++c)
             QCOMPARE(bool(g.flags(g.index(0, c)) & Qt::ItemIsEditable), c >= 20);

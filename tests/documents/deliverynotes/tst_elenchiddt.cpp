@@ -130,7 +130,7 @@ private Q_SLOTS:
         TfrmExpDDT w;
         w.FormShow();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio Documenti di Trasporto in Microsoft Excel"));
-        nx::GridTexts &g = w.grdRecords->texts();
+        nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.rows(), empty ? 10 : 2);
         // Columns 20 to 25 take typing; the others do not.
         for (int c = 0; c <= 25; ++c)

@@ -224,6 +224,7 @@ private Q_SLOTS:
             w = std::make_unique<TfrmAnteprimaDDT>(frmDDT);
         else
             w = std::make_unique<TfrmCrea_PDF_DDT>(frmDDT);
+        w->ensureComponents();
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->lblTitolo->text(), title);
         QCOMPARE(w->btnStampa->text(), button);

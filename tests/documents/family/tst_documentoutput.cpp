@@ -428,6 +428,7 @@ private Q_SLOTS:
             w = std::make_unique<TfrmAnteprimaFat>(frmFatture);
         else
             w = std::make_unique<TfrmCrea_PDF_Fat>(frmFatture);
+        w->ensureComponents();
         QCOMPARE(w->windowTitle(), caption);
         QCOMPARE(w->lblTitolo->text(), caption);
         QCOMPARE(w->btnStampa->text(), button);

@@ -367,9 +367,9 @@ private Q_SLOTS:
         TfrmExpFatture w;
         w.FormShow();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio fatture in Microsoft Excel"));
-        QCOMPARE(w.grdRecords->texts().columns(), 26);
-        QCOMPARE(w.grdRecords->texts().rows(), empty ? 10 : 2);
-        nx::GridTexts &g = w.grdRecords->texts();
+        QCOMPARE(w.grdRecords()->texts().columns(), 26);
+        QCOMPARE(w.grdRecords()->texts().rows(), empty ? 10 : 2);
+        nx::GridTexts &g = w.grdRecords()->texts();
         for (int c = 0; c <= 25; ++c)
             QVERIFY(!(g.flags(g.index(0, c)) & Qt::ItemIsEditable));
         QCOMPARE(g.headerData(7, Qt::Horizontal, Qt::DisplayRole).toString(),

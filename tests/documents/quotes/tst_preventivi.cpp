@@ -448,7 +448,7 @@ private Q_SLOTS:
         TfrmExpPreventivi w(frmPreventivi);
         w.FormShow();
         QCOMPARE(w.windowTitle(), QStringLiteral(" Esporta archivio preventivi in Microsoft Excel"));
-        nx::GridTexts &g = w.grdRecords->texts();
+        nx::GridTexts &g = w.grdRecords()->texts();
         QCOMPARE(g.headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Preventivo n."));
         QCOMPARE(g.headerData(23, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("TOTALE PREVENTIVO"));
         QCOMPARE(g.headerData(25, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("In sospeso"));
