@@ -99,8 +99,8 @@ private:
     std::vector<bool> m_editable;
     int m_columns;
     TextArena m_arena;
-    // Each row: its cells' ends (one per column), then its bytes; nullptr
-    // for an empty row.
+    // Each row: its cells' ends (one per column, two bytes each, or four
+    // in a row too long for two), then its bytes; nullptr for an empty row.
     BigVector<const char *> m_rows;
 };
 
