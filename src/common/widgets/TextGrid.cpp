@@ -88,12 +88,6 @@ void GridBuilder::appendText(const QString &text)
     append(bytes.constData(), bytes.size());
 }
 
-void GridBuilder::endCell()
-{
-    if (int(m_rowEnds.size()) < m_columns)
-        m_rowEnds.push_back(quint32(m_used));
-}
-
 void GridBuilder::endRow()
 {
     if (m_at < int(m_rows.size())) {

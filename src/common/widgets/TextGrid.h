@@ -38,7 +38,11 @@ public:
     }
     // Appends text, converted to the code page.
     void appendText(const QString &text);
-    void endCell();
+    void endCell()
+    {
+        if (int(m_rowEnds.size()) < m_columns)
+            m_rowEnds.push_back(quint32(m_used));
+    }
     // The row is complete; the next one starts.
     void endRow();
     void addCell(const QString &text)
