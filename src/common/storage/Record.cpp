@@ -37,21 +37,6 @@ QString fieldText(const char *record, const LayoutView &layout, int field)
     return trim(fromWin1252(p + 1, length));
 }
 
-QByteArrayView storedText(const char *record, const LayoutView &layout, int field)
-{
-    const auto *p = reinterpret_cast<const unsigned char *>(record + layout.offsets[field]);
-    // As above: never past the capacity.
-    int length = std::min<int>(p[0], layout.fields[field].capacity);
-    const unsigned char *b = p + 1;
-    while (length > 0 && b[0] <= 32) {
-        ++b;
-        --length;
-    }
-    while (length > 0 && b[length - 1] <= 32)
-        --length;
-    return QByteArrayView(reinterpret_cast<const char *>(b), length);
-}
-
 QString Record::text(int field) const
 {
     return fieldText(m_bytes.constData(), m_layout, field);

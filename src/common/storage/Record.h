@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <algorithm>
 
 namespace nx {
 
@@ -37,7 +38,21 @@ private:
 // Decodes one field straight from record bytes (for scans of whole archives).
 QString fieldText(const char *record, const LayoutView &layout, int field);
 // The same field as its stored bytes, trimmed (blanks are the bytes 0 to 32),
-// for scans that compare or copy without decoding.
-QByteArrayView storedText(const char *record, const LayoutView &layout, int field);
+// for scans that compare or copy without decoding. Inline: a list of a
+// hundred thousand records calls it some two million times.
+inline QByteArrayView storedText(const char *record, const LayoutView &layout, int field)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(record + layout.offsets[field]);
+    // Never past the capacity, as fieldText.
+    int length = std::min<int>(p[0], layout.fields[field].capacity);
+    const unsigned char *b = p + 1;
+    while (length > 0 && b[0] <= 32) {
+        ++b;
+        --length;
+    }
+    while (length > 0 && b[length - 1] <= 32)
+        --length;
+    return QByteArrayView(reinterpret_cast<const char *>(b), length);
+}
 
 } // namespace nx

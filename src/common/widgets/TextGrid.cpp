@@ -14,11 +14,48 @@ namespace nx {
 
 namespace {
 
-quint32 endOf(const char *row, int column)
+// A row's cells' ends take two bytes each; a row of more bytes than two
+// bytes can count starts with kLongRow and takes four bytes for each end
+// after it. A hundred thousand rows of seventeen cells spare over 3 MB that
+// the first list would otherwise touch afresh.
+constexpr quint16 kLongRow = 0xFFFF;
+constexpr size_t kLongHead = 4;
+
+template <typename End>
+End endAt(const char *ends, int column)
 {
-    quint32 end;
-    std::memcpy(&end, row + sizeof(quint32) * size_t(column), sizeof end);
+    End end;
+    std::memcpy(&end, ends + sizeof(End) * size_t(column), sizeof end);
     return end;
+}
+
+// The bytes of a cell, from a row's ends of type End on.
+template <typename End>
+QByteArrayView cellAfter(const char *ends, int columns, int column)
+{
+    const End begin = column == 0 ? 0 : endAt<End>(ends, column - 1);
+    return QByteArrayView(ends + sizeof(End) * size_t(columns) + begin, qsizetype(endAt<End>(ends, column) - begin));
+}
+
+QByteArrayView rowCell(const char *row, int columns, int column)
+{
+    return endAt<quint16>(row, 0) == kLongRow ? cellAfter<quint32>(row + kLongHead, columns, column)
+                                               : cellAfter<quint16>(row, columns, column);
+}
+
+// Writes the ends as End, then the bytes, `skip` bytes into a new row.
+template <typename End>
+char *writeRow(TextArena &arena, size_t skip, const std::vector<quint32> &ends, const char *bytes)
+{
+    const size_t head = skip + sizeof(End) * ends.size();
+    const size_t used = ends.back();
+    char *row = arena.allocate(head + used);
+    for (size_t c = 0; c < ends.size(); ++c) {
+        const End end = End(ends[c]);
+        std::memcpy(row + skip + sizeof end * c, &end, sizeof end);
+    }
+    std::memcpy(row + head, bytes, used);
+    return row;
 }
 
 // A row as the grid keeps it: the cells' ends, then the bytes; nullptr for a
@@ -28,10 +65,10 @@ const char *storeRow(TextArena &arena, const std::vector<quint32> &ends, const c
     const size_t used = ends.empty() ? 0 : ends.back();
     if (used == 0)
         return nullptr;
-    const size_t head = sizeof(quint32) * ends.size();
-    char *row = arena.allocate(head + used);
-    std::memcpy(row, ends.data(), head);
-    std::memcpy(row + head, bytes, used);
+    if (used < kLongRow)
+        return writeRow<quint16>(arena, 0, ends, bytes);
+    char *row = writeRow<quint32>(arena, kLongHead, ends, bytes);
+    std::memcpy(row, &kLongRow, sizeof kLongRow);
     return row;
 }
 
@@ -49,12 +86,6 @@ void GridBuilder::appendText(const QString &text)
 {
     const QByteArray bytes = toWin1252(text);
     append(bytes.constData(), bytes.size());
-}
-
-void GridBuilder::endCell()
-{
-    if (int(m_rowEnds.size()) < m_columns)
-        m_rowEnds.push_back(quint32(m_used));
 }
 
 void GridBuilder::endRow()
@@ -139,11 +170,7 @@ QByteArrayView GridTexts::bytes(int row, int column) const
     if (row < 0 || row >= rows() || column < 0 || column >= m_columns)
         return {};
     const char *r = m_rows[size_t(row)];
-    if (!r)
-        return {};
-    const quint32 begin = column == 0 ? 0 : endOf(r, column - 1);
-    const quint32 end = endOf(r, column);
-    return QByteArrayView(r + sizeof(quint32) * size_t(m_columns) + begin, qsizetype(end - begin));
+    return r ? rowCell(r, m_columns, column) : QByteArrayView();
 }
 
 QString GridTexts::text(int row, int column) const
@@ -284,19 +311,20 @@ void StringGridSort(nx::TextGrid *grid, int column)
     // bytes compare: digits weigh by their value and a key comes before the
     // longer keys it begins. They sort as stored, nothing decoded; the
     // comparisons give what the collator's would, so equal keys end in the
-    // same places too.
-    bool digits = true;
-    for (int r = 0; r < rows && digits; ++r)
-        digits = digitsOnly(t.bytes(r, column));
-    if (digits) {
-        nx::BigVector<DigitKey> keys(static_cast<size_t>(rows));
-        for (int r = 0; r < rows; ++r) {
-            const QByteArrayView key = t.bytes(r, column);
-            keys[size_t(r)] = {headOf(key), key.size() > 8 ? headOf(key.sliced(8)) : 0, r, key.size() > 16};
-        }
+    // same places too. Each key is taken as its digits are looked at: one
+    // pass over the rows, and the keys' room touched only as it is written.
+    nx::BigVector<DigitKey> digitKeys;
+    digitKeys.reserve(static_cast<size_t>(rows));
+    for (int r = 0; r < rows; ++r) {
+        const QByteArrayView key = t.bytes(r, column);
+        if (!digitsOnly(key))
+            break;
+        digitKeys.push_back({headOf(key), key.size() > 8 ? headOf(key.sliced(8)) : 0, r, key.size() > 16});
+    }
+    if (digitKeys.size() == static_cast<size_t>(rows)) {
         // Digits are never zero, so equal numbers with sixteen bytes or
         // fewer are equal keys.
-        std::sort(keys.begin(), keys.end(), [&t, column](const DigitKey &a, const DigitKey &b) {
+        std::sort(digitKeys.begin(), digitKeys.end(), [&t, column](const DigitKey &a, const DigitKey &b) {
             if (a.head != b.head)
                 return a.head < b.head;
             if (a.next != b.next)
@@ -309,7 +337,7 @@ void StringGridSort(nx::TextGrid *grid, int column)
             return std::string_view(ka.data(), size_t(ka.size())) < std::string_view(kb.data(), size_t(kb.size()));
         });
         for (int i = 0; i < rows; ++i)
-            order[size_t(i)] = keys[size_t(i)].row;
+            order[size_t(i)] = digitKeys[size_t(i)].row;
         t.reorderRows(order);
         return;
     }

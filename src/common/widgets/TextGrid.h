@@ -38,7 +38,11 @@ public:
     }
     // Appends text, converted to the code page.
     void appendText(const QString &text);
-    void endCell();
+    void endCell()
+    {
+        if (int(m_rowEnds.size()) < m_columns)
+            m_rowEnds.push_back(quint32(m_used));
+    }
     // The row is complete; the next one starts.
     void endRow();
     void addCell(const QString &text)
@@ -99,8 +103,8 @@ private:
     std::vector<bool> m_editable;
     int m_columns;
     TextArena m_arena;
-    // Each row: its cells' ends (one per column), then its bytes; nullptr
-    // for an empty row.
+    // Each row: its cells' ends (one per column, two bytes each, or four
+    // in a row too long for two), then its bytes; nullptr for an empty row.
     BigVector<const char *> m_rows;
 };
 

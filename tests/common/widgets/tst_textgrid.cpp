@@ -29,6 +29,8 @@ private Q_SLOTS:
     void setRowCount();
     void builderRows();
     void largeGrid();
+    void longRows_data();
+    void longRows();
     void sortMovesWholeRows();
     void sortAsCollated_data();
     void sortAsCollated();
@@ -137,6 +139,47 @@ void TestTextGrid::largeGrid()
     g.setText(rows - 1, 1, QStringLiteral("Ultimo"));
     QCOMPARE(g.text(rows - 1, 1), QStringLiteral("Ultimo"));
     QCOMPARE(g.text(rows - 1, 2), QString(80, QChar(u'a' + (rows - 1) % 26)));
+}
+
+void TestTextGrid::longRows_data()
+{
+    // The bytes of a whole row.
+    QTest::addColumn<int>("bytes");
+    QTest::newRow("longest with short ends") << 65534;
+    QTest::newRow("one byte more") << 65535;
+    QTest::newRow("far longer") << 200000;
+}
+
+void TestTextGrid::longRows()
+{
+    QFETCH(int, bytes);
+    const QString middle(bytes - 6, QChar(u'x'));
+    const QString whole(bytes, QChar(u'y'));
+    nx::GridTexts g({"N.", "Note", "Fine"}, 10);
+    nx::GridBuilder b = g.builder(4);
+    b.addCell(QStringLiteral("12"));
+    b.addCell(middle);
+    b.addCell(QStringLiteral("fine"));
+    b.endRow();
+    b.addCell(QStringLiteral("3"));
+    b.addCell(QStringLiteral("breve"));
+    b.addCell(QStringLiteral("z"));
+    b.endRow();
+    b.addCell(whole); // the first cell the whole row
+    b.endRow();
+    g.assign(std::move(b));
+    QCOMPARE(row(g, 0), (QStringList{"12", middle, "fine"}));
+    QCOMPARE(row(g, 1), (QStringList{"3", "breve", "z"}));
+    QCOMPARE(row(g, 2), (QStringList{whole, "", ""}));
+    QCOMPARE(g.bytes(2, 0).size(), bytes);
+
+    // A short row written long and a long one written short.
+    g.setText(1, 1, middle);
+    QCOMPARE(row(g, 1), (QStringList{"3", middle, "z"}));
+    g.setText(0, 1, QStringLiteral("corta"));
+    QCOMPARE(row(g, 0), (QStringList{"12", "corta", "fine"}));
+    g.setText(3, 2, whole);
+    QCOMPARE(row(g, 3), (QStringList{"", "", whole}));
 }
 
 void TestTextGrid::sortMovesWholeRows()
