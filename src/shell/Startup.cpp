@@ -2,6 +2,7 @@
 
 #include "common/services/Services.h"
 #include "common/services/ShellHooks.h"
+#include "common/widgets/FirstPaint.h"
 #include "shell/Avvio.h"
 #include "dialogs/CodFisc.h"
 #include "shell/Guida.h"
@@ -61,6 +62,7 @@ public:
         if (m_before)
             m_before();
         createStartupWindows();
+        postListPaintWarmUp();
         if (m_done)
             m_done();
     }
@@ -103,6 +105,15 @@ std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void(
                                              std::function<void()> done)
 {
     return std::make_unique<RestOfWindows>(login, std::move(before), std::move(done));
+}
+
+void postListPaintWarmUp()
+{
+    static bool posted = false;
+    if (posted)
+        return;
+    posted = true;
+    QMetaObject::invokeMethod(qApp, &warmUpListPaint, Qt::QueuedConnection);
 }
 
 void keepFreedMemory()

@@ -19,6 +19,11 @@ struct StartupWatch
     std::function<void()> allCreated;
 };
 
+// Once per program, after the start-up windows: queues an off-screen paint
+// of a list window's parts, so Qt's first-paint costs are paid while the
+// operator is at the login rather than on the first list.
+void postListPaintWarmUp();
+
 // The lists and exports build and free tens of megabytes at a time; keeping
 // freed memory in the process spares the next one faulting it in again.
 void keepFreedMemory();
@@ -29,7 +34,7 @@ void installShellHooks();
 
 // With the login window shown: creates the other windows of the table as soon
 // as it is on screen, or before the first key or click if that comes sooner,
-// then calls done; before runs first. The watch ends with the returned object.
+// queues the list paint warm-up, then calls done; before runs first. The watch ends with the returned object.
 std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> before = {},
                                              std::function<void()> done = {});
 
