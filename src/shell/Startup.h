@@ -34,7 +34,8 @@ void installShellHooks();
 
 // With the login window shown: creates the other windows of the table as soon
 // as it is on screen, or before the first key or click if that comes sooner,
-// queues the list paint warm-up, then calls done; before runs first. The watch ends with the returned object.
+// queues the list paint warm-up, then calls done; before runs first. The watch
+// ends with the returned object.
 std::unique_ptr<QObject> createRestWhenShown(QWidget *login, std::function<void()> before = {},
                                              std::function<void()> done = {});
 
