@@ -2,6 +2,7 @@
 
 #include "common/storage/BigMemory.h"
 #include "common/storage/DiskFlush.h"
+#include "common/storage/SideBySide.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -132,6 +133,28 @@ void RecordArchive::scan(const std::function<void(int, const char *)> &visit)
     scan(0, count(), visit);
 }
 
+namespace {
+
+// Reads `count` records from record `first` (0-based) into `block`; false on
+// a read that fails or comes short.
+bool readRecords(int fd, char *block, int first, int count, int size)
+{
+    const qint64 bytes = qint64(count) * size;
+    qint64 done = 0;
+    while (done < bytes) {
+        const off_t at = off_t(qint64(first) * size + done);
+        const ssize_t got = ::pread(fd, block + done, size_t(bytes - done), at);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += got;
+    }
+    return true;
+}
+
+} // namespace
+
 void RecordArchive::scan(int from, int to, const std::function<void(int, const char *)> &visit) const
 {
     const int size = m_layout.size;
@@ -139,25 +162,54 @@ void RecordArchive::scan(int from, int to, const std::function<void(int, const c
     // small enough to be read while still in the cache.
     const int perBlock = std::max(1, (2 << 20) / size);
     const int fd = m_file.handle();
+    const int blocks = to > from ? (to - from + perBlock - 1) / perBlock : 0;
+    const auto recordsOf = [&](int b) { return std::min(perBlock, to - from - b * perBlock); };
     const size_t room = size_t(std::clamp(to - from, 0, perBlock)) * size_t(size);
+
+    // A long scan reads the next block on a second thread while this one
+    // visits the last: copying the bytes out of the cache takes about as
+    // long as making a list's lines of them. The visits stay on this thread,
+    // in file order; a failed read ends the scan after the blocks read whole
+    // before it, and a visit that throws stops the reading.
+    if (blocks > 2) {
+        const BigArray<char> slots[2] = {bigArray<char>(room), bigArray<char>(room)};
+        Relay relay;
+        const auto reader = [&] {
+            for (int b = 0; b < blocks && relay.awaitEmpty(); ++b) {
+                if (!readRecords(fd, slots[b % 2].get(), from + b * perBlock, recordsOf(b), size))
+                    break;
+                relay.handOver();
+            }
+            relay.end();
+        };
+        const auto visitor = [&] {
+            try {
+                for (int b = 0; b < blocks; ++b) {
+                    if (!relay.awaitFilled())
+                        fail("short read");
+                    const char *block = slots[b % 2].get();
+                    const int first = from + b * perBlock;
+                    for (int i = 0, n = recordsOf(b); i < n; ++i)
+                        visit(first + i + 1, block + qsizetype(i) * size);
+                    relay.giveBack();
+                }
+            } catch (...) {
+                relay.stop();
+                throw;
+            }
+        };
+        if (runSideBySide(reader, visitor))
+            return;
+    }
+
     const BigArray<char> block = bigArray<char>(room);
-    int n = from;
-    while (n < to) {
-        const int want = std::min(perBlock, to - n);
-        const qint64 bytes = qint64(want) * size;
-        qint64 done = 0;
-        while (done < bytes) {
-            const off_t at = off_t(qint64(n) * size + done);
-            const ssize_t got = ::pread(fd, block.get() + done, size_t(bytes - done), at);
-            if (got < 0 && errno == EINTR)
-                continue;
-            if (got <= 0)
-                fail("short read");
-            done += got;
-        }
-        for (int i = 0; i < want; ++i)
-            visit(n + i + 1, block.get() + qsizetype(i) * size);
-        n += want;
+    for (int b = 0; b < blocks; ++b) {
+        const int first = from + b * perBlock;
+        const int n = recordsOf(b);
+        if (!readRecords(fd, block.get(), first, n, size))
+            fail("short read");
+        for (int i = 0; i < n; ++i)
+            visit(first + i + 1, block.get() + qsizetype(i) * size);
     }
 }
 

@@ -33,7 +33,8 @@ public:
     void overwrite(int n, const Record &record);
     // Writes at count x size (over a partial tail) and returns the new number.
     int append(const Record &record);
-    // Every record in file order, read in large blocks.
+    // Every record in file order, read in large blocks (in a long archive,
+    // the next block while this one is visited).
     void scan(const std::function<void(int n, const char *bytes)> &visit);
     // Records from + 1 to `to`, the same way. Reads at their places without
     // moving the file position, so two threads may each scan a part of one

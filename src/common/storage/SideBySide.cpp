@@ -30,4 +30,38 @@ bool runSideBySide(const std::function<void()> &other, const std::function<void(
     return true;
 }
 
+bool Relay::awaitEmpty()
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_changed.wait(hold, [this] { return m_stopped || m_handed - m_given < 2; });
+    return !m_stopped;
+}
+
+void Relay::handOver()
+{
+    change([this] { ++m_handed; });
+}
+
+void Relay::end()
+{
+    change([this] { m_ended = true; });
+}
+
+bool Relay::awaitFilled()
+{
+    std::unique_lock<std::mutex> hold(m_lock);
+    m_changed.wait(hold, [this] { return m_stopped || m_ended || m_handed > m_given; });
+    return !m_stopped && m_handed > m_given;
+}
+
+void Relay::giveBack()
+{
+    change([this] { ++m_given; });
+}
+
+void Relay::stop()
+{
+    change([this] { m_stopped = true; });
+}
+
 } // namespace nx

@@ -253,6 +253,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("to"); // -1: the whole archive, by the plain scan
         const int block = (4 << 20) / S;
         QTest::newRow("whole, more than one block") << 0 << -1;
+        QTest::newRow("a long part, the next block read while one is visited") << 3 << (4 << 20) / S + 5;
         QTest::newRow("a part across a block's end") << 5 << block + 3;
         QTest::newRow("a part inside one block") << block + 1 << block + 4;
         QTest::newRow("the last record") << block + 6 << block + 7;
@@ -282,6 +283,70 @@ private Q_SLOTS:
             a.scan(from, to, visit);
         }
         QCOMPARE(seen, to);
+    }
+
+    // The file holds `total` whole records and a partial one; parts that run
+    // past its end stop at the block that comes short, after the whole
+    // blocks before it, as a scan that read each block when it needed it.
+    void scanEndsAtAShortRead_data()
+    {
+        QTest::addColumn<int>("from");
+        QTest::addColumn<int>("to");
+        QTest::addColumn<int>("visited");
+        const int block = (2 << 20) / S;
+        const int total = 2 * block + 7;
+        QTest::newRow("one block, short") << total - 10 << total + 5 << 0;
+        QTest::newRow("two blocks, the second short") << total - block - 10 << total + 5 << block;
+        QTest::newRow("read ahead, the third short") << 0 << total + 5 << 2 * block;
+        QTest::newRow("read ahead, the fourth short") << 0 << total + block + 5 << 2 * block;
+    }
+    void scanEndsAtAShortRead()
+    {
+        QFETCH(int, from);
+        QFETCH(int, to);
+        QFETCH(int, visited);
+        nxt::TestServices t;
+        QByteArray file;
+        const int total = 2 * ((2 << 20) / S) + 7;
+        for (int i = 1; i <= total; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file + "tail");
+        const nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        int seen = 0;
+        bool inOrder = true;
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.scan(from, to, [&](int n, const char *bytes) {
+            ++seen;
+            inOrder = inOrder && n == from + seen && nx::fieldText(bytes, kLayout, 0) == QString::number(n);
+        }));
+        QCOMPARE(seen, visited);
+        QVERIFY(inOrder);
+    }
+
+    void aVisitThatThrowsStopsTheScan()
+    {
+        nxt::TestServices t;
+        QByteArray file;
+        const int total = 5 * ((2 << 20) / S);
+        for (int i = 1; i <= total; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file);
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        struct Enough
+        {
+        };
+        for (const int last : {1, (2 << 20) / S + 1, total - 1}) {
+            int seen = 0;
+            QVERIFY_THROWS_EXCEPTION(Enough, a.scan([&](int n, const char *) {
+                seen = n;
+                if (n == last)
+                    throw Enough();
+            }));
+            QCOMPARE(seen, last);
+        }
+        // The reading stopped with it: the same opening scans again whole.
+        int seen = 0;
+        a.scan([&](int n, const char *) { seen = n; });
+        QCOMPARE(seen, total);
     }
 
     void twoThreadsScanTwoPartsOfOneOpening()
