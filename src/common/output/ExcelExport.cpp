@@ -2,6 +2,7 @@
 
 #include "common/storage/DiskFlush.h"
 #include "common/storage/IniFile.h"
+#include "common/storage/SideBySide.h"
 #include "common/text/Text.h"
 #include "common/widgets/TextGrid.h"
 
@@ -15,15 +16,18 @@ namespace nx {
 namespace {
 
 // The document is made in one buffer. Written to a file, the buffer is
-// handed on whenever it fills and used again, so the file never stands whole
-// in memory.
+// handed on whenever it fills and used again (or one handed back in its
+// place), so the file never stands whole in memory.
 class Buffer
 {
 public:
-    using Flush = std::function<void(const char *data, qsizetype size)>;
+    // Takes the first `size` bytes of `bytes`; may leave another buffer in
+    // their place.
+    using Flush = std::function<void(QByteArray &bytes, qsizetype size)>;
 
     Buffer(qsizetype capacity, Flush flush)
         : m_flush(std::move(flush))
+        , m_capacity(capacity)
     {
         m_bytes.resize(capacity);
     }
@@ -34,7 +38,7 @@ public:
             if (m_flush)
                 flush();
             if (m_size + extra > m_bytes.size())
-                m_bytes.resize(std::max(m_bytes.size() * 2, m_size + extra));
+                m_bytes.resize(std::max(std::max(m_bytes.size() * 2, m_capacity), m_size + extra));
         }
         return m_bytes.data() + m_size;
     }
@@ -56,7 +60,7 @@ public:
     void flush()
     {
         if (m_size > 0)
-            m_flush(m_bytes.constData(), m_size);
+            m_flush(m_bytes, m_size);
         m_size = 0;
     }
     QByteArray take()
@@ -67,6 +71,7 @@ public:
 
 private:
     Flush m_flush;
+    qsizetype m_capacity;
     QByteArray m_bytes;
     qsizetype m_size = 0;
 };
@@ -393,9 +398,50 @@ void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::v
             size -= n;
         }
     };
-    Buffer out(1 << 20, write);
-    writeDocument(out, sheetName, columns, grid);
-    out.flush();
+    const auto make = [&](const Buffer::Flush &flush) {
+        Buffer out(1 << 20, flush);
+        writeDocument(out, sheetName, columns, grid);
+        out.flush();
+    };
+    // The bytes made go to the file on a second thread while the next are
+    // made: making them and the system's copying of them take about as
+    // long each. A write that fails stops the making; the old sheet stays.
+    QByteArray slots[2];
+    qsizetype filled[2] = {0, 0};
+    Relay relay;
+    int handed = 0;
+    const auto writer = [&] {
+        try {
+            qint64 written = 0;
+            for (int n = 0; relay.awaitFilled(); ++n) {
+                write(slots[n % 2].constData(), filled[n % 2]);
+                startWriteBack(file, written, filled[n % 2]);
+                written += filled[n % 2];
+                relay.giveBack();
+            }
+        } catch (...) {
+            relay.stop();
+            throw;
+        }
+    };
+    const auto maker = [&] {
+        try {
+            make([&](QByteArray &bytes, qsizetype size) {
+                if (!relay.awaitEmpty())
+                    throw IoFailure("export file cannot be written");
+                std::swap(bytes, slots[handed % 2]);
+                filled[handed % 2] = size;
+                ++handed;
+                relay.handOver();
+            });
+            relay.end();
+        } catch (...) {
+            relay.stop();
+            throw;
+        }
+    };
+    if (!runSideBySide(writer, maker))
+        make([&](QByteArray &bytes, qsizetype size) { write(bytes.constData(), size); });
     if (!commitFlushed(file))
         throw IoFailure("export file cannot be closed");
 }

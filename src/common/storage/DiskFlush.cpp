@@ -21,6 +21,17 @@ bool flushData(QFileDevice &file)
     return file.flush() && diskFlushCalls().data(file.handle()) == 0;
 }
 
+void startWriteBack(QFileDevice &file, qint64 from, qint64 size)
+{
+#ifdef Q_OS_LINUX
+    ::sync_file_range(file.handle(), off64_t(from), off64_t(size), SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(file);
+    Q_UNUSED(from);
+    Q_UNUSED(size);
+#endif
+}
+
 bool flushFolder(const QString &folder)
 {
     const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

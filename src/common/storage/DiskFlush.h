@@ -20,6 +20,11 @@ DiskFlushCalls &diskFlushCalls();
 // Hands the file's buffer to the system and flushes it to the disk.
 bool flushData(QFileDevice &file);
 
+// Starts putting bytes just written on the disk and returns without waiting:
+// a long file then leaves less to its flush. Promises nothing; only the
+// flush does, and a failure shows there.
+void startWriteBack(QFileDevice &file, qint64 from, qint64 size);
+
 // Flushes the folder, so that a file made or renamed there keeps its name.
 bool flushFolder(const QString &folder);
 

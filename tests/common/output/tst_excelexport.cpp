@@ -270,6 +270,8 @@ void TestExcelExport::failedExportKeepsTheOldFile_data()
     QTest::newRow("disk full before the first byte") << qint64(0) << false;
     QTest::newRow("disk full inside the rows") << qint64(20000) << false;
     QTest::newRow("disk full past the first buffer") << qint64((1 << 20) + 5000) << false;
+    // Two buffers are being written while a third is made.
+    QTest::newRow("disk full past the third buffer") << qint64((3 << 20) + 5000) << false;
     QTest::newRow("the new file cannot be flushed") << qint64(-1) << true;
 }
 
