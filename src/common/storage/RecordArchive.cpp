@@ -130,7 +130,14 @@ int RecordArchive::append(const Record &record)
 
 void RecordArchive::scan(const std::function<void(int, const char *)> &visit)
 {
-    scan(0, count(), visit);
+    scanBlocks(0, count(), true, visit);
+}
+
+void RecordArchive::scan(int from, int to, const std::function<void(int, const char *)> &visit) const
+{
+    // Parts are scanned side by side already: a reader each would only
+    // crowd the cores.
+    scanBlocks(from, to, false, visit);
 }
 
 namespace {
@@ -155,7 +162,8 @@ bool readRecords(int fd, char *block, int first, int count, int size)
 
 } // namespace
 
-void RecordArchive::scan(int from, int to, const std::function<void(int, const char *)> &visit) const
+void RecordArchive::scanBlocks(int from, int to, bool readAhead,
+                               const std::function<void(int, const char *)> &visit) const
 {
     const int size = m_layout.size;
     // Blocks of up to 2 MiB, one huge page: large enough for few reads,
@@ -171,7 +179,7 @@ void RecordArchive::scan(int from, int to, const std::function<void(int, const c
     // long as making a list's lines of them. The visits stay on this thread,
     // in file order; a failed read ends the scan after the blocks read whole
     // before it, and a visit that throws stops the reading.
-    if (blocks > 2) {
+    if (readAhead && blocks > 2) {
         const BigArray<char> slots[2] = {bigArray<char>(room), bigArray<char>(room)};
         Relay relay;
         const auto reader = [&] {

@@ -33,12 +33,13 @@ public:
     void overwrite(int n, const Record &record);
     // Writes at count x size (over a partial tail) and returns the new number.
     int append(const Record &record);
-    // Every record in file order, read in large blocks (in a long archive,
-    // the next block while this one is visited).
+    // Every record in file order, read in large blocks; in a long archive
+    // the next block is read on a second thread while this one is visited.
     void scan(const std::function<void(int n, const char *bytes)> &visit);
-    // Records from + 1 to `to`, the same way. Reads at their places without
-    // moving the file position, so two threads may each scan a part of one
-    // opened archive.
+    // Records from + 1 to `to`, in large blocks, all read on this thread:
+    // for callers that share the archive out between threads themselves.
+    // Reads at their places without moving the file position, so two
+    // threads may each scan a part of one opened archive.
     void scan(int from, int to, const std::function<void(int n, const char *bytes)> &visit) const;
     void close();
 
@@ -46,6 +47,7 @@ private:
     struct ReadOnly {};
     RecordArchive(const QString &path, const LayoutView &layout, ReadOnly);
     void writeAt(int n, const Record &record);
+    void scanBlocks(int from, int to, bool readAhead, const std::function<void(int n, const char *bytes)> &visit) const;
 
     LayoutView m_layout;
     QFile m_file;

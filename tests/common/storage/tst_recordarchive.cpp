@@ -253,7 +253,7 @@ private Q_SLOTS:
         QTest::addColumn<int>("to"); // -1: the whole archive, by the plain scan
         const int block = (4 << 20) / S;
         QTest::newRow("whole, more than one block") << 0 << -1;
-        QTest::newRow("a long part, the next block read while one is visited") << 3 << (4 << 20) / S + 5;
+        QTest::newRow("a part of three blocks") << 3 << (4 << 20) / S + 5;
         QTest::newRow("a part across a block's end") << 5 << block + 3;
         QTest::newRow("a part inside one block") << block + 1 << block + 4;
         QTest::newRow("the last record") << block + 6 << block + 7;
@@ -297,8 +297,8 @@ private Q_SLOTS:
         const int total = 2 * block + 7;
         QTest::newRow("one block, short") << total - 10 << total + 5 << 0;
         QTest::newRow("two blocks, the second short") << total - block - 10 << total + 5 << block;
-        QTest::newRow("read ahead, the third short") << 0 << total + 5 << 2 * block;
-        QTest::newRow("read ahead, the fourth short") << 0 << total + block + 5 << 2 * block;
+        QTest::newRow("three blocks, the third short") << 0 << total + 5 << 2 * block;
+        QTest::newRow("four blocks, the third short") << 0 << total + block + 5 << 2 * block;
     }
     void scanEndsAtAShortRead()
     {
@@ -319,6 +319,32 @@ private Q_SLOTS:
             inOrder = inOrder && n == from + seen && nx::fieldText(bytes, kLayout, 0) == QString::number(n);
         }));
         QCOMPARE(seen, visited);
+        QVERIFY(inOrder);
+    }
+
+    // The archive loses all but its first block and ten records while the
+    // whole scan visits the first block; the next block may have been read
+    // already. The scan stops at the first block that comes short, and what
+    // it visited before is whole and in order.
+    void aWholeScanEndsWhereTheArchiveWasCut()
+    {
+        nxt::TestServices t;
+        const int block = (2 << 20) / S;
+        QByteArray file;
+        for (int i = 1; i <= 4 * block; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file);
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        int seen = 0;
+        bool cut = false, inOrder = true;
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.scan([&](int n, const char *bytes) {
+            if (n == 1)
+                cut = QFile::resize(t.path("Clienti.pro"), qint64(block + 10) * S);
+            ++seen;
+            inOrder = inOrder && n == seen && nx::fieldText(bytes, kLayout, 0) == QString::number(n);
+        }));
+        QVERIFY(cut);
+        QVERIFY2(seen == block || seen == 2 * block, qPrintable(QString::number(seen)));
         QVERIFY(inOrder);
     }
 
