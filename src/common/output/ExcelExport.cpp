@@ -409,9 +409,8 @@ void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::v
     QByteArray slots[2];
     qsizetype filled[2] = {0, 0};
     Relay relay;
-    int handed = 0;
     const auto writer = [&] {
-        try {
+        relay.run([&] {
             qint64 written = 0;
             for (int n = 0; relay.awaitFilled(); ++n) {
                 write(slots[n % 2].constData(), filled[n % 2]);
@@ -419,13 +418,11 @@ void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::v
                 written += filled[n % 2];
                 relay.giveBack();
             }
-        } catch (...) {
-            relay.stop();
-            throw;
-        }
+        });
     };
     const auto maker = [&] {
-        try {
+        relay.run([&] {
+            int handed = 0;
             make([&](QByteArray &bytes, qsizetype size) {
                 if (!relay.awaitEmpty())
                     throw IoFailure("export file cannot be written");
@@ -435,10 +432,7 @@ void ExcelHtmlExport(const QString &path, const QString &sheetName, const std::v
                 relay.handOver();
             });
             relay.end();
-        } catch (...) {
-            relay.stop();
-            throw;
-        }
+        });
     };
     if (!runSideBySide(writer, maker))
         make([&](QByteArray &bytes, qsizetype size) { write(bytes.constData(), size); });

@@ -172,6 +172,14 @@ void RecordArchive::scanBlocks(int from, int to, bool readAhead,
     const int fd = m_file.handle();
     const int blocks = to > from ? (to - from + perBlock - 1) / perBlock : 0;
     const auto recordsOf = [&](int b) { return std::min(perBlock, to - from - b * perBlock); };
+    const auto readBlock = [&](int b, char *into) {
+        return readRecords(fd, into, from + b * perBlock, recordsOf(b), size);
+    };
+    const auto visitBlock = [&](int b, const char *block) {
+        const int first = from + b * perBlock;
+        for (int i = 0, n = recordsOf(b); i < n; ++i)
+            visit(first + i + 1, block + qsizetype(i) * size);
+    };
     const size_t room = size_t(std::clamp(to - from, 0, perBlock)) * size_t(size);
 
     // A long scan reads the next block on a second thread while this one
@@ -183,28 +191,19 @@ void RecordArchive::scanBlocks(int from, int to, bool readAhead,
         const BigArray<char> slots[2] = {bigArray<char>(room), bigArray<char>(room)};
         Relay relay;
         const auto reader = [&] {
-            for (int b = 0; b < blocks && relay.awaitEmpty(); ++b) {
-                if (!readRecords(fd, slots[b % 2].get(), from + b * perBlock, recordsOf(b), size))
-                    break;
+            for (int b = 0; b < blocks && relay.awaitEmpty() && readBlock(b, slots[b % 2].get()); ++b)
                 relay.handOver();
-            }
             relay.end();
         };
         const auto visitor = [&] {
-            try {
+            relay.run([&] {
                 for (int b = 0; b < blocks; ++b) {
                     if (!relay.awaitFilled())
                         fail("short read");
-                    const char *block = slots[b % 2].get();
-                    const int first = from + b * perBlock;
-                    for (int i = 0, n = recordsOf(b); i < n; ++i)
-                        visit(first + i + 1, block + qsizetype(i) * size);
+                    visitBlock(b, slots[b % 2].get());
                     relay.giveBack();
                 }
-            } catch (...) {
-                relay.stop();
-                throw;
-            }
+            });
         };
         if (runSideBySide(reader, visitor))
             return;
@@ -212,12 +211,9 @@ void RecordArchive::scanBlocks(int from, int to, bool readAhead,
 
     const BigArray<char> block = bigArray<char>(room);
     for (int b = 0; b < blocks; ++b) {
-        const int first = from + b * perBlock;
-        const int n = recordsOf(b);
-        if (!readRecords(fd, block.get(), first, n, size))
+        if (!readBlock(b, block.get()))
             fail("short read");
-        for (int i = 0; i < n; ++i)
-            visit(first + i + 1, block.get() + qsizetype(i) * size);
+        visitBlock(b, block.get());
     }
 }
 

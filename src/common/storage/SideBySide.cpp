@@ -64,4 +64,14 @@ void Relay::stop()
     change([this] { m_stopped = true; });
 }
 
+void Relay::run(const std::function<void()> &side)
+{
+    try {
+        side();
+    } catch (...) {
+        stop();
+        throw;
+    }
+}
+
 } // namespace nx

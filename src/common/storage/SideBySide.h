@@ -35,6 +35,9 @@ public:
     // Either side: the other waits no more, and the filling side fills no
     // more.
     void stop();
+    // Runs one side's work; a throw from it stops the relay, so that the
+    // other side does not wait for it, and goes on to the caller.
+    void run(const std::function<void()> &side);
 
 private:
     // Every change wakes the side that waits for it.

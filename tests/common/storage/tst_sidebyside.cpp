@@ -128,6 +128,22 @@ private Q_SLOTS:
         QVERIFY(!relay.awaitEmpty());
     }
 
+    // A side whose work throws stops the relay on its way out: the other
+    // side, waiting for it, goes on.
+    void aSideThatThrowsStopsTheRelay()
+    {
+        nx::Relay relay;
+        bool filled = true;
+        std::thread user([&] { filled = relay.awaitFilled(); });
+        QVERIFY_THROWS_EXCEPTION(Failed, relay.run([] { throw Failed("making"); }));
+        user.join();
+        QVERIFY(!filled);
+        // Work that does not throw leaves it running.
+        nx::Relay running;
+        running.run([&] { running.handOver(); });
+        QVERIFY(running.awaitFilled());
+    }
+
     void anEndedRelayIsDrainedFirst()
     {
         nx::Relay relay;
