@@ -35,12 +35,12 @@ public:
     void icoEsciClick();
 
     // Only with a selection panel, made with the grid.
-    QWidget *panAnno = nullptr;
-    QComboBox *cboSelezione = nullptr;
-    QComboBox *cboGiorno = nullptr; // daily list only
-    QLabel *lblAnno = nullptr;
-    QLabel *lblApri = nullptr;
-    QPushButton *btnVisualizza = nullptr;
+    Late<QWidget> panAnno{this};
+    Late<QComboBox> cboSelezione{this};
+    Late<QComboBox> cboGiorno{this}; // daily list only
+    Late<QLabel> lblAnno{this};
+    Late<QLabel> lblApri{this};
+    Late<QPushButton> btnVisualizza{this};
 
 protected:
     void buildComponents() override;

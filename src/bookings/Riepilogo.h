@@ -20,7 +20,7 @@ public:
     void FormClose() override;
 
     // Made with the grid.
-    QLabel *lblIntervallo = nullptr;
+    nx::Late<QLabel> lblIntervallo{this};
 
 protected:
     void buildComponents() override;

@@ -151,7 +151,7 @@ private Q_SLOTS:
         auto *editor = qobject_cast<nx::EditorWindow *>(w);
         auto *list = qobject_cast<nx::ExportWindow *>(w);
         QVERIFY(!w->findChild<QWidget *>(component));
-        QVERIFY(!(editor && editor->panInfo) && !(list && list->panInfo));
+        QVERIFY(!(editor && editor->panInfo.made()) && !(list && list->panInfo.made()));
         if (use == "lookup")
             QVERIFY(nx::findComponent(w, component));
         else if (use == "getter" && editor)

@@ -130,8 +130,8 @@ QMap<QString, QString> documentWindowTexts(QWidget *editor, TestServices &t)
             m[what + "caption"] = output->windowTitle();
             m[what + "title"] = output->lblTitolo->text();
             m[what + "button"] = output->btnStampa->text();
-            m[what + "explanation"] = joined(output->lblInfo);
-            m[what + "instruction"] = joined(output->lblGuida);
+            m[what + "explanation"] = joined(output->lblInfo());
+            m[what + "instruction"] = joined(output->lblGuida());
         }
         return 0;
     };

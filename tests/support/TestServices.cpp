@@ -44,7 +44,7 @@ nx::Answer FakeMessages::show(QWidget *parent, nx::MessageKind kind, const QStri
     shown.append({kind, text});
     if (!answers.isEmpty())
         return answers.takeFirst();
-    return kind == nx::MessageKind::Confirmation ? nx::Answer::Yes : nx::Answer::Ok;
+    return kind == nx::MessageKind::Confirmation ? confirm : nx::Answer::Ok;
 }
 
 QStringList FakeMessages::texts() const
@@ -61,14 +61,16 @@ nx::FileChoice FakeFiles::openFile(QWidget *, const QString &title, const QStrin
     filters << filter;
     if (!choices.isEmpty())
         return choices.takeFirst();
-    return {};
+    return otherwise;
 }
 
-std::optional<QString> FakePrompt::ask(QWidget *, const QString &, const QString &prompt, const QString &)
+std::optional<QString> FakePrompt::ask(QWidget *, const QString &, const QString &prompt, const QString &value)
 {
     prompts << prompt;
     if (!answers.isEmpty())
         return answers.takeFirst();
+    if (acceptOffered)
+        return value;
     return std::nullopt;
 }
 

@@ -33,8 +33,10 @@ public:
     // what the program does after it happens in an inactive window.
     bool realBoxes = false;
     QList<Shown> shown;
-    // Answers given in order; when none is left, OK (or Yes to a question).
+    // Answers given in order; when none is left, OK (or `confirm` to a
+    // question).
     QList<nx::Answer> answers;
+    nx::Answer confirm = nx::Answer::Yes;
     QStringList texts() const;
 };
 
@@ -65,7 +67,8 @@ class FakeFiles final : public nx::FileChooserService
 {
 public:
     nx::FileChoice openFile(QWidget *, const QString &title, const QString &filter) override;
-    QList<nx::FileChoice> choices; // given in order; then Cancelled
+    QList<nx::FileChoice> choices; // given in order; then `otherwise`
+    nx::FileChoice otherwise;      // Cancelled
     QStringList titles;
     QStringList filters;
 };
@@ -76,6 +79,8 @@ public:
     std::optional<QString> ask(QWidget *, const QString &caption, const QString &prompt,
                                const QString &value) override;
     QList<std::optional<QString>> answers; // given in order; then cancelled
+    // When the answers are used up: OK over the value offered, not cancel.
+    bool acceptOffered = false;
     QStringList prompts;
 };
 

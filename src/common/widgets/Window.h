@@ -86,6 +86,44 @@ private:
     std::optional<Qt::WindowStates> m_heldState;
 };
 
+// A component the window builds late (in buildComponents): reaching it
+// builds the window's components first, so that no caller, the window's own
+// handlers included, is ever handed one that is not made yet. Assigned once,
+// by buildComponents.
+template <typename T>
+class Late
+{
+public:
+    explicit Late(const Window *window)
+        : m_window(window)
+    {
+    }
+    Late(const Late &) = delete;
+    Late &operator=(const Late &) = delete;
+    Late &operator=(T *component)
+    {
+        m_component = component;
+        return *this;
+    }
+
+    T *get() const
+    {
+        // Set: made already (or early, in the constructor).
+        if (!m_component)
+            m_window->ensureComponents();
+        return m_component;
+    }
+    T *operator->() const { return get(); }
+    T &operator*() const { return *get(); }
+    operator T *() const { return get(); }
+    // Whether it is made, without making it.
+    bool made() const { return m_component != nullptr; }
+
+private:
+    const Window *m_window;
+    T *m_component = nullptr;
+};
+
 // Named components, so that pickers and tests can find them by name.
 template <typename T>
 T *make(QWidget *parent, const char *name)
@@ -128,6 +166,11 @@ template <typename Button, typename W>
 void onClick(Button *b, W *w, void (W::*handler)())
 {
     QObject::connect(b, &Button::clicked, w, handler);
+}
+template <typename Button, typename W>
+void onClick(const Late<Button> &b, W *w, void (W::*handler)())
+{
+    onClick(b.get(), w, handler);
 }
 
 } // namespace nx

@@ -36,7 +36,8 @@ public:
     // Leaving the area shows the main menu again.
     void FormClose() override;
 
-    InfoBar *panInfo = nullptr;
+    // Made in the constructor, or with the components.
+    Late<InfoBar> panInfo{this};
 
     void cmdNuovoClick();
     void cmdSalvaClick();

@@ -124,10 +124,10 @@ public:
         return m_grdRecords;
     }
     // Made with the grid.
-    InfoBar *panInfo = nullptr;
-    Picture *cmdEsporta = nullptr;
-    Picture *cmdGuida = nullptr;
-    Picture *cmdEsci = nullptr;
+    Late<InfoBar> panInfo{this};
+    Late<Picture> cmdEsporta{this};
+    Late<Picture> cmdGuida{this};
+    Late<Picture> cmdEsci{this};
 
     // The grid as designed: "N." and the columns' grid titles, ten empty rows.
     static constexpr int kDesignRows = 10;

@@ -78,13 +78,13 @@ void DocumentOutputWindow::buildComponents()
     text->addWidget(bar);
     text->addSpacing(8);
     for (int i = 0; i < t.explanation.size(); ++i) {
-        lblInfo << line(panel, t.explanation[i], QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
-        text->addWidget(lblInfo.back());
+        m_lblInfo << line(panel, t.explanation[i], QStringLiteral("lblInfo%1").arg(i + 1, 2, 10, QLatin1Char('0')));
+        text->addWidget(m_lblInfo.back());
     }
     text->addSpacing(10);
     for (int i = 0; i < t.instruction.size(); ++i) {
-        lblGuida << line(panel, t.instruction[i], QStringLiteral("Label%1").arg(i + 1));
-        text->addWidget(lblGuida.back());
+        m_lblGuida << line(panel, t.instruction[i], QStringLiteral("Label%1").arg(i + 1));
+        text->addWidget(m_lblGuida.back());
     }
 
     btnAnnulla = makeButton(this, "btnAnnulla", QStringLiteral("Annulla"));

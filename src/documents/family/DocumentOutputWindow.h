@@ -36,11 +36,19 @@ public:
     PictureBox *imgTemp;
     // The texts and buttons, made when the window is first shown (or its
     // components are asked for): start-up creates it without them.
-    QLabel *lblTitolo = nullptr;
-    QList<QLabel *> lblInfo;  // lblInfo01 to lblInfo03
-    QList<QLabel *> lblGuida; // Label1 to Label5
-    QPushButton *btnStampa = nullptr;
-    QPushButton *btnAnnulla = nullptr;
+    Late<QLabel> lblTitolo{this};
+    const QList<QLabel *> &lblInfo() const // lblInfo01 to lblInfo03
+    {
+        ensureComponents();
+        return m_lblInfo;
+    }
+    const QList<QLabel *> &lblGuida() const // Label1 to Label5
+    {
+        ensureComponents();
+        return m_lblGuida;
+    }
+    Late<QPushButton> btnStampa{this};
+    Late<QPushButton> btnAnnulla{this};
 
 protected:
     void buildComponents() override;
@@ -49,6 +57,8 @@ protected:
 private:
     const DocumentKind &m_kind;
     OutputAction m_action;
+    QList<QLabel *> m_lblInfo;
+    QList<QLabel *> m_lblGuida;
 };
 
 } // namespace nx

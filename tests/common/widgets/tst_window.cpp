@@ -5,17 +5,86 @@
 
 #include <QCalendarWidget>
 #include <QDate>
+#include <QLabel>
 #include <QLocale>
 #include <QWindow>
 #include <QtTest>
 
 namespace tst_window {
 
+namespace {
+
+// A window that makes one label late and one in its constructor, and counts
+// its builds.
+class LateWindow : public nx::Window
+{
+public:
+    LateWindow()
+    {
+        lblEarly = nx::makeLabel(this, QStringLiteral("presto"), "lblEarly");
+    }
+    nx::Late<QLabel> lblLate{this};
+    nx::Late<QLabel> lblEarly{this};
+    int builds = 0;
+    QString seenWhileBuilding;
+
+protected:
+    void buildComponents() override
+    {
+        ++builds;
+        lblLate = nx::makeLabel(this, QStringLiteral("tardi"), "lblLate");
+        // The window's own building reaches what it has made already.
+        seenWhileBuilding = lblLate->text();
+    }
+};
+
+} // namespace
+
 class TestWindow : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
+    // A component made late is made by whoever reaches it first: a caller
+    // that prepares the window before showing it, the showing itself, a
+    // lookup. Once; one made in the constructor makes nothing.
+    void lateComponentIsMadeWhenReached_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::newRow("reached") << "reached";
+        QTest::newRow("shown") << "shown";
+        QTest::newRow("built") << "built";
+        QTest::newRow("early one reached") << "early";
+    }
+    void lateComponentIsMadeWhenReached()
+    {
+        QFETCH(QString, first);
+        LateWindow w;
+        QVERIFY(!w.lblLate.made());
+        QVERIFY(w.lblEarly.made());
+        if (first == u"reached") {
+            w.lblLate->setText(QStringLiteral("2026"));
+        } else if (first == u"shown") {
+            w.show();
+        } else if (first == u"built") {
+            w.ensureComponents();
+        } else {
+            QCOMPARE(w.lblEarly->text(), QStringLiteral("presto"));
+            QCOMPARE(w.builds, 0);
+            QVERIFY(!w.lblLate.made());
+            return;
+        }
+        QCOMPARE(w.builds, 1);
+        QVERIFY(w.lblLate.made());
+        QCOMPARE(w.seenWhileBuilding, QStringLiteral("tardi"));
+        QLabel *made = w.lblLate;
+        w.show();
+        w.ensureComponents();
+        QCOMPARE(w.builds, 1);
+        QCOMPARE(w.lblLate.get(), made);
+        QCOMPARE(w.findChildren<QLabel *>(QStringLiteral("lblLate")).size(), 1);
+    }
+
     // Qt starts from the machine's locale; the first window made turns the
     // process Italian, so calendars, file dialogs and month names follow.
     void firstWindowMakesTheProcessItalian_data()

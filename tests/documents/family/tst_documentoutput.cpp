@@ -434,7 +434,7 @@ private Q_SLOTS:
         QCOMPARE(w->btnStampa->text(), button);
         QCOMPARE(w->btnAnnulla->text(), QStringLiteral("Annulla"));
         QStringList shown;
-        for (QLabel *l : w->lblInfo + w->lblGuida)
+        for (QLabel *l : w->lblInfo() + w->lblGuida())
             shown << l->text();
         QCOMPARE(shown, lines);
     }
