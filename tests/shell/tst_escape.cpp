@@ -155,8 +155,8 @@ private Q_SLOTS:
         QVERIFY(w);
         QCOMPARE(w->metaObject()->className(), window);
         // Every window of the program has a way out.
-        const QList<QWidget *> commands = waysOut(w.get());
-        QVERIFY2(!commands.isEmpty(), "no Chiudi, Esci or Annulla shown");
+        const QString commandNames = names(waysOut(w.get()));
+        QVERIFY2(!commandNames.isEmpty(), "no Chiudi, Esci or Annulla shown");
         const QStringList places = focusPlaces(w.get());
         w.reset();
 
@@ -178,7 +178,8 @@ private Q_SLOTS:
             target->setFocus();
             std::vector<std::unique_ptr<QSignalSpy>> spies;
             const QList<QWidget *> now = waysOut(e.get());
-            QCOMPARE(names(now), names(commands));
+            const QString nowNames = names(now);
+            QCOMPARE(nowNames, commandNames);
             for (QWidget *c : now)
                 spies.push_back(std::make_unique<QSignalSpy>(c, SIGNAL(clicked())));
             QTest::keyClick(target, Qt::Key_Escape);
@@ -188,7 +189,7 @@ private Q_SLOTS:
             QVERIFY2(presses == 1, qPrintable(QStringLiteral("focus on %1: %2 presses of %3")
                                                   .arg(place.isEmpty() ? QStringLiteral("the window") : place)
                                                   .arg(presses)
-                                                  .arg(names(now))));
+                                                  .arg(nowNames)));
             QCOMPARE((Outcome{e->wasClosed(), e->isVisible()}), byClick);
             e->hide();
         }
