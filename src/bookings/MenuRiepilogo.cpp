@@ -135,6 +135,7 @@ TfrmMenuRiepilogo::TfrmMenuRiepilogo(QWidget *owner)
     connect(btnVisualizza, &QPushButton::pressed, this, &TfrmMenuRiepilogo::btnVisualizzaMouseDown);
     nx::onClick(btnVisualizza, this, &TfrmMenuRiepilogo::btnVisualizzaClick);
     nx::onClick(btnEsci, this, &TfrmMenuRiepilogo::btnEsciClick);
+    addWayOut(btnEsci);
 
     // The page: the texts, the year and plate, the two ends, the commands.
     auto *title = nx::makeLabel(page, QStringLiteral("E' possibile visualizzare il riepilogo per intervallo di tempo "

@@ -119,6 +119,7 @@ void BookingListWindow::buildComponents()
     auto *icoEsci = new Picture(panAnno, "icoEsci", art::cmdEsci, QSize(48, 48), QStringLiteral("Esci"));
     onClick(icoGuida, static_cast<ExportWindow *>(this), &ExportWindow::cmdGuidaClick);
     onClick(icoEsci, this, &BookingListWindow::icoEsciClick);
+    addWayOut(icoEsci);
     onClick(btnVisualizza, this, &BookingListWindow::btnVisualizzaClick);
 
     auto *choice = new QHBoxLayout;

@@ -653,6 +653,7 @@ TfrmStampaLav::TfrmStampaLav(QWidget *owner)
     nx::onClick(btnSchedaVerifica, this, &TfrmStampaLav::btnSchedaVerificaClick);
     nx::onClick(btnCondizioni, this, &TfrmStampaLav::btnCondizioniClick);
     nx::onClick(btnAnnulla, this, &TfrmStampaLav::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 void TfrmStampaLav::FormShow()

@@ -131,6 +131,7 @@ TfrmAllegaCartella::TfrmAllegaCartella(QWidget *owner)
 
     nx::onClick(btnApplica, this, &TfrmAllegaCartella::btnApplicaClick);
     nx::onClick(btnAnnulla, this, &TfrmAllegaCartella::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 void TfrmAllegaCartella::txtFileChange(int slot)

@@ -71,6 +71,7 @@ CheckDialog::CheckDialog(QWidget *owner, const Setup &setup)
 
     onClick(btnControlla, this, &CheckDialog::btnControllaClick);
     onClick(btnChiudi, this, &CheckDialog::btnChiudiClick);
+    addWayOut(btnChiudi);
 
     onReturnFocus(m_edit, btnControlla);
     FieldEvents *events = FieldEvents::of(m_edit);

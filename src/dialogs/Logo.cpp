@@ -297,6 +297,7 @@ TfrmLogo::TfrmLogo(QWidget *owner)
     nx::onClick(imgEuro, this, &TfrmLogo::imgEuroClick);
     nx::onClick(btnApplica, this, &TfrmLogo::btnApplicaClick);
     nx::onClick(btnAnnulla, this, &TfrmLogo::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 void TfrmLogo::showDefault()

@@ -99,6 +99,7 @@ TfrmNumerazione::TfrmNumerazione(QWidget *owner)
     connect(nx::FieldEvents::of(txtInizio), &nx::FieldEvents::left, this, &TfrmNumerazione::txtInizioExit);
     nx::onClick(btnApplica, this, &TfrmNumerazione::btnApplicaClick);
     nx::onClick(btnAnnulla, this, &TfrmNumerazione::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 void TfrmNumerazione::FormShow()

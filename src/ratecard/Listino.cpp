@@ -124,6 +124,7 @@ TfrmListino::TfrmListino(QWidget *owner)
     nx::onClick(btnVisualizza, this, &TfrmListino::btnVisualizzaClick);
     nx::onClick(btnElimina, this, &TfrmListino::btnEliminaClick);
     nx::onClick(imgEsci, this, &TfrmListino::imgEsciClick);
+    addWayOut(imgEsci);
     nx::onClick(imgGuida, this, &TfrmListino::imgGuidaClick);
 }
 

@@ -39,6 +39,7 @@ AboutBox::AboutBox(QWidget *owner, const AboutBoxDesign &design)
 
     m_link = new ClickLink(lnkWeb, m_icon, design.open);
     onClick(btnChiudi, this, &AboutBox::btnChiudiClick);
+    addWayOut(btnChiudi);
 }
 
 void AboutBox::FormShow()

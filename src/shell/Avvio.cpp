@@ -147,6 +147,7 @@ TfrmAvvio::TfrmAvvio(QWidget *owner)
     nx::onClick(imgCopyright, this, &TfrmAvvio::imgCopyrightClick);
     nx::onClick(imgSito, this, &TfrmAvvio::imgSitoClick);
     nx::onClick(imgEsci, this, &TfrmAvvio::imgEsciClick);
+    addWayOut(imgEsci);
 }
 
 void TfrmAvvio::paintEvent(QPaintEvent *)

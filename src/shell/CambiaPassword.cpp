@@ -92,6 +92,7 @@ TfrmCambiaPassword::TfrmCambiaPassword(QWidget *owner)
         connect(e, &QLineEdit::textChanged, this, &TfrmCambiaPassword::fieldsChange);
     nx::onClick(cmdOK, this, &TfrmCambiaPassword::cmdOKClick);
     nx::onClick(cmdEsci, this, &TfrmCambiaPassword::cmdEsciClick);
+    addWayOut(cmdEsci);
 }
 
 void TfrmCambiaPassword::FormShow()

@@ -62,6 +62,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
         TMisc::Open(QStringLiteral("\"") + nx::programFolder() + QStringLiteral("Guida.pdf\""));
     });
     nx::onClick(btnChiudi, this, &TfrmGuida::btnChiudiClick);
+    addWayOut(btnChiudi);
 }
 
 void TfrmGuida::FormShow()

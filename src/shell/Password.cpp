@@ -62,6 +62,7 @@ TfrmPassword::TfrmPassword(QWidget *owner)
 
     nx::onClick(cmdOK, this, &TfrmPassword::cmdOKClick);
     nx::onClick(cmdEsci, this, &TfrmPassword::cmdEsciClick);
+    addWayOut(cmdEsci);
     nx::onClick(btnCambiaPassword, this, &TfrmPassword::btnCambiaPasswordClick);
     connect(txtPassword, &QLineEdit::textChanged, this, &TfrmPassword::txtPasswordChange);
     connect(nx::FieldEvents::of(txtPassword), &nx::FieldEvents::keyDown, this, [this](nx::KeyPress &k) {

@@ -313,14 +313,18 @@ private Q_SLOTS:
         pressKey(c->txtConferma, Qt::Key_Return, "\r");
         QCOMPARE(c->focusWidget(), c->txtPasswordOld);
         QVERIFY(t->messages.shown.isEmpty());
-        // Escape closes nothing.
-        pressKey(c->txtPasswordOld, Qt::Key_Escape);
-        QVERIFY(c->isVisible());
         // Return on a focused button presses it.
         c->cmdEsci->setFocus();
         pressKey(c->cmdEsci, Qt::Key_Return, "\r");
         QVERIFY(!c->isVisible());
         QVERIFY(frmPassword->isVisible());
+        // Escape in a field is its Chiudi: back to the login, nothing changed.
+        frmPassword->btnCambiaPasswordClick();
+        QApplication::setActiveWindow(c);
+        QTest::keyClick(c->txtPasswordOld, Qt::Key_Escape);
+        QVERIFY(!c->isVisible());
+        QVERIFY(frmPassword->isVisible());
+        QVERIFY(t->messages.shown.isEmpty());
     }
 
     void showEmptiesTheFields()

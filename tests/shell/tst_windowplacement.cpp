@@ -4,91 +4,11 @@
 // the kind says, or maximised over the screen's available area. Every command
 // of a window (pictures, pickers, buttons, ticks) is in view; in an editor the
 // command bar always, a command of the form at least by scrolling the form.
-#include "bookings/ExpPrenotazioni.h"
-#include "bookings/MenuRiepilogo.h"
-#include "bookings/Prenotazioni.h"
-#include "bookings/RiepPrenotazioni.h"
-#include "bookings/Riepilogo.h"
-#include "bookings/TrovaPrenotazioni.h"
-#include "contracts/ContrattiNSC.h"
-#include "contracts/DaSaldare.h"
-#include "contracts/ExpContratti.h"
-#include "contracts/ImpPrenotazioni.h"
-#include "contracts/StampaContrattoNSC.h"
-#include "contracts/StampaLav.h"
-#include "contracts/TrovaContrattiNSC.h"
-#include "customers/Clienti.h"
-#include "customers/ExpClienti.h"
-#include "customers/Ricontatta.h"
-#include "customers/TrovaClienti.h"
-#include "documents/deliverynotes/AnteprimaDDT.h"
-#include "documents/deliverynotes/Crea_PDF_DDT.h"
-#include "documents/deliverynotes/DDT.h"
-#include "documents/deliverynotes/DatiTrasporto.h"
-#include "documents/deliverynotes/ExpDDT.h"
-#include "documents/deliverynotes/SospesiDDT.h"
-#include "documents/deliverynotes/StampaDDT.h"
-#include "documents/deliverynotes/TrovaDDT.h"
-#include "documents/creditnotes/AnteprimaNDC.h"
-#include "documents/creditnotes/Crea_PDF_NDC.h"
-#include "documents/creditnotes/ExpNDC.h"
-#include "documents/creditnotes/NDC.h"
-#include "documents/creditnotes/SospesiNDC.h"
-#include "documents/creditnotes/StampaNDC.h"
-#include "documents/creditnotes/TrovaNDC.h"
-#include "documents/family/DatiVeicolo.h"
-#include "documents/invoices/ExpFatture.h"
-#include "documents/invoices/Fatture.h"
-#include "documents/invoices/MenuFatture.h"
-#include "documents/invoices/RiepFatture.h"
-#include "documents/invoices/Sospese.h"
-#include "documents/invoices/StampaFat.h"
-#include "documents/invoices/Statistiche.h"
-#include "documents/invoices/TrovaFatture.h"
-#include "documents/quotes/AnteprimaPrev.h"
-#include "documents/quotes/Crea_PDF_Prev.h"
-#include "documents/quotes/ExpPreventivi.h"
-#include "documents/quotes/ImportaPreventivi.h"
-#include "documents/quotes/MenuPreventivi.h"
-#include "documents/quotes/Preventivi.h"
-#include "documents/quotes/Sospesi.h"
-#include "documents/quotes/StampaPrev.h"
-#include "documents/quotes/TrovaPreventivi.h"
-#include "fleet/Disponibili.h"
-#include "fleet/ExpFlotta.h"
-#include "fleet/Flotta.h"
-#include "fleet/TrovaFlotta.h"
-#include "fines/ExpMulte.h"
-#include "fines/ImpContrattiNSC.h"
-#include "fines/Multe.h"
-#include "fines/Sospeso.h"
 #include "fines/StampaRicorso.h"
-#include "fines/TrovaMulte.h"
-#include "maintenance/Confermati.h"
-#include "maintenance/ExpScadenzario.h"
-#include "maintenance/Scadenzario.h"
-#include "maintenance/Scadenze.h"
-#include "maintenance/TrovaScadenzario.h"
-#include "ratecard/ExpTariffario.h"
-#include "ratecard/Listino.h"
-#include "ratecard/Tariffario.h"
-#include "ratecard/TrovaTariffa.h"
-#include "dialogs/AllegaCartella.h"
-#include "shell/Avvio.h"
-#include "shell/CambiaPassword.h"
-#include "dialogs/Carta.h"
-#include "dialogs/CodFisc.h"
-#include "shell/Guida.h"
-#include "dialogs/Iban.h"
-#include "shell/Info.h"
-#include "dialogs/Logo.h"
-#include "dialogs/Numerazione.h"
-#include "dialogs/PartitaIva.h"
-#include "shell/Password.h"
-#include "shell/Splash.h"
 #include "shell/StartupWindows.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
+#include "support/WindowClasses.h"
 
 #include <QApplication>
 #include <QFile>
@@ -113,121 +33,121 @@ enum class Opens {
     WholeOnLaptop,
 };
 
+// Where a window class opens; the window is made by its row of
+// nxt::windowClasses().
 struct Kind
 {
     const char *name;
-    std::function<nx::Window *(QWidget *owner)> make;
     nx::Placement where;
     Opens opens = Opens::Placed;
 };
 
-template <typename W>
 Kind kind(const char *name, nx::Placement where, Opens opens = Opens::Placed)
 {
-    return {name, [](QWidget *owner) -> nx::Window * { return new W(owner); }, where, opens};
+    return {name, where, opens};
 }
-template <typename W>
 Kind maximised(const char *name, Opens opens = Opens::Maximised, nx::Placement where = nx::Placement::AsLaidOut)
 {
-    return kind<W>(name, where, opens);
+    return kind(name, where, opens);
 }
 
 const std::vector<Kind> &kinds()
 {
     static const std::vector<Kind> table = {
-        kind<TfrmPassword>("TfrmPassword", nx::Placement::Screen),
-        kind<TfrmCambiaPassword>("TfrmCambiaPassword", nx::Placement::Screen),
-        kind<TfrmGuida>("TfrmGuida", nx::Placement::Screen),
-        kind<TfrmInfo>("TfrmInfo", nx::Placement::Screen),
-        kind<TfrmSplash>("TfrmSplash", nx::Placement::Screen),
-        kind<TfrmCodFisc>("TfrmCodFisc", nx::Placement::Screen),
-        kind<TfrmPartitaIva>("TfrmPartitaIva", nx::Placement::Screen),
-        kind<TfrmIban>("TfrmIban", nx::Placement::Screen),
-        kind<TfrmCarta>("TfrmCarta", nx::Placement::Screen),
-        kind<TfrmAllegaCartella>("TfrmAllegaCartella", nx::Placement::Screen),
-        kind<TfrmTrovaClienti>("TfrmTrovaClienti", nx::Placement::Screen),
-        kind<TfrmRicontatta>("TfrmRicontatta", nx::Placement::Screen),
-        kind<TfrmExpClienti>("TfrmExpClienti", nx::Placement::Screen),
-        kind<TfrmTrovaFlotta>("TfrmTrovaFlotta", nx::Placement::Screen),
-        kind<TfrmDisponibili>("TfrmDisponibili", nx::Placement::Screen),
-        kind<TfrmExpFlotta>("TfrmExpFlotta", nx::Placement::Screen),
-        kind<TfrmTrovaTariffa>("TfrmTrovaTariffa", nx::Placement::Screen),
-        kind<TfrmExpTariffario>("TfrmExpTariffario", nx::Placement::Screen),
-        kind<TfrmTrovaPrenotazioni>("TfrmTrovaPrenotazioni", nx::Placement::Screen),
-        kind<TfrmExpPrenotazioni>("TfrmExpPrenotazioni", nx::Placement::Screen),
-        kind<TfrmImpPrenotazioni>("TfrmImpPrenotazioni", nx::Placement::Screen),
-        kind<TfrmTrovaContrattiNSC>("TfrmTrovaContrattiNSC", nx::Placement::Screen),
-        kind<TfrmDaSaldare>("TfrmDaSaldare", nx::Placement::Screen),
-        kind<TfrmExpContratti>("TfrmExpContratti", nx::Placement::Screen),
-        kind<TfrmTrovaFatture>("TfrmTrovaFatture", nx::Placement::Screen),
-        kind<TfrmSospese>("TfrmSospese", nx::Placement::Screen),
-        kind<TfrmExpFatture>("TfrmExpFatture", nx::Placement::Screen),
-        maximised<TfrmRiepAnnuale>("TfrmRiepAnnuale"),
-        maximised<TfrmRiepMensile>("TfrmRiepMensile"),
-        maximised<TfrmRiepTrimestrale>("TfrmRiepTrimestrale"),
-        kind<TfrmImportaPreventivi>("TfrmImportaPreventivi", nx::Placement::Screen),
-        kind<TfrmTrovaPreventivi>("TfrmTrovaPreventivi", nx::Placement::Screen),
-        kind<TfrmSospesi>("TfrmSospesi", nx::Placement::Screen),
-        kind<TfrmExpPreventivi>("TfrmExpPreventivi", nx::Placement::Screen),
-        kind<TfrmTrovaDDT>("TfrmTrovaDDT", nx::Placement::Screen),
-        kind<TfrmSospesiDDT>("TfrmSospesiDDT", nx::Placement::Screen),
-        kind<TfrmExpDDT>("TfrmExpDDT", nx::Placement::Screen),
-        kind<TfrmTrovaNDC>("TfrmTrovaNDC", nx::Placement::Screen),
-        kind<TfrmSospesiNDC>("TfrmSospesiNDC", nx::Placement::Screen),
-        kind<TfrmExpNDC>("TfrmExpNDC", nx::Placement::Screen),
-        kind<TfrmTrovaMulte>("TfrmTrovaMulte", nx::Placement::Screen),
-        kind<TfrmSospeso>("TfrmSospeso", nx::Placement::Screen),
-        kind<TfrmExpMulte>("TfrmExpMulte", nx::Placement::Screen),
-        kind<TfrmImpContrattiNSC>("TfrmImpContrattiNSC", nx::Placement::Screen),
-        kind<TfrmExpImminenti>("TfrmExpImminenti", nx::Placement::Screen),
-        kind<TfrmExpGiornaliere>("TfrmExpGiornaliere", nx::Placement::Screen),
-        kind<TfrmExpMensili>("TfrmExpMensili", nx::Placement::Screen),
-        kind<TfrmExpScadenzario>("TfrmExpScadenzario", nx::Placement::Screen),
-        kind<TfrmConfermati>("TfrmConfermati", nx::Placement::Screen),
-        kind<TfrmNonConfermati>("TfrmNonConfermati", nx::Placement::Screen),
-        kind<TfrmDaConfermare>("TfrmDaConfermare", nx::Placement::Screen),
-        kind<TfrmTrovaScadenzario>("TfrmTrovaScadenzario", nx::Placement::Screen),
-        kind<TfrmNumerazione>("TfrmNumerazione", nx::Placement::Owner),
-        kind<TfrmLogo>("TfrmLogo", nx::Placement::Owner),
-        kind<TfrmStampaContrattoNSC>("TfrmStampaContrattoNSC", nx::Placement::Owner),
-        kind<TfrmStampaLav>("TfrmStampaLav", nx::Placement::Owner),
-        kind<TfrmDatiVeicolo>("TfrmDatiVeicolo", nx::Placement::Owner),
-        kind<TfrmDatiTrasporto>("TfrmDatiTrasporto", nx::Placement::Owner),
-        kind<TfrmStampaFat>("TfrmStampaFat", nx::Placement::Owner),
-        kind<TfrmAnteprimaFat>("TfrmAnteprimaFat", nx::Placement::Owner),
-        kind<TfrmCrea_PDF_Fat>("TfrmCrea_PDF_Fat", nx::Placement::Owner),
-        kind<TfrmStampaPrev>("TfrmStampaPrev", nx::Placement::Owner),
-        kind<TfrmAnteprimaPrev>("TfrmAnteprimaPrev", nx::Placement::Owner),
-        kind<TfrmCrea_PDF_Prev>("TfrmCrea_PDF_Prev", nx::Placement::Owner),
-        kind<TfrmStampaDDT>("TfrmStampaDDT", nx::Placement::Owner),
-        kind<TfrmAnteprimaDDT>("TfrmAnteprimaDDT", nx::Placement::Owner),
-        kind<TfrmCrea_PDF_DDT>("TfrmCrea_PDF_DDT", nx::Placement::Owner),
-        kind<TfrmStampaNDC>("TfrmStampaNDC", nx::Placement::Owner),
-        kind<TfrmAnteprimaNDC>("TfrmAnteprimaNDC", nx::Placement::Owner),
-        kind<TfrmCrea_PDF_NDC>("TfrmCrea_PDF_NDC", nx::Placement::Owner),
-        kind<TfrmStampaRicorso>("TfrmStampaRicorso", nx::Placement::Owner),
-        kind<TfrmRiepilogo>("TfrmRiepilogo", nx::Placement::Screen),
-        kind<TfrmRiepAnnualePren>("TfrmRiepAnnualePren", nx::Placement::Screen),
-        kind<TfrmRiepMensilePren>("TfrmRiepMensilePren", nx::Placement::Screen),
-        kind<TfrmRiepGiornalieroPren>("TfrmRiepGiornalieroPren", nx::Placement::Screen),
+        kind("TfrmPassword", nx::Placement::Screen),
+        kind("TfrmCambiaPassword", nx::Placement::Screen),
+        kind("TfrmGuida", nx::Placement::Screen),
+        kind("TfrmInfo", nx::Placement::Screen),
+        kind("TfrmSplash", nx::Placement::Screen),
+        kind("TfrmCodFisc", nx::Placement::Screen),
+        kind("TfrmPartitaIva", nx::Placement::Screen),
+        kind("TfrmIban", nx::Placement::Screen),
+        kind("TfrmCarta", nx::Placement::Screen),
+        kind("TfrmAllegaCartella", nx::Placement::Screen),
+        kind("TfrmTrovaClienti", nx::Placement::Screen),
+        kind("TfrmRicontatta", nx::Placement::Screen),
+        kind("TfrmExpClienti", nx::Placement::Screen),
+        kind("TfrmTrovaFlotta", nx::Placement::Screen),
+        kind("TfrmDisponibili", nx::Placement::Screen),
+        kind("TfrmExpFlotta", nx::Placement::Screen),
+        kind("TfrmTrovaTariffa", nx::Placement::Screen),
+        kind("TfrmExpTariffario", nx::Placement::Screen),
+        kind("TfrmTrovaPrenotazioni", nx::Placement::Screen),
+        kind("TfrmExpPrenotazioni", nx::Placement::Screen),
+        kind("TfrmImpPrenotazioni", nx::Placement::Screen),
+        kind("TfrmTrovaContrattiNSC", nx::Placement::Screen),
+        kind("TfrmDaSaldare", nx::Placement::Screen),
+        kind("TfrmExpContratti", nx::Placement::Screen),
+        kind("TfrmTrovaFatture", nx::Placement::Screen),
+        kind("TfrmSospese", nx::Placement::Screen),
+        kind("TfrmExpFatture", nx::Placement::Screen),
+        maximised("TfrmRiepAnnuale"),
+        maximised("TfrmRiepMensile"),
+        maximised("TfrmRiepTrimestrale"),
+        kind("TfrmImportaPreventivi", nx::Placement::Screen),
+        kind("TfrmTrovaPreventivi", nx::Placement::Screen),
+        kind("TfrmSospesi", nx::Placement::Screen),
+        kind("TfrmExpPreventivi", nx::Placement::Screen),
+        kind("TfrmTrovaDDT", nx::Placement::Screen),
+        kind("TfrmSospesiDDT", nx::Placement::Screen),
+        kind("TfrmExpDDT", nx::Placement::Screen),
+        kind("TfrmTrovaNDC", nx::Placement::Screen),
+        kind("TfrmSospesiNDC", nx::Placement::Screen),
+        kind("TfrmExpNDC", nx::Placement::Screen),
+        kind("TfrmTrovaMulte", nx::Placement::Screen),
+        kind("TfrmSospeso", nx::Placement::Screen),
+        kind("TfrmExpMulte", nx::Placement::Screen),
+        kind("TfrmImpContrattiNSC", nx::Placement::Screen),
+        kind("TfrmExpImminenti", nx::Placement::Screen),
+        kind("TfrmExpGiornaliere", nx::Placement::Screen),
+        kind("TfrmExpMensili", nx::Placement::Screen),
+        kind("TfrmExpScadenzario", nx::Placement::Screen),
+        kind("TfrmConfermati", nx::Placement::Screen),
+        kind("TfrmNonConfermati", nx::Placement::Screen),
+        kind("TfrmDaConfermare", nx::Placement::Screen),
+        kind("TfrmTrovaScadenzario", nx::Placement::Screen),
+        kind("TfrmNumerazione", nx::Placement::Owner),
+        kind("TfrmLogo", nx::Placement::Owner),
+        kind("TfrmStampaContrattoNSC", nx::Placement::Owner),
+        kind("TfrmStampaLav", nx::Placement::Owner),
+        kind("TfrmDatiVeicolo", nx::Placement::Owner),
+        kind("TfrmDatiTrasporto", nx::Placement::Owner),
+        kind("TfrmStampaFat", nx::Placement::Owner),
+        kind("TfrmAnteprimaFat", nx::Placement::Owner),
+        kind("TfrmCrea_PDF_Fat", nx::Placement::Owner),
+        kind("TfrmStampaPrev", nx::Placement::Owner),
+        kind("TfrmAnteprimaPrev", nx::Placement::Owner),
+        kind("TfrmCrea_PDF_Prev", nx::Placement::Owner),
+        kind("TfrmStampaDDT", nx::Placement::Owner),
+        kind("TfrmAnteprimaDDT", nx::Placement::Owner),
+        kind("TfrmCrea_PDF_DDT", nx::Placement::Owner),
+        kind("TfrmStampaNDC", nx::Placement::Owner),
+        kind("TfrmAnteprimaNDC", nx::Placement::Owner),
+        kind("TfrmCrea_PDF_NDC", nx::Placement::Owner),
+        kind("TfrmStampaRicorso", nx::Placement::Owner),
+        kind("TfrmRiepilogo", nx::Placement::Screen),
+        kind("TfrmAnteprima", nx::Placement::Screen),
+        kind("TfrmRiepAnnualePren", nx::Placement::Screen),
+        kind("TfrmRiepMensilePren", nx::Placement::Screen),
+        kind("TfrmRiepGiornalieroPren", nx::Placement::Screen),
         // The main menu, the year menus, the price list, the chart and the editors.
-        maximised<TfrmAvvio>("TfrmAvvio"),
-        maximised<TfrmMenuFatture>("TfrmMenuFatture"),
-        maximised<TfrmMenuPreventivi>("TfrmMenuPreventivi"),
-        maximised<TfrmMenuRiepilogo>("TfrmMenuRiepilogo"),
-        maximised<TfrmListino>("TfrmListino", Opens::Maximised, nx::Placement::Screen),
-        maximised<TfrmStatistiche>("TfrmStatistiche"),
-        maximised<TfrmClienti>("TfrmClienti"),
-        maximised<TfrmFlotta>("TfrmFlotta"),
-        maximised<TfrmTariffario>("TfrmTariffario"),
-        maximised<TfrmPrenotazioni>("TfrmPrenotazioni"),
-        maximised<TfrmContrattiNSC>("TfrmContrattiNSC"),
-        maximised<TfrmMulte>("TfrmMulte"),
-        maximised<TfrmScadenzario>("TfrmScadenzario"),
-        maximised<TfrmFatture>("TfrmFatture", Opens::WholeOnLaptop),
-        maximised<TfrmPreventivi>("TfrmPreventivi", Opens::WholeOnLaptop),
-        maximised<TfrmDDT>("TfrmDDT", Opens::WholeOnLaptop),
-        maximised<TfrmNDC>("TfrmNDC", Opens::WholeOnLaptop),
+        maximised("TfrmAvvio"),
+        maximised("TfrmMenuFatture"),
+        maximised("TfrmMenuPreventivi"),
+        maximised("TfrmMenuRiepilogo"),
+        maximised("TfrmListino", Opens::Maximised, nx::Placement::Screen),
+        maximised("TfrmStatistiche"),
+        maximised("TfrmClienti"),
+        maximised("TfrmFlotta"),
+        maximised("TfrmTariffario"),
+        maximised("TfrmPrenotazioni"),
+        maximised("TfrmContrattiNSC"),
+        maximised("TfrmMulte"),
+        maximised("TfrmScadenzario"),
+        maximised("TfrmFatture", Opens::WholeOnLaptop),
+        maximised("TfrmPreventivi", Opens::WholeOnLaptop),
+        maximised("TfrmDDT", Opens::WholeOnLaptop),
+        maximised("TfrmNDC", Opens::WholeOnLaptop),
     };
     return table;
 }
@@ -395,7 +315,10 @@ private Q_SLOTS:
         const Kind &k = kinds()[size_t(kind)];
         const QRect area = screenOfSize(screen)->availableGeometry();
         Owner owner(area);
-        std::unique_ptr<nx::Window> w(k.make(&owner.window));
+        const nxt::WindowClass *made = nxt::windowClass(QLatin1String(k.name));
+        QVERIFY2(made, k.name);
+        std::unique_ptr<nx::Window> w(made->make(&owner.window));
+        QCOMPARE(w->metaObject()->className(), k.name);
         QCOMPARE(w->placement(), k.where);
         w->setScreen(screenOfSize(screen));
         w->show();
@@ -431,6 +354,20 @@ private Q_SLOTS:
         }
         checkFocusScrolls(w.get());
         w->hide();
+    }
+
+    // The table holds every window class the program shows, each once: a
+    // window class added without a row fails here.
+    void everyWindowClassHasARow()
+    {
+        QStringList rows;
+        for (const Kind &k : kinds())
+            rows << QLatin1String(k.name);
+        rows.sort();
+        QCOMPARE(rows.removeDuplicates(), 0);
+        const QStringList classes = nxt::windowClassesInSources();
+        QVERIFY(classes.size() > 80);
+        QCOMPARE(rows, classes);
     }
 
     // Shown again, a window opens where the first showing put it, over its

@@ -199,6 +199,8 @@ TfrmAnteprima::TfrmAnteprima(QWidget *owner, const nx::Report &report)
                                 + lstMiniature->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr,
                                                                      lstMiniature));
 
+    // Two rows, so that the window fits a screen 1024 pixels wide: print,
+    // zoom and close above the pages, the page moves below them.
     auto *bar = new QHBoxLayout;
     bar->addWidget(btnStampa);
     bar->addSpacing(16);
@@ -206,12 +208,6 @@ TfrmAnteprima::TfrmAnteprima(QWidget *owner, const nx::Report &report)
     bar->addWidget(lblZoom);
     bar->addWidget(btnZoomPiu);
     bar->addWidget(btnAdatta);
-    bar->addSpacing(16);
-    bar->addWidget(btnPrima);
-    bar->addWidget(btnPrecedente);
-    bar->addWidget(lblPagina);
-    bar->addWidget(btnSuccessiva);
-    bar->addWidget(btnUltima);
     bar->addStretch(1);
     bar->addWidget(btnSchermoIntero);
     bar->addWidget(btnChiudi);
@@ -220,9 +216,19 @@ TfrmAnteprima::TfrmAnteprima(QWidget *owner, const nx::Report &report)
     pages->addWidget(lstMiniature);
     pages->addWidget(scrPagina, 1);
 
+    auto *moves = new QHBoxLayout;
+    moves->addStretch(1);
+    moves->addWidget(btnPrima);
+    moves->addWidget(btnPrecedente);
+    moves->addWidget(lblPagina);
+    moves->addWidget(btnSuccessiva);
+    moves->addWidget(btnUltima);
+    moves->addStretch(1);
+
     auto *column = new QVBoxLayout(this);
     column->addLayout(bar);
     column->addLayout(pages, 1);
+    column->addLayout(moves);
 
     nx::onClick(btnStampa, this, &TfrmAnteprima::btnStampaClick);
     nx::onClick(btnZoomPiu, this, &TfrmAnteprima::btnZoomPiuClick);
@@ -234,13 +240,15 @@ TfrmAnteprima::TfrmAnteprima(QWidget *owner, const nx::Report &report)
     nx::onClick(btnUltima, this, &TfrmAnteprima::btnUltimaClick);
     nx::onClick(btnSchermoIntero, this, &TfrmAnteprima::btnSchermoInteroClick);
     nx::onClick(btnChiudi, this, &TfrmAnteprima::btnChiudiClick);
+    addWayOut(btnChiudi);
     connect(lstMiniature->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this](const QModelIndex &current) {
                 if (current.isValid())
                     lstMiniatureClick(current.row());
             });
 
-    // Showing it keeps it within the screen, on a small display too.
+    // Large where the screen has room; showing it brings it inside the
+    // screen's available area, as every window.
     resize(1180, 900);
     setPlacement(nx::Placement::Screen);
     refresh();

@@ -153,6 +153,7 @@ RtfExportDialog::RtfExportDialog(QWidget *owner, const QString &caption, const Q
 
     onClick(btnStampa, this, &RtfExportDialog::btnStampaClick);
     onClick(btnAnnulla, this, &RtfExportDialog::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 void RtfExportDialog::btnStampaClick()

@@ -2,6 +2,7 @@
 
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/FieldKit.h"
+#include "common/widgets/Window.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -317,6 +318,9 @@ QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<B
         // A narrower command draws its caption smaller; it stays readable.
         p->setMinimumWidth(kNarrowestCommand);
         QObject::connect(p, &Picture::clicked, window, c.click);
+        if (name == "cmdEsci")
+            if (auto *w = qobject_cast<Window *>(window->window()))
+                w->addWayOut(p);
         flow->addCommand(p, gap, trailing);
         gap = name == "cmdUltimo" ? 12 : 0;
     }

@@ -1,6 +1,7 @@
 #include "common/widgets/Window.h"
 
 #include "common/widgets/FieldKit.h"
+#include "common/widgets/Picture.h"
 #include "common/services/Services.h"
 
 #include <QAbstractButton>
@@ -85,12 +86,28 @@ void Window::setFixedFrame()
     setSizeGripEnabled(false);
 }
 
-void Window::setEscapeCloses()
+void Window::addWayOut(QWidget *command)
 {
-    // A shortcut of the window, so that fields whose key filters swallow
-    // what they do not take (the digit fields) still let it through.
-    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(escape, &QShortcut::activated, this, &Window::closeWindow);
+    if (m_wayOut.empty()) {
+        // A shortcut of the window, so that fields whose key filters swallow
+        // what they do not take (the digit fields) still let it through.
+        auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(escape, &QShortcut::activated, this, [this] {
+            for (QWidget *c : m_wayOut) {
+                if (!c || !c->isEnabled() || !c->isVisibleTo(this))
+                    continue;
+                if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+                    b->click();
+                    return;
+                }
+                if (auto *p = qobject_cast<Picture *>(c); p && p->isClickable()) {
+                    Q_EMIT p->clicked();
+                    return;
+                }
+            }
+        });
+    }
+    m_wayOut.emplace_back(command);
 }
 
 namespace {

@@ -1,12 +1,15 @@
 #pragma once
 // The base of every window of the program. Its keys behave as the operator
-// expects from it rather than from a Qt dialog: Escape closes only the
-// windows that say so, and Return presses only the button that has the focus.
+// expects from it rather than from a Qt dialog: Escape presses the window's
+// way out (its Chiudi, Esci or Annulla) and nothing else, and Return presses
+// only the button that has the focus.
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QPointer>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAbstractButton;
 class QLabel;
@@ -38,6 +41,12 @@ public:
     void closeWindow();
     // Whether the window was closed since it was last shown.
     bool wasClosed() const { return m_closed; }
+    // A command that is the window's way out (a button or a clickable
+    // picture: its Chiudi, Esci or Annulla). Escape presses the first one
+    // shown and enabled, wherever the focus is, so it does exactly what a
+    // click does: a dialog's cancel stores nothing, an editor's Esci asks
+    // what it asks. Shared pieces that make such a command declare it.
+    void addWayOut(QWidget *command);
     Placement placement() const { return m_placement; }
     // Sizes a window not sized yet to its contents and moves it where its
     // placement says; showing the window does this before FormShow.
@@ -69,11 +78,6 @@ protected:
     // Fixed border, title bar without buttons.
     void setFixedFrame();
     void setPlacement(Placement placement) { m_placement = placement; }
-    // Escape closes the window as its close command does, wherever the
-    // focus is (the search, list and export windows, which hold nothing
-    // to lose).
-    void setEscapeCloses();
-
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
@@ -84,6 +88,7 @@ private:
     Placement m_placement = Placement::AsLaidOut;
     mutable bool m_componentsBuilt = false;
     std::optional<Qt::WindowStates> m_heldState;
+    std::vector<QPointer<QWidget>> m_wayOut;
 };
 
 // A component the window builds late (in buildComponents): reaching it

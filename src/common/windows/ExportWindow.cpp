@@ -46,8 +46,6 @@ ExportWindow::ExportWindow(QWidget *owner, ExportSetup setup)
     setWindowTitle(m_setup.caption);
     setFixedFrame();
     setPlacement(Placement::Screen);
-    // A grid to look at and export, nothing to lose: Esc is Esci.
-    setEscapeCloses();
 
     if (m_setup.archivePath) {
         for (ExportColumn &c : m_setup.columns) {
@@ -77,6 +75,7 @@ void ExportWindow::buildComponents()
     onClick(cmdEsporta, this, &ExportWindow::cmdEsportaClick);
     onClick(cmdGuida, this, &ExportWindow::cmdGuidaClick);
     onClick(cmdEsci, this, &ExportWindow::cmdEsciClick);
+    addWayOut(cmdEsci);
 
     m_grdRecords = new TextGrid(this, "grdRecords", gridTitles(m_setup.columns), kDesignRows);
     m_grdRecords->setAlternatingRowColors(true);

@@ -67,7 +67,6 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     // Showing sizes a window to its contents, which would cut the lines.
     setMinimumSize(862, 560);
     setPlacement(Placement::Screen);
-    setEscapeCloses();
 
     if (m_setup.tagged)
         lblMemory = makeStateLabel(this, "lblMemory");
@@ -150,6 +149,7 @@ ListWindow::ListWindow(QWidget *owner, const QString &caption, ListSetup setup)
     onClick(btnTrova, this, &ListWindow::btnTrovaClick);
     onClick(btnStampa, this, &ListWindow::btnStampaClick);
     onClick(btnChiudi, this, &ListWindow::btnChiudiClick);
+    addWayOut(btnChiudi);
 }
 
 ListWindow::~ListWindow() = default;

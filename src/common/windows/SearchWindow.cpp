@@ -147,6 +147,7 @@ SearchWindow::SearchWindow(QWidget *owner, const QString &caption, ListSetup set
     connect(btnCerca, &QPushButton::pressed, this, &SearchWindow::btnCercaMouseDown);
     onClick(btnCerca, this, &SearchWindow::btnCercaClick);
     onClick(btnAnnulla, this, &SearchWindow::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 void SearchWindow::makeYearPanel(const SearchYear &year)
@@ -196,6 +197,7 @@ void SearchWindow::makeYearPanel(const SearchYear &year)
     body()->insertWidget(0, panAnno, 1);
     panAvvio->hide();
     onClick(btnClose, this, &SearchWindow::btnAnnullaClick);
+    addWayOut(btnClose);
 }
 
 void SearchWindow::bindFilterEdits(std::initializer_list<QLineEdit **> members)

@@ -127,10 +127,13 @@ YearPanel::YearPanel(QWidget *parent, YearPanelSetup setup)
         connect(imgGuida, &Picture::clicked, this, [this] { m_setup.help(); });
     else
         imgGuida->hide();
-    if (m_setup.exit)
+    if (m_setup.exit) {
         connect(imgEsci, &Picture::clicked, this, [this] { m_setup.exit(); });
-    else
+        if (auto *w = qobject_cast<Window *>(window()))
+            w->addWayOut(imgEsci);
+    } else {
         imgEsci->hide();
+    }
     imgGuida->setClickable(true);
     imgEsci->setClickable(true);
 }

@@ -103,6 +103,7 @@ void DocumentOutputWindow::buildComponents()
 
     onClick(btnStampa, this, &DocumentOutputWindow::btnStampaClick);
     onClick(btnAnnulla, this, &DocumentOutputWindow::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 void DocumentOutputWindow::paintEvent(QPaintEvent *)

@@ -115,6 +115,7 @@ LabelDialog::LabelDialog(QWidget *owner, const LabelDialogSetup &setup, const st
     setTabOrder(btnAnnulla, btnApplica);
     onClick(btnApplica, this, &LabelDialog::btnApplicaClick);
     onClick(btnAnnulla, this, &LabelDialog::btnAnnullaClick);
+    addWayOut(btnAnnulla);
 }
 
 QString LabelDialog::clockText()

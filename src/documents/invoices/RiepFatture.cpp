@@ -87,6 +87,7 @@ InvoiceSummary::InvoiceSummary(SummaryPeriod period, const QString &objectName, 
     body()->insertLayout(0, icons);
     onClick(icoGuida, this, &InvoiceSummary::icoGuidaClick);
     onClick(icoEsci, this, &InvoiceSummary::icoEsciClick);
+    addWayOut(icoEsci);
 
     // The list panel: subject above, totals and count below.
     const QString designs[] = {QStringLiteral("Fatture emesse nell'anno solare."),

@@ -265,6 +265,7 @@ TfrmStatistiche::TfrmStatistiche(QWidget *owner)
     nx::onClick(btnTorta, this, &TfrmStatistiche::btnTortaClick);
     nx::onClick(btnStampa, this, &TfrmStatistiche::btnStampaClick);
     nx::onClick(btnEsci, this, &TfrmStatistiche::btnEsciClick);
+    addWayOut(btnEsci);
     nx::onClick(imgGuida, this, &TfrmStatistiche::imgGuidaClick);
 }
 

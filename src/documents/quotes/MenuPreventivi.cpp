@@ -103,6 +103,7 @@ TfrmMenuPreventivi::TfrmMenuPreventivi(QWidget *owner, const std::vector<nx::Doc
     column()->addStretch(1);
     connect(imgGuida, &nx::Picture::clicked, this, &TfrmMenuPreventivi::imgGuidaClick);
     connect(imgEsci, &nx::Picture::clicked, this, &TfrmMenuPreventivi::imgEsciClick);
+    addWayOut(imgEsci);
 }
 
 void TfrmMenuPreventivi::btnApriPreventiviClick() { panels[0]->btnApriClick(); }
