@@ -97,6 +97,37 @@ void relayout(QTextDocument &doc)
     doc.documentLayout()->documentSize(); // runs the layout to the end
 }
 
+// The clip that has the layout draw the lines of the page `view` and no
+// other. What the painter's clip hides is still written to the PDF's text,
+// where search and copy find it twice, and the layout draws more than its
+// clip holds: every line that only touches it (a page's last line ends where
+// the next page begins) and, of a paragraph that runs on from the page
+// before, also the last line wholly above it. So the clip leaves out the
+// edges, and starts past the paragraph's first line on this page, which the
+// layout then draws as the one above; no line is shorter than a unit.
+QRectF linesOfPage(const QTextDocument &doc, const QRectF &view)
+{
+    qreal top = view.top() + 1;
+    qreal from = view.bottom();
+    for (QTextBlock block = doc.begin(); block.isValid(); block = block.next()) {
+        const QRectF rect = doc.documentLayout()->blockBoundingRect(block);
+        const QTextLayout *layout = block.layout();
+        if (!layout || rect.top() >= view.top() || rect.bottom() <= view.top())
+            continue;
+        for (int i = 1; i < layout->lineCount(); ++i) {
+            const QRectF line = layout->lineAt(i).rect().translated(rect.topLeft());
+            const QRectF before = layout->lineAt(i - 1).rect().translated(rect.topLeft());
+            // Past the line, inside the paragraph: a paragraph wholly above
+            // the clip would not be drawn at all.
+            if (before.bottom() <= view.top() && line.top() >= view.top() && line.bottom() + 0.5 < rect.bottom())
+                from = std::min(from, line.bottom() + 0.5);
+        }
+    }
+    if (from < view.bottom())
+        top = std::max(top, from);
+    return QRectF(view.left(), top, view.width(), view.bottom() - 1 - top);
+}
+
 void setBreakBefore(const QTextBlock &block, bool on)
 {
     QTextCursor cursor(block);
@@ -336,7 +367,7 @@ int main(int argc, char *argv[])
         painter.translate(0, -view.top());
         painter.setClipRect(view);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = view;
+        context.clip = linesOfPage(doc, view);
         context.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&painter, context);
         painter.restore();

@@ -216,8 +216,6 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     c.beforeNew = [this] { return readNumbering(); };
     c.clearCard = [this] { subNuovoRecord(); };
     c.afterNew = [this] { proposeNumber(); };
-    // Showing a contract leaves the lists' marked entries as they were.
-    c.fillKeepsListChoice = true;
     makeEditor(std::move(c));
 }
 

@@ -263,8 +263,10 @@ private Q_SLOTS:
             QWidget *w = frmPrenotazioni->findChild<QWidget *>(name);
             const QString shown = qobject_cast<QLabel *>(w) ? static_cast<QLabel *>(w)->text() : textOf(name);
             QCOMPARE(shown, r.text(i));
+            // The list marks the loaded value, whatever was marked before.
             if (auto *c = qobject_cast<QComboBox *>(w))
-                QVERIFY2(c->currentIndex() == -1, qPrintable(name));
+                QVERIFY2(c->currentIndex() == c->findText(r.text(i), Qt::MatchExactly | Qt::MatchCaseSensitive),
+                         qPrintable(name));
         }
         QCOMPARE(textOf("txtConducente"), u"Nicolò Bianchi"_qs);
         QCOMPARE(get<QLabel>("lblPosizione")->text(), QStringLiteral("2"));
@@ -476,8 +478,11 @@ private Q_SLOTS:
             c->lineEdit()->end(false);
             nxt::sendKey(c, Qt::Key_Backspace, "\b");
             QCOMPARE(c->currentText(), QStringLiteral("1"));
+            // Down is swallowed too: the list stays where it was.
+            const int marked = c->currentIndex();
             nxt::sendKey(c, Qt::Key_Down, "");
-            QCOMPARE(c->currentIndex(), -1);
+            QCOMPARE(c->currentIndex(), marked);
+            QCOMPARE(c->currentText(), QStringLiteral("1"));
             QCOMPARE(c->count(), QString(name).contains("Mese") ? 12 : QString(name).contains("Giorno") ? 31
                                  : QString(name).contains("Ore")                                 ? 24
                                                                                                  : 60);

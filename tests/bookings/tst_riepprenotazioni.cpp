@@ -125,7 +125,10 @@ private Q_SLOTS:
         QCOMPARE(frmPrenotazioni->findChild<QLineEdit *>("txtColore")->text(), QStringLiteral("Blu"));
         QCOMPARE(frmPrenotazioni->findChild<QLabel *>("lblPosizione")->text(), QStringLiteral("2"));
         QCOMPARE(frmPrenotazioni->findChild<QComboBox *>("txtMeseRit")->currentText(), QStringLiteral("Marzo"));
-        QCOMPARE(frmPrenotazioni->findChild<QComboBox *>("txtMeseRit")->currentIndex(), -1);
+        // The pick marks the month in the list, as loading a card does.
+        auto *month = frmPrenotazioni->findChild<QComboBox *>("txtMeseRit");
+        QCOMPARE(month->currentIndex(), month->findText(QStringLiteral("Marzo")));
+        QVERIFY(month->currentIndex() >= 0);
     }
 
     void emptyArchiveListsNothing()

@@ -178,28 +178,31 @@ private Q_SLOTS:
         QCOMPARE(position()->text(), QStringLiteral("2"));
     }
 
-    // Showing a contract sets the list fields' texts and leaves the entries
-    // marked in their lists as they were; New clears them.
-    void loadingLeavesListChoices()
+    // Showing a contract sets the list fields' texts and marks each value's
+    // entry where the list holds it, whatever was marked before, so that a
+    // step of the keys or the wheel goes to its neighbour; New clears them.
+    void loadingMarksTheLoadedEntries()
     {
         t->writeFile("2026.nsc", nxt::contractRecord());
         openYear("2026");
         const nx::Record r(kContract, nxt::contractRecord());
         const char *const lists[] = {"txtProvRes", "txtProvNasc", "txtVeicolo", "txtAlimentazione", "txtTariffa",
                                      "txtLivello"};
-        QMap<QString, int> marked;
+        int inList = 0;
         for (const char *name : lists) {
             auto *combo = frmContrattiNSC->findChild<QComboBox *>(QLatin1String(name));
             QVERIFY2(combo && combo->count() > 0, name);
             combo->setCurrentIndex(combo->count() - 1);
-            marked[name] = combo->count() - 1;
         }
         frmContrattiNSC->cmdPrimoClick();
         for (const char *name : lists) {
             auto *combo = frmContrattiNSC->findChild<QComboBox *>(QLatin1String(name));
-            QCOMPARE(combo->currentIndex(), marked[name]);
-            QCOMPARE(combo->currentText(), r.text(kContract.indexOfComponent(name)));
+            const QString value = r.text(kContract.indexOfComponent(name));
+            QCOMPARE(combo->currentText(), value);
+            QCOMPARE(combo->currentIndex(), combo->findText(value, Qt::MatchExactly | Qt::MatchCaseSensitive));
+            inList += combo->currentIndex() >= 0;
         }
+        QVERIFY2(inList > 0, "no value of the fixture is in its list");
         frmContrattiNSC->cmdNuovoClick();
         for (const char *name : lists)
             QCOMPARE(frmContrattiNSC->findChild<QComboBox *>(QLatin1String(name))->currentIndex(), -1);

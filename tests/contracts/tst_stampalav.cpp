@@ -10,7 +10,6 @@
 #include <QBuffer>
 #include <QImage>
 #include <QPrinter>
-#include <QProcess>
 #include <QTest>
 #include <algorithm>
 
@@ -175,17 +174,6 @@ QHash<QString, QString> fullCapacity(bool widest)
         values.insert(QLatin1String(f.component),
                       widest ? QString(f.capacity, u'W') : wordsOf(f.capacity, seed++));
     return values;
-}
-
-QImage pageImage(const QString &pdf, int dpi)
-{
-    const QString root = pdf.chopped(4);
-    QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
-                                         QStringLiteral("-singlefile"), pdf, root});
-    if (!p.waitForFinished(-1))
-        qFatal("pdftoppm could not run");
-    return QImage(root + QStringLiteral(".png"));
 }
 
 // The share of a region's pixels close to a colour.
@@ -359,7 +347,7 @@ void TestStampaLav::logoFromFileOrBuiltIn()
     QVERIFY(printSheet(t, &editor, sheet, pdf));
     QVERIFY(t.messages.shown.isEmpty());
 
-    const QImage page = pageImage(pdf, 100);
+    const QImage page = nxt::pdfPageImage(pdf, 100);
     QVERIFY(!page.isNull());
     const QRectF logoBox = designOf(sheet).box("imgLogo");
     // The green logo fills its box (same proportions); the built-in one is

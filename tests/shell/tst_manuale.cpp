@@ -1,3 +1,4 @@
+#include "dialogs/HelpTopics.h"
 #include "support/PdfText.h"
 #include "support/TestMain.h"
 
@@ -155,6 +156,58 @@ private Q_SLOTS:
             });
             QVERIFY2(written, qPrintable(QStringLiteral("page %1").arg(p)));
         }
+    }
+
+    // The text layer holds each line once: no page repeats at its foot the
+    // first line of the next one, nor at its head the last of the one
+    // before (a line drawn on the seam, hidden on the page, found by search
+    // and copy).
+    void noLineRepeatedAcrossASeam()
+    {
+        // A page's lines with text, its footer (the last) left out.
+        const auto body = [](int page) {
+            QStringList lines;
+            for (const QString &line : nxt::pdfText(pdf(), page, page).split(u'\n'))
+                if (!plain(line).isEmpty())
+                    lines << plain(line);
+            if (!lines.isEmpty())
+                lines.removeLast();
+            return lines;
+        };
+        QStringList before = body(1);
+        for (int p = 2; p <= m_pages; ++p) {
+            const QStringList lines = body(p);
+            QVERIFY2(!before.isEmpty() && !lines.isEmpty(), qPrintable(QStringLiteral("page %1").arg(p)));
+            QVERIFY2(before.last() != lines.first(),
+                     qPrintable(QStringLiteral("pages %1 and %2: %3").arg(p - 1).arg(p).arg(lines.first())));
+            before = lines;
+        }
+    }
+
+    // The chapter on the areas says of availability what the main menu's
+    // help says: it lists the bookings whose pickup falls in the interval,
+    // and so does not tell on its own which vehicles are free.
+    void availabilityAsTheMenuHelpSays_data()
+    {
+        QTest::addColumn<QString>("phrase");
+        QTest::newRow("what it lists") << QStringLiteral("le prenotazioni il cui ritiro cade in un intervallo di date");
+        QTest::newRow("what it does not tell")
+            << QStringLiteral("Non dice da solo quali veicoli sono liberi: una prenotazione ritirata prima "
+                              "dell'intervallo non compare, anche se il veicolo è ancora fuori.");
+    }
+    void availabilityAsTheMenuHelpSays()
+    {
+        QFETCH(QString, phrase);
+        const QStringList help = nx::help::mainMenu().paragraphs;
+        const auto topic = std::find_if(help.begin(), help.end(), [](const QString &p) {
+            return p.startsWith(QStringLiteral("L'area \"Disponibilità\""));
+        });
+        QVERIFY(topic != help.end());
+        QVERIFY2(plain(*topic).contains(phrase), qPrintable(*topic));
+        const QStringList areas = sourceTexts(m_html, QStringLiteral("<p><b>Disponibilità\\.</b>(.*?)</p>"));
+        QCOMPARE(areas.size(), 1);
+        QVERIFY2(areas.front().contains(phrase), qPrintable(areas.front()));
+        QVERIFY(plain(nxt::pdfText(pdf())).contains(phrase));
     }
 
     // The program folder's table names the program's two libraries.

@@ -1,9 +1,11 @@
-// The mouse wheel over the fields of every window: a combo, spin box or
-// slider without the focus keeps its value and its lack of focus, and the
-// form around it scrolls instead; with the focus the wheel turns it. Wheel
-// turns over a loaded card change nothing that Save then stores.
+// The mouse wheel over the fields of every window: a combo, spin box,
+// slider or calendar without the focus keeps its value (a calendar its page)
+// and its lack of focus, and the form around it scrolls instead; with the
+// focus the wheel turns it. Wheel turns over a loaded card change nothing
+// that Save then stores; a loaded combo with the focus steps from its value.
 #include "common/storage/Record.h"
 #include "common/widgets/Window.h"
+#include "common/windows/EditorWindow.h"
 #include "common/windows/CopyMap.h"
 #include "common/windows/YearPanel.h"
 #include "customers/Clienti.h"
@@ -17,6 +19,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -37,24 +40,19 @@ constexpr int kUp = 120;
 
 using nxt::AllWindows;
 
-QWidget *startupWindow(const QString &className)
-{
-    for (const nx::WindowEntry &e : nx::startupWindows())
-        if (e.reference && QLatin1String(e.className) == className)
-            return e.reference();
-    return nullptr;
-}
+using nxt::startupWindow;
 
 bool turnsOnWheel(const QWidget *w)
 {
     return qobject_cast<const QComboBox *>(w) || qobject_cast<const QAbstractSpinBox *>(w)
-           || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w));
+           || (qobject_cast<const QAbstractSlider *>(w) && !qobject_cast<const QScrollBar *>(w))
+           || qobject_cast<const QCalendarWidget *>(w);
 }
 
 // The window shown small, so that a long form has to scroll, its work page
-// in front where a year opens it; the fields the operator can reach, in the
-// order the window holds them.
-QList<QWidget *> openSmall(QWidget *window)
+// in front where a year opens it (unless `startPage`); the fields the
+// operator can reach, in the order the window holds them.
+QList<QWidget *> openSmall(QWidget *window, bool startPage = false)
 {
     window->show();
     // A maximised window takes the offscreen screen (800 x 600), narrower
@@ -72,7 +70,7 @@ QList<QWidget *> openSmall(QWidget *window)
         return turnsOnWheel(w) && !w->isVisibleTo(window) && w->window() == window;
     });
     auto *year = window->findChild<nx::YearPanel *>();
-    if (hidden && year && year->isVisible() && year->parentWidget() == window) {
+    if (!startPage && hidden && year && year->isVisible() && year->parentWidget() == window) {
         year->txtAnno->setText(QStringLiteral("2026"));
         year->btnApriClick();
     }
@@ -106,6 +104,9 @@ QVariant valueOf(QWidget *field)
 {
     if (auto *c = qobject_cast<QComboBox *>(field))
         return QStringList{QString::number(c->currentIndex()), c->currentText()};
+    // The page shown as well as the date chosen.
+    if (auto *c = qobject_cast<QCalendarWidget *>(field))
+        return QVariantList{c->selectedDate(), c->yearShown(), c->monthShown()};
     return field->metaObject()->userProperty().read(field);
 }
 
@@ -139,10 +140,12 @@ class TestWheelOnFields : public QObject
     Q_OBJECT
 private Q_SLOTS:
     // Rows: every window of the start-up table and each field of it that
-    // the wheel turns and the operator can reach.
+    // the wheel turns and the operator can reach, on its work page and on
+    // the start page before a year opens (the schedule's calendar).
     void wheelWithoutFocusScrollsTheForm_data()
     {
         QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("startPage");
         QTest::addColumn<int>("index");
         QTest::addColumn<QString>("name");
         AllWindows all;
@@ -150,22 +153,28 @@ private Q_SLOTS:
             if (!e.reference)
                 continue;
             QWidget *window = e.reference();
+            const QList<QWidget *> start = openSmall(window, true);
             const QList<QWidget *> fields = openSmall(window);
+            for (int i = 0; i < start.size(); ++i)
+                if (!fields.contains(start.at(i)))
+                    QTest::addRow("%s/start/%s", e.className, qPrintable(start.at(i)->objectName()))
+                        << QString::fromLatin1(e.className) << true << i << start.at(i)->objectName();
             for (int i = 0; i < fields.size(); ++i)
                 QTest::addRow("%s/%s", e.className, qPrintable(fields.at(i)->objectName()))
-                    << QString::fromLatin1(e.className) << i << fields.at(i)->objectName();
+                    << QString::fromLatin1(e.className) << false << i << fields.at(i)->objectName();
             window->hide();
         }
     }
     void wheelWithoutFocusScrollsTheForm()
     {
         QFETCH(QString, window);
+        QFETCH(bool, startPage);
         QFETCH(int, index);
         QFETCH(QString, name);
         AllWindows all;
         QWidget *w = startupWindow(window);
         QVERIFY(w);
-        const QList<QWidget *> fields = openSmall(w);
+        const QList<QWidget *> fields = openSmall(w, startPage);
         QVERIFY(index < fields.size());
         QWidget *field = fields.at(index);
         QCOMPARE(field->objectName(), name);
@@ -205,6 +214,76 @@ private Q_SLOTS:
         QVERIFY2(wheelOver(field, delta), "the focused field is not under the pointer");
         if (turns)
             QVERIFY(valueOf(field) != before);
+    }
+
+    // Rows: every combo of every editor's card. A value loaded into it (the
+    // editor showing a record) marks its entry, so that a step of the wheel
+    // with the focus goes to the entry's neighbour, not to the top of the
+    // list; a value the list lacks stays as text and is stored as it was.
+    void focusedComboStepsFromTheLoadedValue_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("name");
+        AllWindows all;
+        for (const nx::WindowEntry &e : nx::startupWindows()) {
+            auto *window = e.reference ? qobject_cast<nx::EditorWindow *>(e.reference()) : nullptr;
+            if (!window)
+                continue;
+            const nx::LayoutView &l = window->editor().config().layout;
+            for (int i = 0; i < l.count; ++i)
+                if (l.fields[i].kind == nx::FieldKind::Combo) {
+                    const QString name = QString::fromLatin1(l.fields[i].component);
+                    QTest::addRow("%s/%s", e.className, qPrintable(name)) << QString::fromLatin1(e.className) << name;
+                }
+        }
+    }
+    void focusedComboStepsFromTheLoadedValue()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, name);
+        AllWindows all;
+        auto *w = qobject_cast<nx::EditorWindow *>(startupWindow(window));
+        QVERIFY(w);
+        openSmall(w);
+        nx::RecordEditor &editor = w->editor();
+        const int field = editor.config().layout.indexOfComponent(name.toStdString());
+        auto *combo = w->findChild<QComboBox *>(name);
+        QVERIFY(combo && field >= 0);
+        QVERIFY2(combo->count() >= 3, "a list with an entry between two others");
+        QVERIFY2(combo->isVisible(), "the combo is not on the page shown");
+
+        const auto load = [&](const QString &value) {
+            nx::Record r = editor.store();
+            r.setText(field, value);
+            editor.fill(r, 1);
+        };
+        const auto step = [&](int delta) {
+            combo->setFocus(Qt::TabFocusReason);
+            QVERIFY(holdsFocus(combo));
+            formBar(combo);
+            QVERIFY2(wheelOver(combo, delta), "the combo is not under the pointer");
+        };
+        for (const int at : {1, int(combo->count()) - 2}) {
+            const QString value = combo->itemText(at);
+            load(value);
+            QCOMPARE(combo->currentIndex(), at);
+            QCOMPARE(combo->currentText(), value);
+            step(kDown);
+            QCOMPARE(combo->currentText(), combo->itemText(at + 1));
+            load(value);
+            step(kUp);
+            QCOMPARE(combo->currentText(), combo->itemText(at - 1));
+        }
+
+        // Not in the list (letter case counts): the text stays, unmarked.
+        QString odd = combo->itemText(1).toLower();
+        if (odd == combo->itemText(1))
+            odd = odd.left(1);
+        QVERIFY(combo->findText(odd, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0);
+        load(odd);
+        QCOMPARE(combo->currentIndex(), -1);
+        QCOMPARE(combo->currentText(), odd);
+        QCOMPARE(editor.store().text(field), odd);
     }
 
     // A list the operator reads scrolls on the wheel as ever, without the

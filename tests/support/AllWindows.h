@@ -7,6 +7,15 @@
 
 namespace nxt {
 
+// The window of the start-up table whose class is `className`, or none.
+inline QWidget *startupWindow(const QString &className)
+{
+    for (const nx::WindowEntry &e : nx::startupWindows())
+        if (e.reference && QLatin1String(e.className) == className)
+            return e.reference();
+    return nullptr;
+}
+
 struct AllWindows
 {
     AllWindows() { nx::createStartupWindows(); }

@@ -30,6 +30,14 @@ QString pdfText(const QString &path, int first, int last)
     return run(QStringLiteral("pdftotext"), args);
 }
 
+QImage pdfPageImage(const QString &path, int dpi)
+{
+    const QString root = path.chopped(4);
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+                                     QStringLiteral("-singlefile"), path, root});
+    return QImage(root + QStringLiteral(".png"));
+}
+
 int pdfPageCount(const QString &path)
 {
     static const QRegularExpression pages(QStringLiteral("^Pages:\\s+(\\d+)"),

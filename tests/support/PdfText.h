@@ -2,6 +2,7 @@
 // Reads a PDF back with the poppler tools, so that tests check what a print
 // or an export really holds.
 
+#include <QImage>
 #include <QList>
 #include <QRectF>
 #include <QString>
@@ -22,6 +23,10 @@ QString pdfInfo(const QString &path);
 // in-use entry that does not point at "n g obj" of its own number; empty
 // when every entry holds.
 QString pdfXrefProblem(const QString &path);
+
+// The first page drawn at `dpi` dots an inch, beside the PDF (its name
+// without ".pdf", plus ".png").
+QImage pdfPageImage(const QString &path, int dpi);
 
 struct PdfWord
 {

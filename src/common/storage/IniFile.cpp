@@ -93,6 +93,11 @@ QString IniFile::readString(const QString &section, const QString &key,
 
 void IniFile::writeString(const QString &section, const QString &key, const QString &value)
 {
+    // A value that reads back as it reads now changes nothing: the file is
+    // not rewritten for it, so that closing a window untouched writes
+    // nothing, in a folder the operator cannot write too.
+    if (readString(section, key) == trim(value))
+        return;
     Section *s = findSection(section);
     if (!s) {
         m_sections.push_back({section, {}});

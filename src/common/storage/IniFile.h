@@ -28,11 +28,14 @@ public:
 
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
+    // A value that would read back as the key reads now (a missing key reads
+    // empty) changes nothing.
     void writeString(const QString &section, const QString &key, const QString &value);
 
-    // Writes the whole file back, UTF-8 without BOM, when anything was
-    // written; a file that is only read is left alone, so that reading works
-    // in a folder the operator cannot write. Throws IoFailure.
+    // Writes the whole file back, UTF-8 without BOM, when a value changed; a
+    // file that is only read, or written with the values it holds, is left
+    // alone, so that it works in a folder the operator cannot write. Throws
+    // IoFailure.
     void release();
 
     QString path() const { return m_path; }

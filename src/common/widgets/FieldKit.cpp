@@ -6,6 +6,7 @@
 #include <QAbstractSlider>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QComboBox>
 #include <QEvent>
 #include <QFocusEvent>
@@ -87,16 +88,28 @@ bool turnsOnWheel(const QObject *o)
            || (qobject_cast<const QAbstractSlider *>(o) && !qobject_cast<const QScrollBar *>(o));
 }
 
-// Hands the wheel to the scroll areas around the field, the nearest first,
-// until one of them moves.
-void scrollAround(QWidget *field, const QWheelEvent *wheel)
+// The field a wheel over `w` would turn, or none. A calendar turns its page
+// under a wheel over its grid of days, which is a view of its own inside it.
+QWidget *wheelField(QWidget *w)
+{
+    if (turnsOnWheel(w) || qobject_cast<QCalendarWidget *>(w))
+        return w;
+    for (QWidget *p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+        if (auto *calendar = qobject_cast<QCalendarWidget *>(p))
+            return calendar;
+    return nullptr;
+}
+
+// Hands the wheel that came to `under`, inside `field`, to the scroll areas
+// around the field, the nearest first, until one of them moves.
+void scrollAround(QWidget *field, QWidget *under, const QWheelEvent *wheel)
 {
     for (QWidget *w = field->parentWidget(); w; w = w->parentWidget()) {
         auto *area = qobject_cast<QAbstractScrollArea *>(w);
         if (!area || !area->viewport()->isAncestorOf(field))
             continue;
         QWidget *viewport = area->viewport();
-        QWheelEvent moved(field->mapTo(viewport, wheel->position()), wheel->globalPosition(), wheel->pixelDelta(),
+        QWheelEvent moved(under->mapTo(viewport, wheel->position()), wheel->globalPosition(), wheel->pixelDelta(),
                           wheel->angleDelta(), wheel->buttons(), wheel->modifiers(), wheel->phase(),
                           wheel->inverted(), wheel->source(), wheel->pointingDevice());
         moved.setTimestamp(wheel->timestamp());
@@ -119,19 +132,22 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         const QEvent::Type type = event->type();
-        if ((type != QEvent::Polish && type != QEvent::Wheel) || !turnsOnWheel(watched))
+        if ((type != QEvent::Polish && type != QEvent::Wheel) || !watched->isWidgetType())
             return false;
-        auto *field = static_cast<QWidget *>(watched);
+        auto *under = static_cast<QWidget *>(watched);
+        QWidget *field = wheelField(under);
+        if (!field)
+            return false;
         if (type == QEvent::Polish) {
             // Qt gives the focus by policy before any filter sees the wheel:
             // the policy itself must not take it.
-            if (field->focusPolicy() == Qt::WheelFocus)
-                field->setFocusPolicy(Qt::StrongFocus);
+            if (under->focusPolicy() == Qt::WheelFocus)
+                under->setFocusPolicy(Qt::StrongFocus);
             return false;
         }
         if (field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()))
             return false;
-        scrollAround(field, static_cast<QWheelEvent *>(event));
+        scrollAround(field, under, static_cast<QWheelEvent *>(event));
         // Taken here: it must not climb to the field's parents a second time.
         event->accept();
         return true;
@@ -578,14 +594,21 @@ QLineEdit *lineEditOf(QWidget *w)
     return nullptr;
 }
 
-void setFieldText(QWidget *field, const QString &text)
+namespace {
+void putFieldText(QWidget *field, const QString &text, bool markInList)
 {
     if (auto *c = qobject_cast<QComboBox *>(field)) {
-        // A text set by the program marks nothing in the list, so no earlier
-        // choice stays highlighted; index -1 empties the edit, the text comes after.
-        if (c->currentIndex() != -1)
-            c->setCurrentIndex(-1);
-        c->setEditText(text);
+        const int entry = markInList && !text.isEmpty() ? c->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive)
+                                                        : -1;
+        if (entry >= 0) {
+            c->setCurrentIndex(entry);
+        } else {
+            // No earlier choice stays highlighted; index -1 empties the
+            // edit, the text comes after.
+            if (c->currentIndex() != -1)
+                c->setCurrentIndex(-1);
+            c->setEditText(text);
+        }
     } else if (auto *e = qobject_cast<QLineEdit *>(field)) {
         e->setText(text);
     }
@@ -596,6 +619,17 @@ void setFieldText(QWidget *field, const QString &text)
         selectWhole(e);
     else
         e->setCursorPosition(0);
+}
+} // namespace
+
+void setFieldText(QWidget *field, const QString &text)
+{
+    putFieldText(field, text, false);
+}
+
+void loadFieldText(QWidget *field, const QString &text)
+{
+    putFieldText(field, text, true);
 }
 
 void onReturnFocus(QWidget *from, QWidget *to)

@@ -52,7 +52,8 @@ void filterNumberKey(KeyPress &k, bool allowComma);
 void makeDigitEdit(QWidget *field);
 
 // The wheel over a field whose value it turns (a combo, a spin box or date
-// edit, a slider) changes it only while the field has the focus: otherwise
+// edit, a slider, a calendar's page) changes it only while the field has the
+// focus: otherwise
 // it scrolls the form around the field, and it never gives the field the
 // focus, so that scrolling a card changes nothing the operator did not
 // choose. Lists and grids scroll as usual. One rule for the whole
@@ -159,9 +160,15 @@ void tidyAsTyped(QWidget *field, TextRule rule);
 QLineEdit *lineEditOf(QWidget *w);
 // The program sets a field's text (edit or combo edit). The caret goes to
 // the start, so a long text shows its beginning, and the field that has the
-// focus selects the whole text as on entering it. A combo's list marks the
-// item equal to the text, or none, the text staying as set.
+// focus selects the whole text as on entering it. A combo's list then marks
+// no entry, the text staying as set (New's times, a list that loses its
+// choice).
 void setFieldText(QWidget *field, const QString &text);
+// The program loads a stored value (a record shown, a pick, a setting): as
+// above, but a combo whose list holds the value, exactly, marks that entry,
+// so that a step of the keys or the wheel moves to its neighbour. A value
+// the list lacks stays as text, no entry marked.
+void loadFieldText(QWidget *field, const QString &text);
 
 // Return in each widget moves the focus to the next one; the last one goes
 // to `after` (nullptr: nowhere).

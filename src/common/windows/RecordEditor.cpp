@@ -47,7 +47,7 @@ void applyFlag(QCheckBox *box, const QString &stored)
 void setComponentValue(QWidget *component, const QString &value)
 {
     if (qobject_cast<QLineEdit *>(component) || qobject_cast<QComboBox *>(component))
-        setFieldText(component, value);
+        loadFieldText(component, value);
     else if (auto *b = qobject_cast<QCheckBox *>(component))
         applyFlag(b, value);
     else if (auto *l = qobject_cast<QLabel *>(component))
@@ -120,13 +120,8 @@ QString RecordEditor::componentText(int i) const
 
 void RecordEditor::fill(const Record &record, int n)
 {
-    for (int i = 0; i < int(m_bindings.size()); ++i) {
-        const Binding &b = m_bindings[size_t(i)];
-        if (b.kind == FieldKind::Combo && m_config.fillKeepsListChoice)
-            static_cast<QComboBox *>(b.widget)->setEditText(record.text(i));
-        else
-            setComponentValue(b.widget, record.text(i));
-    }
+    for (int i = 0; i < int(m_bindings.size()); ++i)
+        setComponentValue(m_bindings[size_t(i)].widget, record.text(i));
     m_position->setText(QString::number(n));
 }
 

@@ -73,9 +73,6 @@ struct EditorConfig
     // What Duplicate empties besides the labels not kept, once the archive
     // is open; the position is already empty.
     std::function<void()> duplicateClears;
-    // Showing a record sets a combo's text and leaves the entry marked in
-    // its list as it was (the documents' provinces).
-    bool fillKeepsListChoice = false;
     // What New does besides clearing the card (numbered editors propose a
     // number); runs with the card already cleared.
     std::function<void()> afterNew;
@@ -130,8 +127,10 @@ private:
     QLabel *m_position;
 };
 
-// Setting one component by the picker rules: edits, combos and labels by
-// text (a combo then has no list entry selected), check boxes by "Sì" / "No" (anything else leaves them unchanged).
+// Loading one component with a stored value, as showing a record and a
+// pick do: edits, combos and labels by text (a combo marks the entry of its
+// list equal to the value, or none: loadFieldText), check boxes by "Sì" /
+// "No" (anything else leaves them unchanged).
 void setComponentValue(QWidget *component, const QString &value);
 void applyFlag(QCheckBox *box, const QString &stored);
 

@@ -491,7 +491,6 @@ void DocumentEditorWindow::configureEditor()
     c.failureOfMoves = MessageKind::Error;
     c.firstField = "txtCliente";
     c.kept = kKeptByNew;
-    c.fillKeepsListChoice = true;
     c.clearCard = [this] { subNuovoRecord(); };
     c.beforeNew = [this] {
         // The numbering section, then the archive's count: a failure here

@@ -38,8 +38,8 @@ void readIssuer(QWidget *editor)
 {
     IniFile ini(settingsFilePath());
     for (const IssuerKey &k : kIssuerKeys)
-        setFieldText(findComponent(editor, QLatin1String(k.component)),
-                     ini.readString(kIssuerSection, QString::fromUtf8(k.key)));
+        loadFieldText(findComponent(editor, QLatin1String(k.component)),
+                      ini.readString(kIssuerSection, QString::fromUtf8(k.key)));
     ini.release();
 }
 

@@ -25,11 +25,14 @@
 
 namespace {
 
-// A value axis from 0 whose ticks fall on round values (1, 2 or 5 times a
-// power of ten), with room above the highest bar for its mark.
-void roundTicks(QValueAxis *axis, double top)
+// A value axis through 0 whose ticks fall on round values (1, 2 or 5 times a
+// power of ten), taking in the lowest and the highest bar, with room beyond
+// each for its mark: a month whose takings are negative runs below zero.
+void roundTicks(QValueAxis *axis, double lowest, double highest)
 {
-    const double want = std::max(top * 1.1, 5.0);
+    const double low = std::min(lowest, 0.0) * 1.1;
+    const double high = std::max(highest, 0.0) * 1.1;
+    const double want = std::max(high - low, 5.0);
     double step = std::pow(10.0, std::floor(std::log10(want / 5)));
     for (const double m : {1.0, 2.0, 5.0, 10.0}) {
         if (want / (step * m) <= 6) {
@@ -37,8 +40,9 @@ void roundTicks(QValueAxis *axis, double top)
             break;
         }
     }
-    const int intervals = int(std::ceil(want / step));
-    axis->setRange(0, step * intervals);
+    const double from = std::floor(low / step) * step;
+    const int intervals = std::max(int(std::ceil(want / step)), int(std::ceil((high - from) / step - 1e-9)));
+    axis->setRange(from, from + step * intervals);
     axis->setTickCount(intervals + 1);
     axis->setLabelFormat(QStringLiteral("%.0f"));
 }
@@ -162,6 +166,7 @@ void addSeries(QChart *chart, const nx::ChartSeries &s)
     bars->setObjectName(QStringLiteral("Series1"));
     QStringList months;
     double top = 0;
+    double bottom = 0;
     for (size_t i = 0; i < 12; ++i) {
         months << s.months[i];
         auto *set = new QBarSet(months.back());
@@ -171,13 +176,14 @@ void addSeries(QChart *chart, const nx::ChartSeries &s)
         set->setBorderColor(QColor(0x60, 0x60, 0x60));
         bars->append(set);
         top = std::max(top, s.values[i]);
+        bottom = std::min(bottom, s.values[i]);
     }
     chart->addSeries(bars);
     auto *x = new QBarCategoryAxis;
     x->append(months);
     x->setTitleText(s.year);
     auto *y = new QValueAxis;
-    roundTicks(y, top);
+    roundTicks(y, bottom, top);
     chart->addAxis(x, Qt::AlignBottom);
     chart->addAxis(y, Qt::AlignLeft);
     bars->attachAxis(x);
@@ -197,13 +203,14 @@ void addSeries(QChart *chart, const nx::ChartSeries &s)
     qreal widest = 0;
     for (const QString &m : months)
         widest = std::max(widest, QFontMetricsF(x->labelsFont()).horizontalAdvance(m));
-    // Whenever the plot area moves: each mark over its bar, and the month
-    // names turned upright when they would not fit across their places.
+    // Whenever the plot area moves: each mark beyond its bar's end, above a
+    // bar that rises and below one that runs under zero, and the month names
+    // turned upright when they would not fit across their places.
     const auto place = [chart, bars, x, marks, values = s.values, widest] {
         for (size_t i = 0; i < marks.size(); ++i) {
-            const QPointF barTop = chart->mapToPosition(QPointF(qreal(i), values[i]), bars);
+            const QPointF end = chart->mapToPosition(QPointF(qreal(i), values[i]), bars);
             const QRectF r = marks[i]->boundingRect();
-            marks[i]->setPos(barTop.x() - r.width() / 2, barTop.y() - r.height() - 2);
+            marks[i]->setPos(end.x() - r.width() / 2, values[i] < 0 ? end.y() + 2 : end.y() - r.height() - 2);
         }
         const int angle = chart->plotArea().width() / 12 < widest + 10 ? -90 : 0;
         if (x->labelsAngle() != angle)

@@ -1,4 +1,5 @@
 #include "common/storage/IniFile.h"
+#include "common/text/Text.h"
 
 #include "support/FlushProbe.h"
 #include "support/TestMain.h"
@@ -110,6 +111,46 @@ private Q_SLOTS:
             QCOMPARE(nxt::FlushProbe::wholeFlushes, 2);
             QCOMPARE(t.readFile("Noltrix.ini"), QByteArray("[Accesso]\nValore=nuovo\n"));
         }
+    }
+
+    // A value that reads back as the key reads now changes nothing: the file
+    // is not written, so its bytes and time stay and nothing is flushed;
+    // any other value is written.
+    void sameValueWritesNothing_data()
+    {
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("the same") << "Ditta Emittente" << "Nome" << "Rossi" << false;
+        QTest::newRow("blanks around it in the file") << "Ditta Emittente" << "Indirizzo" << "Via Roma, 1" << false;
+        QTest::newRow("blanks around the value") << "Ditta Emittente" << "Nome" << " Rossi " << false;
+        QTest::newRow("names in other case") << "ditta emittente" << "NOME" << "Rossi" << false;
+        QTest::newRow("a missing key left empty") << "Ditta Emittente" << "Banca" << "" << false;
+        QTest::newRow("a missing section left empty") << "Multe" << "Ditta" << "" << false;
+        QTest::newRow("another value") << "Ditta Emittente" << "Nome" << "Bianchi" << true;
+        QTest::newRow("letter case of the value") << "Ditta Emittente" << "Nome" << "ROSSI" << true;
+        QTest::newRow("emptied") << "Ditta Emittente" << "Nome" << "" << true;
+        QTest::newRow("a new key") << "Multe" << "Ditta" << "Rossi" << true;
+    }
+    void sameValueWritesNothing()
+    {
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(bool, written);
+        nxt::TestServices t;
+        const QByteArray before = "[Ditta Emittente]\nNome=Rossi\nIndirizzo = Via Roma, 1 \n[Altro]\nChiave=valore\n";
+        t.writeFile("Noltrix.ini", before);
+        nxt::FlushProbe flushes;
+        {
+            nx::IniFile ini(t.path("Noltrix.ini"));
+            ini.writeString(section, key, value);
+            ini.release();
+        }
+        QCOMPARE(nxt::FlushProbe::wholeFlushes > 0, written);
+        QCOMPARE(t.readFile("Noltrix.ini") != before, written);
+        QCOMPARE(nx::IniFile(t.path("Noltrix.ini")).readString(section, key), nx::trim(value));
     }
 
     void unwritableFileFails()

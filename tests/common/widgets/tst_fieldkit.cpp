@@ -485,6 +485,36 @@ private Q_SLOTS:
         QCOMPARE(f.c->lineEdit()->text(), text);
         QCOMPARE(f.c->currentIndex(), -1);
     }
+
+    // A value the program loads marks its entry where the list holds it,
+    // exactly, letter case included, whatever was marked before; anything
+    // else stays as text with no entry marked. Either way the text is the
+    // value, the caret at its start.
+    void loadedValueMarksItsEntry_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("entry");
+        QTest::newRow("in the list") << "PI" << int(nx::provinceCodes().indexOf(QStringLiteral("PI")));
+        QTest::newRow("the first") << "AG" << 0;
+        QTest::newRow("the last") << "VV" << int(nx::provinceCodes().size() - 1);
+        QTest::newRow("not in the list") << "ZZ" << -1;
+        QTest::newRow("lower case") << "pi" << -1;
+        QTest::newRow("empty") << "" << -1;
+    }
+    void loadedValueMarksItsEntry()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, entry);
+        Fields f;
+        f.c->setCurrentIndex(nx::provinceCodes().indexOf(QStringLiteral("PA")));
+        nx::loadFieldText(f.c, text);
+        QCOMPARE(f.c->currentIndex(), entry);
+        QCOMPARE(f.c->currentText(), text);
+        QCOMPARE(f.c->lineEdit()->text(), text);
+        QCOMPARE(f.c->lineEdit()->cursorPosition(), 0);
+        nx::loadFieldText(f.a, text);
+        QCOMPARE(f.a->text(), text);
+    }
 };
 
 NX_TEST_MAIN(TestFieldKit)

@@ -697,7 +697,7 @@ private Q_SLOTS:
         QCOMPARE(frmFatture->editor().positionLabel()->text(), QStringLiteral("1"));
     }
 
-    void movesKeepThePageAndTheProvinceChoice()
+    void movesKeepThePageAndMarkTheProvince()
     {
         QByteArray second = documentRecord("Secondo", "2");
         nxt::putField(second, kLayout, "issuerProvince", "TO");
@@ -710,7 +710,8 @@ private Q_SLOTS:
         frmFatture->cmdUltimoClick();
         QCOMPARE(edit("txtCliente")->text(), QStringLiteral("Secondo"));
         QCOMPARE(combo("txtProvDitta")->currentText(), QStringLiteral("TO"));
-        QCOMPARE(combo("txtProvDitta")->currentIndex(), combo("txtProvDitta")->findText("RM"));
+        // The loaded value's entry, not the one marked before.
+        QCOMPARE(combo("txtProvDitta")->currentIndex(), combo("txtProvDitta")->findText("TO"));
         QCOMPARE(frmFatture->currentPage(), 4);
         QVERIFY(frmFatture->box("chkSaldata")->isChecked()); // two blanks leave the box
         frmFatture->cmdIndietroClick();

@@ -70,6 +70,17 @@ class TestStatistiche : public QObject
         frmStatistiche->panAvvio->txtAnno->setText(year);
         frmStatistiche->btnApriClick();
     }
+    // The year's chart printed, one copy, into a PDF: its path.
+    QString printed(const QByteArray &archive)
+    {
+        t->writeFile("2014.fat", archive);
+        openYear("2014");
+        const QString out = t->path("grafico.pdf");
+        t->prompt.answers = {QStringLiteral("1")};
+        t->print.onChoose = [out](QPrinter &p) { p.setOutputFileName(out); };
+        frmStatistiche->btnStampaClick();
+        return out;
+    }
     QStringList months() const
     {
         QStringList m;
@@ -110,22 +121,32 @@ private Q_SLOTS:
     }
 
     // The bars: each month in its own place on the axis under its name, in
-    // its colour, with its value marked above it, 0 included.
+    // its colour, with its value marked beyond its end (above it, 0
+    // included; below a bar that runs under zero).
     void barsByMonth_data()
     {
         QTest::addColumn<QByteArray>("archive");
         QTest::addColumn<QList<double>>("values");
+        QTest::addColumn<double>("axisBottom");
         QTest::addColumn<double>("axisTop");
         QTest::addColumn<int>("width");
         QTest::newRow("takings") << invoice("01/03/2014", "1234,00") + invoice("10/05/2014", "300,00")
                                         + invoice("10/08/2014", "310,00") + invoice("02/04/2014", "0,49")
-                                 << QList<double>{0, 0, 1234, 0, 300, 0, 0, 310, 0, 0, 0, 0} << 1500.0 << 1500;
+                                 << QList<double>{0, 0, 1234, 0, 300, 0, 0, 310, 0, 0, 0, 0} << 0.0 << 1500.0 << 1500;
         // Too narrow for the names across: they stand upright, whole.
         QTest::newRow("takings, narrow") << invoice("01/03/2014", "1234,00") + invoice("02/04/2014", "0,49")
-                                         << QList<double>{0, 0, 1234, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 1500.0 << 800;
-        QTest::newRow("no takings") << QByteArray() << QList<double>(12, 0.0) << 5.0 << 1500;
+                                         << QList<double>{0, 0, 1234, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 1500.0
+                                         << 800;
+        QTest::newRow("no takings") << QByteArray() << QList<double>(12, 0.0) << 0.0 << 5.0 << 1500;
         QTest::newRow("one euro") << invoice("31/12/2014", "1,00") << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}
-                                  << 5.0 << 1500;
+                                  << 0.0 << 5.0 << 1500;
+        // A month whose invoices add up below zero: the axis takes it in.
+        QTest::newRow("a negative month") << invoice("01/03/2014", "1234,00") + invoice("10/06/2014", "-300,00")
+                                          << QList<double>{0, 0, 1234, 0, 0, -300, 0, 0, 0, 0, 0, 0} << -500.0
+                                          << 1500.0 << 1500;
+        QTest::newRow("only a negative month") << invoice("10/06/2014", "-3,00")
+                                               << QList<double>{0, 0, 0, 0, 0, -3, 0, 0, 0, 0, 0, 0} << -4.0 << 1.0
+                                               << 1500;
         QTest::newRow("every month") << [] {
             QByteArray a;
             for (int m = 1; m <= 12; ++m)
@@ -133,12 +154,13 @@ private Q_SLOTS:
                              QByteArray::number(m * 1000) + ",00");
             return a;
         }() << QList<double>{1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000, 9000, 10000, 11000, 12000}
-                                     << 15000.0 << 1500;
+                                     << 0.0 << 15000.0 << 1500;
     }
     void barsByMonth()
     {
         QFETCH(QByteArray, archive);
         QFETCH(QList<double>, values);
+        QFETCH(double, axisBottom);
         QFETCH(double, axisTop);
         QFETCH(int, width);
         t->writeFile("2014.fat", archive);
@@ -160,13 +182,14 @@ private Q_SLOTS:
         auto *months = qobject_cast<QBarCategoryAxis *>(across.front());
         QVERIFY(months);
         QCOMPARE(months->categories(), names);
-        // Ticks at round values, the highest bar below the top.
+        // Ticks at round values, the highest bar below the top, the lowest
+        // above the bottom.
         const QList<QAbstractAxis *> up = chart->axes(Qt::Vertical);
         QCOMPARE(up.size(), 1);
         auto *amounts = qobject_cast<QValueAxis *>(up.front());
-        QCOMPARE(amounts->min(), 0.0);
+        QCOMPARE(amounts->min(), axisBottom);
         QCOMPARE(amounts->max(), axisTop);
-        const double step = axisTop / (amounts->tickCount() - 1);
+        const double step = (axisTop - axisBottom) / (amounts->tickCount() - 1);
         QVERIFY2(QList<double>({1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000}).contains(step),
                  qPrintable(QString::number(step)));
 
@@ -197,13 +220,14 @@ private Q_SLOTS:
                     continue;
                 if (text == names[i] && r.top() >= base.y())
                     ++named;
-                // Its value above the bar's top.
-                if (text == nx::formatNumber(values[i]) && r.bottom() <= onView({qreal(i), values[i]}).y())
+                // Its value beyond the bar's end.
+                const int end = onView({qreal(i), values[i]}).y();
+                if (text == nx::formatNumber(values[i]) && (values[i] < 0 ? r.top() >= end : r.bottom() <= end))
                     ++marked;
             }
             QVERIFY2(named == 1, qPrintable(names[i]));
             QVERIFY2(marked == 1, qPrintable(names[i]));
-            if (values[i] > 0) {
+            if (values[i] != 0) {
                 const QPoint middle = onView({qreal(i), values[i] / 2});
                 QCOMPARE(shot.pixelColor(middle), nx::kChartMonths[size_t(i)].colour);
             }
@@ -415,15 +439,34 @@ private Q_SLOTS:
         QCOMPARE(drawn, 0);
     }
 
+    // Printed, a month whose takings are negative runs below zero too: the
+    // axis reaches under it and the bar fills the page above its mark.
+    void negativeMonthPrinted()
+    {
+        const QString out = printed(invoice("01/03/2014", "1234,00") + invoice("10/06/2014", "-300,00"));
+        QCOMPARE(nxt::pdfPageCount(out), 1);
+        const QList<nxt::PdfWord> words = nxt::pdfWords(out, 1);
+        const auto find = [&](const QString &text) {
+            const auto it = std::find_if(words.begin(), words.end(), [&](const nxt::PdfWord &w) { return w.text == text; });
+            return it == words.end() ? QRectF() : it->box;
+        };
+        QVERIFY2(!find(QStringLiteral("-500")).isNull(), "no tick under zero");
+        const QRectF mark = find(QStringLiteral("-300"));
+        QVERIFY2(!mark.isNull(), "the month's value is not printed");
+        // One dot a point: just above the mark lies the end of its bar.
+        const QImage page = nxt::pdfPageImage(out, 72);
+        QVERIFY(!page.isNull());
+        const QColor june = nx::kChartMonths[5].colour;
+        const QColor seen = page.pixelColor(QPoint(qRound(mark.center().x()), qRound(mark.top() - 5)));
+        QVERIFY2(qAbs(seen.red() - june.red()) + qAbs(seen.green() - june.green()) + qAbs(seen.blue() - june.blue())
+                     < 24,
+                 qPrintable(seen.name()));
+    }
+
     // The printed page: one landscape page whose title, legend and footer are text.
     void printedPage()
     {
-        t->writeFile("2014.fat", invoice("01/03/2014", "1234,00"));
-        openYear("2014");
-        const QString out = t->path("grafico.pdf");
-        t->prompt.answers = {QStringLiteral("1")};
-        t->print.onChoose = [&](QPrinter &p) { p.setOutputFileName(out); };
-        frmStatistiche->btnStampaClick();
+        const QString out = printed(invoice("01/03/2014", "1234,00"));
         QCOMPARE(nxt::pdfPageCount(out), 1);
         QVERIFY(nxt::pdfInfo(out).contains("842 x 595"));
         const QString text = nxt::pdfText(out).simplified();
