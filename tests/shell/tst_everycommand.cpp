@@ -312,14 +312,6 @@ QStringList namesOf(const QList<QWidget *> &widgets)
     return names;
 }
 
-QWidget *startupWindow(const QString &className)
-{
-    for (const nx::WindowEntry &e : nx::startupWindows())
-        if (QLatin1String(e.className) == className)
-            return e.reference();
-    return nullptr;
-}
-
 // A click as the mouse gives it: a disabled command takes none.
 void press(QWidget *command)
 {
@@ -395,7 +387,7 @@ public:
         m_steps = path.mid(1);
         m_atEnd = atEnd;
         m_reached = false;
-        QWidget *root = startupWindow(path.first());
+        QWidget *root = nxt::startupWindow(path.first());
         if (!root) {
             m_problems << QStringLiteral("no start-up window %1").arg(path.first());
             return false;
