@@ -94,49 +94,63 @@ floor_of() {
     fi
 }
 
+# Every source first: one with no include at all still stands on a floor.
+declare -A floor_of_file=() own_of_file=()
 while IFS= read -r -d '' file; do
     rel=${file#"$src/"}
     floor_of "$rel"
-    [ -n "$mine" ] || continue
-    # Both forms: a quoted include and one in angle brackets reach the same
-    # files through the build's include path.
-    while IFS= read -r line; do
-        number=${line%%:*}
-        text=${line#*:}
-        if [[ $text =~ \#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
-            target=${BASH_REMATCH[1]}
-        elif [[ $text =~ \#[[:space:]]*include[[:space:]]*\<([^\>]*)\> ]]; then
-            target=${BASH_REMATCH[1]}
-            # A header of the system or of Qt (<QString>, <sys/types.h>):
-            # nothing of the program's folders.
-            [[ $target == */* && -e "$src/${target%%/*}" ]] || continue
-        else
-            continue
-        fi
-        case "$target" in
-        */*)
-            holder_of "$target"
-            dir=$holder
-            if [ -z "$dir" ]; then
-                bad+="src/$rel:$number: \"$target\" is not a file of a floor"$'\n'
-            elif [ "${level[$dir]}" -gt "$mine" ]; then
-                bad+="src/$rel:$number: \"$target\" is above its floor"$'\n'
-            fi
-            ;;
-        esac
-        if [ "$own" = common ] && [ "${target%%/*}" = common ]; then
-            folder=${rel#common/}
-            folder=${folder%%/*}
-            wanted=${target#common/}
-            wanted=${wanted%%/*}
-            if [ -z "${inner[$wanted]+set}" ]; then
-                bad+="src/$rel:$number: \"$target\" is in no folder of common"$'\n'
-            elif [ -n "${inner[$folder]+set}" ] && [ "${inner[$wanted]}" -gt "${inner[$folder]}" ]; then
-                bad+="src/$rel:$number: \"$target\" is above its folder of common (${common_folders[*]})"$'\n'
-            fi
-        fi
-    done < <(grep -nE '^[[:space:]]*#[[:space:]]*include' "$file" || true)
+    floor_of_file[$rel]=$mine
+    own_of_file[$rel]=$own
 done < <(find "$src" -type f \( "${source_names[@]}" \) -print0 | sort -z)
+
+# Then every include, in both forms: a quoted include and one in angle
+# brackets reach the same files through the build's include path.
+grep_names=()
+for word in "${source_names[@]}"; do
+    case "$word" in -name | -o) ;; *) grep_names+=(--include="$word") ;; esac
+done
+while IFS= read -r line; do
+    rel=${line#"$src/"}
+    rel=${rel%%:*}
+    mine=${floor_of_file[$rel]-}
+    own=${own_of_file[$rel]-}
+    [ -n "$mine" ] || continue
+    number=${line#"$src/$rel:"}
+    text=${number#*:}
+    number=${number%%:*}
+    if [[ $text =~ \#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
+        target=${BASH_REMATCH[1]}
+    elif [[ $text =~ \#[[:space:]]*include[[:space:]]*\<([^\>]*)\> ]]; then
+        target=${BASH_REMATCH[1]}
+        # A header of the system or of Qt (<QString>, <sys/types.h>):
+        # nothing of the program's folders.
+        [[ $target == */* && -e "$src/${target%%/*}" ]] || continue
+    else
+        continue
+    fi
+    case "$target" in
+    */*)
+        holder_of "$target"
+        dir=$holder
+        if [ -z "$dir" ]; then
+            bad+="src/$rel:$number: \"$target\" is not a file of a floor"$'\n'
+        elif [ "${level[$dir]}" -gt "$mine" ]; then
+            bad+="src/$rel:$number: \"$target\" is above its floor"$'\n'
+        fi
+        ;;
+    esac
+    if [ "$own" = common ] && [ "${target%%/*}" = common ]; then
+        folder=${rel#common/}
+        folder=${folder%%/*}
+        wanted=${target#common/}
+        wanted=${wanted%%/*}
+        if [ -z "${inner[$wanted]+set}" ]; then
+            bad+="src/$rel:$number: \"$target\" is in no folder of common"$'\n'
+        elif [ -n "${inner[$folder]+set}" ] && [ "${inner[$wanted]}" -gt "${inner[$folder]}" ]; then
+            bad+="src/$rel:$number: \"$target\" is above its folder of common (${common_folders[*]})"$'\n'
+        fi
+    fi
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$src" "${grep_names[@]}" | sort)
 
 if [ -n "$bad" ]; then
     echo "FAIL: sources on no floor, or includes that reach above their floor (${names[*]}) or their folder of common:" >&2
