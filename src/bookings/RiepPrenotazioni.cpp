@@ -165,7 +165,7 @@ void BookingListWindow::fillGrid()
     if (m_period != BookingPeriod::Year)
         return;
     const QByteArray year = lowered(editorYear());
-    fillSorted([&year](const char *r) { return fieldIs(r, kPickupYear, year); });
+    saidIfFailed(fillSorted([&year](const char *r) { return fieldIs(r, kPickupYear, year); }));
 }
 
 ExportWindow::Filled BookingListWindow::fillSorted(const std::function<bool(const char *)> &listed)
@@ -181,10 +181,10 @@ void BookingListWindow::btnVisualizzaClick()
     const QByteArray year = lowered(editorYear());
     const QByteArray month = lowered(bookingMonths().value(cboSelezione->currentIndex()));
     const QByteArray day = cboGiorno ? lowered(cboGiorno->currentText()) : QByteArray();
-    const Filled filled = fillSorted([&](const char *r) {
+    const Filled filled = saidIfFailed(fillSorted([&](const char *r) {
         return (!cboGiorno || fieldIs(r, kPickupDay, day)) && fieldIs(r, kPickupMonth, month)
                && fieldIs(r, kPickupYear, year);
-    });
+    }));
     if (filled != Filled::Done)
         return;
     panAnno->hide();

@@ -70,7 +70,7 @@ bool TfrmRiepilogo::load()
                            [](char s, char w) { return nx::lowerAZ(s) == w; })
                != stored.end();
     });
-    return filled != Filled::Unopened;
+    return filled != Filled::Unopened && filled != Filled::Failed;
 }
 
 void TfrmRiepilogo::fillGrid()

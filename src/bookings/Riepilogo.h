@@ -13,7 +13,8 @@ public:
     explicit TfrmRiepilogo(QWidget *owner = nullptr);
 
     // Fills the grid from the menu's archive, interval and plate, before the
-    // window is shown; false when the archive is there but cannot be opened.
+    // window is shown; false when the archive is there but cannot be opened
+    // or its reading broke off.
     bool load();
 
     void FormShow() override;

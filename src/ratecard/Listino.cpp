@@ -5,6 +5,7 @@
 #include "common/output/ListReport.h"
 #include "common/widgets/Picture.h"
 #include "common/windows/SearchWindow.h"
+#include "common/windows/RecordEditor.h"
 #include "common/services/Services.h"
 #include "common/services/ShellHooks.h"
 #include "common/text/Text.h"
@@ -150,6 +151,7 @@ void TfrmListino::btnVisualizzaClick()
         fillList([&inList](const char *record) { return inList(record); }, nx::Visit::SideBySide);
     } catch (const std::exception &) {
         // The view stays on the selection panel.
+        nx::plain(this, nx::kArchiveFailure);
         return;
     }
     lblTotale->setText(QString::number(lstRecords->count()));

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # The program stands on floors, and no file includes one of a floor above its
-# own, by any path. The floors are those of cmake/floors.txt, from the ground
-# up, which the build reads too; main.cpp, beside them, stands on the top one.
+# own, by any path, quoted or in angle brackets. The floors are those of
+# cmake/floors.txt, from the ground up, which the build reads too; every
+# source of src/ stands in a folder of one, but main.cpp and floor_alone.cpp,
+# beside them, which stand on the top one.
 # What a lower floor needs from above reaches it through the hooks and the
 # registrations made at start-up. Inside the ground floor its folders stand
 # the same way, each on those before it.
@@ -58,22 +60,72 @@ for i in "${!common_folders[@]}"; do
     inner[${common_folders[$i]}]=$i
 done
 
+# The files beside the floors' folders, which the build names one by one.
+beside=(main.cpp floor_alone.cpp)
+# What the build reads as a source, and what would be one.
+source_names=(-name '*.h' -o -name '*.hpp' -o -name '*.cpp' -o -name '*.cc' -o -name '*.cxx' -o -name '*.c')
+
+# mine := the floor of src/$1, or empty (and the fault in bad) when it stands
+# on none: the build leaves such a source out without a word.
 bad=""
+floor_of() {
+    local rel=$1
+    mine=""
+    own=""
+    if [[ $rel != */* ]]; then
+        local b
+        for b in "${beside[@]}"; do
+            [ "$rel" = "$b" ] && mine=$top
+        done
+        [ -n "$mine" ] || bad+="src/$rel: beside the floors' folders, where only ${beside[*]} stand"$'\n'
+        return
+    fi
+    holder_of "$rel"
+    own=$holder
+    if [ -z "$own" ]; then
+        bad+="src/$rel: in a folder of no floor"$'\n'
+        return
+    fi
+    mine=${level[$own]}
+    if [ "$own" = common ]; then
+        local folder=${rel#common/}
+        folder=${folder%%/*}
+        [ -n "${inner[$folder]+set}" ] || bad+="src/$rel: in no folder of common (${common_folders[*]})"$'\n'
+    fi
+}
+
+# Every source first: one with no include at all still stands on a floor.
+declare -A floor_of_file=() own_of_file=()
+while IFS= read -r -d '' file; do
+    rel=${file#"$src/"}
+    floor_of "$rel"
+    floor_of_file[$rel]=$mine
+    own_of_file[$rel]=$own
+done < <(find "$src" -type f \( "${source_names[@]}" \) -print0 | sort -z)
+
+# Then every include, in both forms: a quoted include and one in angle
+# brackets reach the same files through the build's include path.
+grep_names=()
+for word in "${source_names[@]}"; do
+    case "$word" in -name | -o) ;; *) grep_names+=(--include="$word") ;; esac
+done
 while IFS= read -r line; do
     rel=${line#"$src/"}
     rel=${rel%%:*}
-    number=${line#*:}
+    mine=${floor_of_file[$rel]-}
+    own=${own_of_file[$rel]-}
+    [ -n "$mine" ] || continue
+    number=${line#"$src/$rel:"}
+    text=${number#*:}
     number=${number%%:*}
-    target=${line#*\"}
-    target=${target%%\"*}
-    holder_of "$rel"
-    own=$holder
-    if [[ $rel != */* ]]; then
-        mine=$top # the entry beside the floors
-    elif [ -n "$own" ]; then
-        mine=${level[$own]}
+    if [[ $text =~ \#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
+        target=${BASH_REMATCH[1]}
+    elif [[ $text =~ \#[[:space:]]*include[[:space:]]*\<([^\>]*)\> ]]; then
+        target=${BASH_REMATCH[1]}
+        # A header of the system or of Qt (<QString>, <sys/types.h>):
+        # nothing of the program's folders.
+        [[ $target == */* && -e "$src/${target%%/*}" ]] || continue
     else
-        bad+="src/$rel: in a folder of no floor"$'\n'
         continue
     fi
     case "$target" in
@@ -87,25 +139,21 @@ while IFS= read -r line; do
         fi
         ;;
     esac
-    if [ "$own" = common ]; then
+    if [ "$own" = common ] && [ "${target%%/*}" = common ]; then
         folder=${rel#common/}
         folder=${folder%%/*}
-        if [ -z "${inner[$folder]+set}" ]; then
-            bad+="src/$rel: in no folder of common (${common_folders[*]})"$'\n'
-        elif [ "${target%%/*}" = common ]; then
-            wanted=${target#common/}
-            wanted=${wanted%%/*}
-            if [ -z "${inner[$wanted]+set}" ]; then
-                bad+="src/$rel:$number: \"$target\" is in no folder of common"$'\n'
-            elif [ "${inner[$wanted]}" -gt "${inner[$folder]}" ]; then
-                bad+="src/$rel:$number: \"$target\" is above its folder of common (${common_folders[*]})"$'\n'
-            fi
+        wanted=${target#common/}
+        wanted=${wanted%%/*}
+        if [ -z "${inner[$wanted]+set}" ]; then
+            bad+="src/$rel:$number: \"$target\" is in no folder of common"$'\n'
+        elif [ -n "${inner[$folder]+set}" ] && [ "${inner[$wanted]}" -gt "${inner[$folder]}" ]; then
+            bad+="src/$rel:$number: \"$target\" is above its folder of common (${common_folders[*]})"$'\n'
         fi
     fi
-done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' "$src" --include='*.h' --include='*.cpp' | sort)
+done < <(grep -rnE '^[[:space:]]*#[[:space:]]*include' "$src" "${grep_names[@]}" | sort)
 
 if [ -n "$bad" ]; then
-    echo "FAIL: includes that reach above their floor (${names[*]}) or their folder of common:" >&2
+    echo "FAIL: sources on no floor, or includes that reach above their floor (${names[*]}) or their folder of common:" >&2
     printf '%s' "$bad" >&2
     echo "Reach the floor above through common/services/ShellHooks.h, the services, or a registration at start-up." >&2
     exit 1

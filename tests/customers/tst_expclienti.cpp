@@ -355,8 +355,6 @@ void TestExpClienti::partialTailIsNoRecord()
 // no leading zero lost, no number or date made of a code.
 void TestExpClienti::readerSeesTheArchive()
 {
-    if (nxt::spreadsheetReader().isEmpty())
-        QSKIP("LibreOffice (soffice) is not installed");
     nxt::TestServices t;
     t.writeFile("Clienti.pro", numeric() + verdi());
     QVERIFY(nxt::exportedFile<TfrmExpClienti>().contains("00743110157"));

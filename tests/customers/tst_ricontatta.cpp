@@ -177,6 +177,7 @@ private Q_SLOTS:
         QCOMPARE(t.readFile("Clienti.pro"), QByteArray());
     }
 
+    // An empty list, said not to be the archive's.
     void unreadableArchiveGivesAnEmptyList()
     {
         nxt::TestServices t;
@@ -184,7 +185,8 @@ private Q_SLOTS:
         TfrmRicontatta w;
         w.FormShow();
         QCOMPARE(w.lstRecords->count(), 0);
-        QVERIFY(t.messages.shown.isEmpty());
+        QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t.messages.shown.at(0).kind, nx::MessageKind::Plain);
     }
 
     void pickLoadsTheLaterCardWhateverItsMark()

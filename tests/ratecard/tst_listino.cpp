@@ -1,6 +1,7 @@
 #include "common/output/ListReport.h"
 #include "common/widgets/Picture.h"
 #include "common/storage/Record.h"
+#include "common/windows/RecordEditor.h"
 #include "common/text/Text.h"
 #include "ratecard/Listino.h"
 #include "ratecard/RateRecord.h"
@@ -245,7 +246,8 @@ private Q_SLOTS:
         view(w, "estate");
         QVERIFY(!w.panSelezione->isHidden());
         QVERIFY(w.panContainer->isHidden());
-        QVERIFY(t.messages.shown.isEmpty());
+        QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t.messages.shown.at(0).kind, nx::MessageKind::Plain);
         QVERIFY(QFileInfo(t.path("Tariffario.pro")).isDir());
     }
 

@@ -107,7 +107,7 @@ bool readSheets(const QStringList &files, const QString &locale, QList<SheetRows
     sheets.clear();
     const QString soffice = spreadsheetReader();
     if (soffice.isEmpty()) {
-        error = QStringLiteral("LibreOffice (soffice) is not installed");
+        error = QStringLiteral("LibreOffice (soffice) is missing (Debian package libreoffice-calc-nogui)");
         return false;
     }
     // A profile of its own: the reader needs a writable one, the locale is

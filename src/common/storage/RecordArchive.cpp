@@ -140,17 +140,24 @@ void RecordArchive::scan(int from, int to, const std::function<void(int, const c
     scanBlocks(from, to, false, visit);
 }
 
+ArchiveRead &archiveRead()
+{
+    static ArchiveRead read = ::pread;
+    return read;
+}
+
 namespace {
 
 // Reads `count` records from record `first` (0-based) into `block`; false on
 // a read that fails or comes short.
 bool readRecords(int fd, char *block, int first, int count, int size)
 {
+    const ArchiveRead read = archiveRead();
     const qint64 bytes = qint64(count) * size;
     qint64 done = 0;
     while (done < bytes) {
         const off_t at = off_t(qint64(first) * size + done);
-        const ssize_t got = ::pread(fd, block + done, size_t(bytes - done), at);
+        const ssize_t got = read(fd, block + done, size_t(bytes - done), at);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -186,14 +193,17 @@ void RecordArchive::scanBlocks(int from, int to, bool readAhead,
     // visits the last: copying the bytes out of the cache takes about as
     // long as making a list's lines of them. The visits stay on this thread,
     // in file order; a failed read ends the scan after the blocks read whole
-    // before it, and a visit that throws stops the reading.
+    // before it. Both sides run through the relay, so that a throw on either
+    // stops the other rather than leave it waiting.
     if (readAhead && blocks > 2) {
         const BigArray<char> slots[2] = {bigArray<char>(room), bigArray<char>(room)};
         Relay relay;
         const auto reader = [&] {
-            for (int b = 0; b < blocks && relay.awaitEmpty() && readBlock(b, slots[b % 2].get()); ++b)
-                relay.handOver();
-            relay.end();
+            relay.run([&] {
+                for (int b = 0; b < blocks && relay.awaitEmpty() && readBlock(b, slots[b % 2].get()); ++b)
+                    relay.handOver();
+                relay.end();
+            });
         };
         const auto visitor = [&] {
             relay.run([&] {

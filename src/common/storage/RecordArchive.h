@@ -7,8 +7,14 @@
 
 #include <QFile>
 #include <functional>
+#include <sys/types.h>
 
 namespace nx {
+
+// The system's positioned read the scans make, in one place where a test can
+// put one that fails or finds the file cut short.
+using ArchiveRead = ssize_t (*)(int fd, void *into, size_t bytes, off_t at);
+ArchiveRead &archiveRead();
 
 class RecordArchive
 {
@@ -35,6 +41,8 @@ public:
     int append(const Record &record);
     // Every record in file order, read in large blocks; in a long archive
     // the next block is read on a second thread while this one is visited.
+    // A read that fails, or finds the file shorter than it was when the scan
+    // began, throws IoFailure after the records read whole before it.
     void scan(const std::function<void(int n, const char *bytes)> &visit);
     // Records from + 1 to `to`, in large blocks, all read on this thread:
     // for callers that share the archive out between threads themselves.

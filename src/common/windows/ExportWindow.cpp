@@ -130,7 +130,14 @@ void ExportWindow::FormShow()
 void ExportWindow::fillGrid()
 {
     if (m_setup.archivePath)
-        fillFromArchive([](const char *) { return true; });
+        saidIfFailed(fillFromArchive([](const char *) { return true; }));
+}
+
+ExportWindow::Filled ExportWindow::saidIfFailed(Filled filled)
+{
+    if (filled == Filled::Failed)
+        plain(this, kArchiveFailure);
+    return filled;
 }
 
 ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(const char *)> &listed,
@@ -141,11 +148,10 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
     int number = 0;
     Filled outcome = Filled::Done;
     std::optional<RecordArchive> opened;
-    m_unopened = false;
+    m_unread = true;
     try {
         opened.emplace(m_setup.archivePath(), m_setup.layout);
     } catch (const std::exception &) {
-        m_unopened = true;
         return Filled::Unopened;
     }
     RecordArchive &archive = *opened;
@@ -153,6 +159,7 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
         const int count = archive.count();
         if (count == 0) {
             archive.close();
+            m_unread = false;
             return Filled::EmptyArchive;
         }
         // Straight from the archive's blocks, in the archive's own code
@@ -185,8 +192,9 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
             rows->endRow();
         });
         archive.close();
+        m_unread = false;
     } catch (const std::exception &) {
-        // Silent: the grid keeps what was read.
+        // The grid keeps what was read; the export refuses it.
         outcome = Filled::Failed;
     }
     if (rows) {
@@ -198,7 +206,9 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
 
 void ExportWindow::cmdEsportaClick()
 {
-    if (m_unopened) {
+    // A partial or empty grid in place of the archive is never written over
+    // the old file.
+    if (m_unread) {
         plain(this, kArchiveFailure);
         return;
     }

@@ -135,23 +135,28 @@ public:
 protected:
     void buildComponents() override;
 
-    // One row per record of the archive, in file order; a failure ends the
-    // filling silently and keeps what was filled. Windows whose grid comes
-    // from elsewhere override it.
+    // One row per record of the archive, in file order; a reading that
+    // broke off is said (saidIfFailed). Windows whose grid comes from
+    // elsewhere override it.
     virtual void fillGrid();
 
     // Unopened: the archive could not be opened at all (an existing file is
-    // never created anew); Failed: the reading broke off.
+    // never created anew); Failed: the reading broke off (a read that failed
+    // or found the file cut short).
     enum class Filled { EmptyArchive, Done, Failed, Unopened };
     // The grid from the archive: one row per record that `listed` accepts,
     // "N." counting the listed ones in file order, then the columns' cells
     // and the cells `more` appends (the columns without pieces). An empty or
     // unopened archive leaves the grid as it is; a failure keeps the rows
-    // filled. After an unopened archive, until a later filling opens it, the
-    // export gives the archive's failure message and writes nothing: the
-    // empty grid is not what the archive holds.
+    // filled. After an unopened archive or a failure, until a later filling
+    // reads the archive whole, the export gives the archive's failure
+    // message and writes nothing: the grid is not what the archive holds.
+    // Silent: the window says a failure where it fills (saidIfFailed).
     Filled fillFromArchive(const std::function<bool(const char *record)> &listed,
                            const std::function<void(GridBuilder &rows, const char *record)> &more = {});
+    // A filling that broke off shows the archive's failure message, so that
+    // rows read before it are not taken for the whole list. Returns `filled`.
+    Filled saidIfFailed(Filled filled);
 
 private:
     // A column's cell as the fill makes it: fields (by index) and literals
@@ -165,7 +170,9 @@ private:
     std::vector<std::vector<CellPart>> m_cellParts;
     TextGrid *m_grdRecords = nullptr;
     bool m_filled = false;
-    bool m_unopened = false;
+    // The grid is not what the archive holds: the last filling could not
+    // open it or broke off.
+    bool m_unread = false;
 };
 
 } // namespace nx

@@ -172,7 +172,9 @@ void ListWindow::FormShow()
         try {
             fillList(m_setup.listedOnShow, Visit::SideBySide);
         } catch (const std::exception &) {
-            // The list keeps the lines read before the failure.
+            // The lines read before the failure stay, but are not taken for
+            // the whole list.
+            plain(this, kArchiveFailure);
         }
         txtTrova->setFocus();
     }

@@ -8,6 +8,7 @@
 #include "common/widgets/CommandArt.h"
 #include "common/widgets/DateParts.h"
 #include "common/widgets/Picture.h"
+#include "common/windows/RecordEditor.h"
 #include "documents/family/DocumentEditorWindow.h"
 #include "documents/family/DocumentHelp.h"
 #include "documents/family/DocumentRecord.h"
@@ -250,9 +251,11 @@ bool InvoiceSummary::fill()
     try {
         fillList(listed);
     } catch (const std::exception &) {
-        // The lines read so far stay, the totals as the raw sums reached.
+        // The lines read so far stay, the totals as the raw sums reached;
+        // said, so that they are not taken for the period's.
         for (size_t i = 0; i < sums.size(); ++i)
             labels[i]->setText(formatNumber(sums[i]));
+        plain(this, kArchiveFailure);
         return false;
     }
     for (size_t i = 0; i < sums.size(); ++i)

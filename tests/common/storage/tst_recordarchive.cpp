@@ -2,11 +2,14 @@
 #include "customers/CustomerRecord.h"
 #include "support/FileSizeLimit.h"
 #include "support/FlushProbe.h"
+#include "support/ReadFault.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QDir>
 #include <QTest>
+#include <chrono>
+#include <future>
 #include <thread>
 #include <utility>
 
@@ -346,6 +349,83 @@ private Q_SLOTS:
         QVERIFY(cut);
         QVERIFY2(seen == block || seen == 2 * block, qPrintable(QString::number(seen)));
         QVERIFY(inOrder);
+    }
+
+    // A whole scan of five blocks (the next read while the last is visited)
+    // meets a read that fails, or a file cut shorter than it was when the
+    // scan began: it fails, after visiting in order the records of the
+    // blocks read whole before the fault.
+    void aWholeScanFailsOnAFaultyRead_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("at"); // the byte the fault starts at
+        QTest::addColumn<int>("visited");
+        const int block = (2 << 20) / S;
+        const qint64 blockBytes = qint64(block) * S;
+        const qint64 length = qint64(4 * block + 7) * S;
+        const int error = int(nxt::ReadFault::Kind::Error), cut = int(nxt::ReadFault::Kind::Cut);
+        QTest::newRow("read error in the second block") << error << blockBytes + 10 * S << block;
+        QTest::newRow("read error in the third block") << error << 2 * blockBytes << 2 * block;
+        QTest::newRow("read error in the last block") << error << 4 * blockBytes + 3 * S << 4 * block;
+        QTest::newRow("cut in the second block") << cut << blockBytes + 10 * S << block;
+        QTest::newRow("cut inside a record of the third block") << cut << 2 * blockBytes + S / 2 << 2 * block;
+        QTest::newRow("cut at a block's end") << cut << 3 * blockBytes << 3 * block;
+        QTest::newRow("cut one byte short of the end") << cut << length - 1 << 4 * block;
+    }
+    void aWholeScanFailsOnAFaultyRead()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, at);
+        QFETCH(int, visited);
+        nxt::TestServices t;
+        const int total = 4 * ((2 << 20) / S) + 7;
+        QByteArray file;
+        for (int i = 1; i <= total; ++i)
+            file += rawCustomer(QByteArray::number(i));
+        t.writeFile("Clienti.pro", file);
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        const nxt::ReadFault fault(nxt::ReadFault::Kind(kind), at);
+        int seen = 0;
+        bool inOrder = true;
+        QVERIFY_THROWS_EXCEPTION(nx::IoFailure, a.scan([&](int n, const char *bytes) {
+            ++seen;
+            inOrder = inOrder && n == seen && nx::fieldText(bytes, kLayout, 0) == QString::number(n);
+        }));
+        QVERIFY(nxt::ReadFault::faults > 0);
+        QCOMPARE(seen, visited);
+        QVERIFY(inOrder);
+        if (nxt::ReadFault::Kind(kind) == nxt::ReadFault::Kind::Cut)
+            QCOMPARE(QFileInfo(t.path("Clienti.pro")).size(), at);
+    }
+
+    // The side that reads ahead throws: the side that visits waits for it no
+    // more, and the scan fails rather than hang.
+    void aReaderThatThrowsStopsTheScan()
+    {
+        nxt::TestServices t;
+        const int block = (2 << 20) / S;
+        t.writeFile("Clienti.pro", QByteArray(qsizetype(5 * block) * S, ' '));
+        nx::RecordArchive a(t.path("Clienti.pro"), kLayout);
+        const nxt::ReadFault fault(nxt::ReadFault::Kind::Throw, qint64(2 * block) * S);
+        std::promise<QString> ended;
+        std::future<QString> outcome = ended.get_future();
+        int seen = 0;
+        std::thread scanning([&] {
+            try {
+                a.scan([&](int, const char *) { ++seen; });
+                ended.set_value(QStringLiteral("no failure"));
+            } catch (const nx::IoFailure &) {
+                ended.set_value(QStringLiteral("IoFailure"));
+            } catch (...) {
+                ended.set_value(QStringLiteral("another failure"));
+            }
+        });
+        if (outcome.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            qFatal("the scan still waits for a reader that threw");
+        scanning.join();
+        QCOMPARE(outcome.get(), QStringLiteral("IoFailure"));
+        QVERIFY(nxt::ReadFault::faults > 0);
+        QVERIFY2(seen == block || seen == 2 * block, qPrintable(QString::number(seen)));
     }
 
     void aVisitThatThrowsStopsTheScan()

@@ -26,6 +26,7 @@
 #include "shell/StartupWindows.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/ReadFault.h"
 #include "support/SheetReader.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -181,6 +182,47 @@ private Q_SLOTS:
         QVERIFY(!QFileInfo::exists(w->exportPath()));
     }
 
+    void aReadThatBreaksOffExportsNothing_data()
+    {
+        QTest::addColumn<int>("configuration");
+        QTest::addColumn<int>("kind");
+        for (size_t i = 0; i < configurations().size(); ++i) {
+            QTest::addRow("%s, read error", configurations()[i].name) << int(i) << int(nxt::ReadFault::Kind::Error);
+            QTest::addRow("%s, file cut", configurations()[i].name) << int(i) << int(nxt::ReadFault::Kind::Cut);
+        }
+    }
+    // The archive's reading breaks off in its third block of five, the next
+    // block being read while the last is visited: the window says so, and
+    // its export says so again and writes nothing, the old sheet kept byte
+    // for byte, rather than a part of the archive "con successo".
+    void aReadThatBreaksOffExportsNothing()
+    {
+        QFETCH(int, configuration);
+        QFETCH(int, kind);
+        const std::unique_ptr<nx::ExportWindow> w = configurations()[size_t(configuration)].make();
+        const QString archive = w->setup().archivePath();
+        QVERIFY(archive.startsWith(t->path(QString())));
+        const int size = w->setup().layout.size;
+        const int perBlock = (2 << 20) / size;
+        t->writeFile(QFileInfo(archive).fileName(), QByteArray(qsizetype(4 * perBlock + 3) * size, ' '));
+        const QByteArray old = "<html>il foglio di ieri</html>";
+        t->writeFile(w->setup().fileName, old);
+        {
+            const nxt::ReadFault fault(nxt::ReadFault::Kind(kind), qint64(2 * perBlock) * size + 100);
+            w->FormShow();
+            QVERIFY(nxt::ReadFault::faults > 0);
+        }
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t->messages.shown.at(0).kind, nx::MessageKind::Plain);
+        w->cmdEsportaClick();
+        QCOMPARE(t->messages.texts(), (QStringList{nx::kArchiveFailure, nx::kArchiveFailure}));
+        QCOMPARE(t->readFile(w->setup().fileName), old);
+        QVERIFY(t->opener.opened.isEmpty());
+        QStringList files{QFileInfo(archive).fileName(), w->setup().fileName};
+        files.sort();
+        QCOMPARE(QDir(t->path(QString())).entryList(QDir::Files | QDir::Hidden, QDir::Name), files);
+    }
+
     void yearWithoutArchive_data() { configurationRows(); }
     // A year (or registry) with no archive yet has nothing to hide: the
     // archive is created empty and the sheet holds the ten empty rows.
@@ -277,8 +319,6 @@ private Q_SLOTS:
     {
         QFETCH(QString, locale);
         QFETCH(QChar, point);
-        if (nxt::spreadsheetReader().isEmpty())
-            QSKIP("LibreOffice (soffice) is not installed");
         t->writeFile("2026.fat",
                      invoice({{"documentNumber", "1/2026"}, {"issuerVatNumber", "00743110157"},
                               {"vatNumber", "3E5"}, {"taxableTotal", "1234,50"}, {"vatRate", "22"},

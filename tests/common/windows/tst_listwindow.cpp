@@ -7,6 +7,7 @@
 #include "common/windows/RecordEditor.h"
 #include "common/windows/SearchWindow.h"
 #include "common/text/Text.h"
+#include "support/ReadFault.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -14,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -320,7 +322,7 @@ private Q_SLOTS:
 
     // A list over an archive large enough that its test sees two halves at
     // once lists what a reading in file order lists; a failure keeps what
-    // was read before it in file order.
+    // was read before it in file order, and is said.
     void sideBySideListsAsInFileOrder_data()
     {
         QTest::addColumn<bool>("sorted");
@@ -385,6 +387,8 @@ private Q_SLOTS:
         const QStringList shown = w.lines();
         QCOMPARE(shown.size(), expected.size());
         QCOMPARE(shown, expected);
+        // Said, so that the lines are not taken for the whole list.
+        QCOMPARE(t.messages.texts(), failAt < 0 ? QStringList() : QStringList{nx::kArchiveFailure});
     }
 
     void filterRule_data()
@@ -446,14 +450,53 @@ private Q_SLOTS:
         QCOMPARE(shown, names);
     }
 
-    void pendingListKeepsWhatItRead()
+    // An archive that cannot be opened leaves the list empty, and says so:
+    // an empty list is not what the archive holds.
+    void pendingListOverAnUnopenedArchive()
     {
         nxt::TestServices t;
         QDir().mkpath(t.path("Prove.pro"));
         AllList l(t);
         l.window.FormShow();
         QCOMPARE(l.window.lstRecords->count(), 0);
-        QVERIFY(t.messages.shown.isEmpty());
+        QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t.messages.shown.at(0).kind, nx::MessageKind::Plain);
+        QVERIFY(QFileInfo(t.path("Prove.pro")).isDir());
+    }
+
+    void aReadThatBreaksOffIsSaid_data()
+    {
+        QTest::addColumn<int>("records");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("at"); // the byte the fault starts at
+        const int perBlock = (2 << 20) / kView.size;
+        const int inOrder = 3 * perBlock + 5;
+        const qint64 half = kSideBySideRecords / 2;
+        const int error = int(nxt::ReadFault::Kind::Error), cut = int(nxt::ReadFault::Kind::Cut);
+        QTest::newRow("in file order, read error") << inOrder << error << qint64(perBlock + 7) * kView.size;
+        QTest::newRow("in file order, file cut") << inOrder << cut << qint64(2 * perBlock) * kView.size + 5;
+        QTest::newRow("two halves, read error in the first") << kSideBySideRecords << error << half / 3 * kView.size;
+        QTest::newRow("two halves, file cut in the second")
+            << kSideBySideRecords << cut << (half + half / 2) * kView.size + 5;
+    }
+    // The archive's reading breaks off while a pending list fills: the lines
+    // read before it stay, and the list says that it is not whole.
+    void aReadThatBreaksOffIsSaid()
+    {
+        QFETCH(int, records);
+        QFETCH(int, kind);
+        QFETCH(qint64, at);
+        nxt::TestServices t;
+        t.writeFile("Prove.pro", rawRecord("Rossi").repeated(records));
+        AllList l(t);
+        {
+            const nxt::ReadFault fault(nxt::ReadFault::Kind(kind), at);
+            l.window.FormShow();
+            QVERIFY(nxt::ReadFault::faults > 0);
+        }
+        QVERIFY(l.window.lstRecords->count() < records);
+        QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t.messages.shown.at(0).kind, nx::MessageKind::Plain);
     }
 
     void fieldEqualsIsExact_data()

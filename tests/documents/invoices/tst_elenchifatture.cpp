@@ -295,11 +295,13 @@ private Q_SLOTS:
         QVERIFY(search.panAvvio->isVisibleTo(&search));
         QVERIFY(!search.panContainer->isVisibleTo(&search));
         QVERIFY(QFileInfo(t->path("2026.fat")).isDir());
-        // The unpaid list stays silent and empty.
+        // The unpaid list stays empty, and says so.
         TfrmSospese unpaid;
         unpaid.FormShow();
         QCOMPARE(unpaid.lines(), QStringList{});
-        QCOMPARE(t->messages.shown.size(), 1);
+        QCOMPARE(t->messages.shown.size(), 2);
+        QCOMPARE(t->messages.shown[1].kind, nx::MessageKind::Plain);
+        QCOMPARE(t->messages.shown[1].text, nx::kArchiveFailure);
     }
 
     void editorCommandsOpenTheWindows_data()
@@ -561,7 +563,8 @@ private Q_SLOTS:
         QVERIFY(w->panSelezione->isVisibleTo(w.get()));
         QVERIFY(!w->panContainer->isVisibleTo(w.get()));
         QCOMPARE(w->panInfo->text(), QStringLiteral("Il presente riepilogo contiene 0 fatture."));
-        QCOMPARE(t->messages.shown.size(), 0);
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t->messages.shown[0].kind, nx::MessageKind::Plain);
     }
 };
 
