@@ -9,6 +9,7 @@
 #include "common/windows/YearPanel.h"
 #include "support/ExportTexts.h"
 #include "support/Fixtures.h"
+#include "support/ReadFault.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -201,6 +202,48 @@ private Q_SLOTS:
         TfrmRiepAnnualePren annual(frmPrenotazioni);
         annual.FormShow();
         QCOMPARE(annual.grdRecords()->texts().rows(), 10);
+    }
+
+    void readBreakingOffKeepsThePanel_data()
+    {
+        QTest::addColumn<bool>("daily");
+        QTest::addColumn<int>("kind");
+        for (const bool daily : {false, true}) {
+            QTest::addRow("%s, read error", daily ? "day" : "month") << daily << int(nxt::ReadFault::Kind::Error);
+            QTest::addRow("%s, file cut", daily ? "day" : "month") << daily << int(nxt::ReadFault::Kind::Cut);
+        }
+    }
+    // The archive's reading breaks off in the third of five blocks when the
+    // month or day is shown: the window says so and keeps its choice in
+    // front, and its export writes nothing over the old sheet.
+    void readBreakingOffKeepsThePanel()
+    {
+        QFETCH(bool, daily);
+        QFETCH(int, kind);
+        const int perBlock = (2 << 20) / kLayout.size;
+        openYear(booking("05", "Marzo", "09", "30").repeated(4 * perBlock + 3));
+        std::unique_ptr<nx::BookingListWindow> w;
+        if (daily)
+            w = std::make_unique<TfrmRiepGiornalieroPren>(frmPrenotazioni);
+        else
+            w = std::make_unique<TfrmRiepMensilePren>(frmPrenotazioni);
+        w->FormShow();
+        w->cboSelezione->setCurrentIndex(2);
+        if (daily)
+            w->cboGiorno->setCurrentIndex(4);
+        const QByteArray old = "<html>il foglio di ieri</html>";
+        t->writeFile(w->setup().fileName, old);
+        t->messages.shown.clear();
+        {
+            const nxt::ReadFault fault(nxt::ReadFault::Kind(kind), qint64(2 * perBlock) * kLayout.size + 100);
+            w->btnVisualizzaClick();
+            QVERIFY(nxt::ReadFault::faults > 0);
+        }
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QVERIFY(!w->panAnno->isHidden());
+        w->cmdEsportaClick();
+        QCOMPARE(t->messages.texts(), (QStringList{nx::kArchiveFailure, nx::kArchiveFailure}));
+        QCOMPARE(t->readFile(w->setup().fileName), old);
     }
 
     void exports_data()
