@@ -49,6 +49,18 @@ class TestRiepPrenotazioni : public QObject
         frmPrenotazioni->panAvvio->btnApriClick();
     }
 
+    // The editor's month or day list, as its command shows it.
+    static std::unique_ptr<nx::BookingListWindow> shownList(bool daily)
+    {
+        std::unique_ptr<nx::BookingListWindow> w;
+        if (daily)
+            w = std::make_unique<TfrmRiepGiornalieroPren>(frmPrenotazioni);
+        else
+            w = std::make_unique<TfrmRiepMensilePren>(frmPrenotazioni);
+        w->FormShow();
+        return w;
+    }
+
 private Q_SLOTS:
     void init()
     {
@@ -175,12 +187,7 @@ private Q_SLOTS:
         QFETCH(QStringList, keys);
         openYear(booking("10", "marzo", "08", "00") + booking("05", "Gennaio", "18", "00")
                  + booking("05", "Marzo", "09", "30"));
-        std::unique_ptr<nx::BookingListWindow> w;
-        if (daily)
-            w = std::make_unique<TfrmRiepGiornalieroPren>(frmPrenotazioni);
-        else
-            w = std::make_unique<TfrmRiepMensilePren>(frmPrenotazioni);
-        w->FormShow();
+        const std::unique_ptr<nx::BookingListWindow> w = shownList(daily);
         QCOMPARE(w->cboSelezione->currentIndex(), 0);
         QCOMPARE(w->grdRecords()->texts().rows(), 10);
         w->cboSelezione->setCurrentIndex(month);
@@ -222,12 +229,7 @@ private Q_SLOTS:
         QFETCH(int, kind);
         const int perBlock = (2 << 20) / kLayout.size;
         openYear(booking("05", "Marzo", "09", "30").repeated(4 * perBlock + 3));
-        std::unique_ptr<nx::BookingListWindow> w;
-        if (daily)
-            w = std::make_unique<TfrmRiepGiornalieroPren>(frmPrenotazioni);
-        else
-            w = std::make_unique<TfrmRiepMensilePren>(frmPrenotazioni);
-        w->FormShow();
+        const std::unique_ptr<nx::BookingListWindow> w = shownList(daily);
         w->cboSelezione->setCurrentIndex(2);
         if (daily)
             w->cboGiorno->setCurrentIndex(4);

@@ -94,7 +94,8 @@ private:
 // A component the window builds late (in buildComponents): reaching it
 // builds the window's components first, so that no caller, the window's own
 // handlers included, is ever handed one that is not made yet. Assigned once,
-// by buildComponents.
+// by buildComponents (or by the constructor, where some windows of a kind
+// make it early).
 template <typename T>
 class Late
 {
