@@ -51,6 +51,31 @@ holder_of() {
     done
 }
 
+# landed := the path under src/ that an include really reaches, its "." and
+# ".." resolved: from the including file's folder for a quoted include found
+# there, as the compiler looks there first, else from src/, the build's
+# include path. Empty for one that climbs out of src/.
+landing_of() {
+    local rest=$1/ from=$2 part IFS=/
+    local -a parts=()
+    if [ -n "$from" ] && [ -f "$src/$from/$1" ]; then
+        rest=$from/$rest
+    fi
+    while [ -n "$rest" ]; do
+        part=${rest%%/*}
+        rest=${rest#*/}
+        case "$part" in
+        '' | .) ;;
+        ..)
+            [ "${#parts[@]}" -gt 0 ] || { landed=""; return; }
+            unset 'parts[-1]'
+            ;;
+        *) parts+=("$part") ;;
+        esac
+    done
+    landed="${parts[*]}"
+}
+
 # The ground floor is one library in folders by concern, and the same rule
 # holds between them, from the ground up.
 common_folders=(text services storage widgets output windows)
@@ -120,17 +145,26 @@ while IFS= read -r line; do
     number=${number%%:*}
     if [[ $text =~ \#[[:space:]]*include[[:space:]]*\"([^\"]*)\" ]]; then
         target=${BASH_REMATCH[1]}
+        from=""
+        [[ $rel != */* ]] || from=${rel%/*}
     elif [[ $text =~ \#[[:space:]]*include[[:space:]]*\<([^\>]*)\> ]]; then
         target=${BASH_REMATCH[1]}
         # A header of the system or of Qt (<QString>, <sys/types.h>):
         # nothing of the program's folders.
         [[ $target == */* && -e "$src/${target%%/*}" ]] || continue
+        from=""
     else
+        continue
+    fi
+    # Judged by the file it lands on: "dialogs/../shell/Avvio.h" is of shell.
+    landing_of "$target" "$from"
+    if [ -z "$landed" ]; then
+        bad+="src/$rel:$number: \"$target\" climbs out of src/"$'\n'
         continue
     fi
     case "$target" in
     */*)
-        holder_of "$target"
+        holder_of "$landed"
         dir=$holder
         if [ -z "$dir" ]; then
             bad+="src/$rel:$number: \"$target\" is not a file of a floor"$'\n'
@@ -139,10 +173,10 @@ while IFS= read -r line; do
         fi
         ;;
     esac
-    if [ "$own" = common ] && [ "${target%%/*}" = common ]; then
+    if [ "$own" = common ] && [ "${landed%%/*}" = common ]; then
         folder=${rel#common/}
         folder=${folder%%/*}
-        wanted=${target#common/}
+        wanted=${landed#common/}
         wanted=${wanted%%/*}
         if [ -z "${inner[$wanted]+set}" ]; then
             bad+="src/$rel:$number: \"$target\" is in no folder of common"$'\n'
