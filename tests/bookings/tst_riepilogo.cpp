@@ -296,9 +296,7 @@ private Q_SLOTS:
 
     void readThatBreaksOff_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("read error") << int(nxt::ReadFault::Kind::Error);
-        QTest::newRow("file cut") << int(nxt::ReadFault::Kind::Cut);
+        nxt::ReadFault::addKindRows();
     }
     // The archive's reading breaks off in the third of five blocks: the
     // bookings read before it would show the rest of the fleet as free, so

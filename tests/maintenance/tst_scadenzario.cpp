@@ -376,10 +376,8 @@ private Q_SLOTS:
 
     void alertOverAReadThatFails_data()
     {
-        QTest::addColumn<int>("kind"); // -1: read whole
-        QTest::newRow("read whole") << -1;
-        QTest::newRow("read error") << int(nxt::ReadFault::Kind::Error);
-        QTest::newRow("file cut") << int(nxt::ReadFault::Kind::Cut);
+        nxt::ReadFault::addKindRows();
+        QTest::newRow("read whole") << -1; // no fault
     }
     // 40 cards due within their notice, the reading breaking off at card
     // 21: the alert says the archive could not be read and shows neither

@@ -372,9 +372,7 @@ private Q_SLOTS:
 
     void readThatBreaksOff_data()
     {
-        QTest::addColumn<int>("kind");
-        QTest::newRow("read error") << int(nxt::ReadFault::Kind::Error);
-        QTest::newRow("file cut") << int(nxt::ReadFault::Kind::Cut);
+        nxt::ReadFault::addKindRows();
     }
     // The year's invoices cannot be read to their end: the window says so
     // and stays on its year panel, with no chart of partial takings.
