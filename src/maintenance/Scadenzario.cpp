@@ -6,6 +6,7 @@
 #include "common/widgets/CommandBar.h"
 #include "common/widgets/DateParts.h"
 #include "common/windows/EditorFields.h"
+#include "common/windows/RecordEditor.h"
 #include "common/widgets/FieldKit.h"
 #include "common/text/Numbers.h"
 #include "common/storage/RecordArchive.h"
@@ -290,7 +291,12 @@ void TfrmScadenzario::subAvviso()
     try {
         count = nx::countImminent(nx::currentYearArchive(nx::today()), nx::today());
     } catch (const std::exception &) {
-        // Silent: the banners and OK stay as they were.
+        // What is due is not known: neither banner, and said. OK stays for
+        // the list, which reads the archive again and says its own failure.
+        imgPresenti->hide();
+        imgAssenti->hide();
+        btnOK->setEnabled(true);
+        nx::plain(this, nx::kArchiveFailure);
         return;
     }
     const bool any = count.imminent > 0;

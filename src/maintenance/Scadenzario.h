@@ -29,7 +29,8 @@ public:
     // The start page back for the next showing, the sound stopped.
     void FormClose() override;
 
-    // The alert of the start page over the current year's archive.
+    // The alert of the start page over the current year's archive; a
+    // reading that fails is said, with neither banner shown.
     void subAvviso();
 
     void cmdTrovaClick() override;

@@ -6,6 +6,7 @@
 #include "shell/StartupWindows.h"
 #include "shell/Avvio.h"
 #include "support/ExportTexts.h"
+#include "support/ReadFault.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
@@ -291,6 +292,32 @@ private Q_SLOTS:
         QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Plain);
         QVERIFY(m->lblAttendere->isHidden());
         QVERIFY(QFileInfo(t->path("2026.car")).isDir());
+    }
+
+    void readThatBreaksOff_data()
+    {
+        nxt::ReadFault::addKindRows();
+    }
+    // The archive's reading breaks off in the third of five blocks: the
+    // bookings read before it would show the rest of the fleet as free, so
+    // no summary opens and the failure is said.
+    void readThatBreaksOff()
+    {
+        QFETCH(int, kind);
+        const int perBlock = (2 << 20) / nx::kBookingLayout.size();
+        t->writeFile("2026.car", booking("10", "Marzo", "09", "30").repeated(4 * perBlock + 3));
+        choose("2026", "01", "Marzo", "31", "Marzo");
+        Summary s;
+        {
+            const nxt::ReadFault fault(nxt::ReadFault::Kind(kind),
+                                       qint64(2 * perBlock) * nx::kBookingLayout.size() + 100);
+            s = show();
+            QVERIFY(nxt::ReadFault::faults > 0);
+        }
+        QVERIFY(!s.shown);
+        QCOMPARE(t->messages.texts(), QStringList{kUnreadable});
+        QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Plain);
+        QVERIFY(m->lblAttendere->isHidden());
     }
 
     void missingArchiveShowsTheDesignRows()

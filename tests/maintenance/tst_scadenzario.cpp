@@ -11,6 +11,7 @@
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
 #include "support/Layout.h"
+#include "support/ReadFault.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 namespace tst_scadenzario {
 
@@ -370,6 +372,37 @@ private Q_SLOTS:
         frmAvvio->imgScadenzarioClick();
         QCOMPARE(t->sound.played.size(), present ? 2 : 0);
         QVERIFY(t->messages.shown.isEmpty());
+    }
+
+    void alertOverAReadThatFails_data()
+    {
+        nxt::ReadFault::addKindRows();
+        QTest::newRow("read whole") << -1; // no fault
+    }
+    // 40 cards due within their notice, the reading breaking off at card
+    // 21: the alert says the archive could not be read and shows neither
+    // banner, never "none".
+    void alertOverAReadThatFails()
+    {
+        QFETCH(int, kind);
+        t->writeFile("2026.sca", deadline("15/12/2026", "5").repeated(40));
+        std::optional<nxt::ReadFault> fault;
+        if (kind >= 0)
+            fault.emplace(nxt::ReadFault::Kind(kind), qint64(20) * kLayout.size + 10);
+        frmAvvio->show();
+        frmAvvio->imgScadenzarioClick();
+        if (fault)
+            QVERIFY(nxt::ReadFault::faults > 0);
+        fault.reset();
+        QVERIFY(frmScadenzario->panAvvio->isVisible());
+        const bool whole = kind < 0;
+        QCOMPARE(frmScadenzario->imgPresenti->isVisibleTo(frmScadenzario), whole);
+        QVERIFY(!frmScadenzario->imgAssenti->isVisibleTo(frmScadenzario));
+        QVERIFY(frmScadenzario->btnOK->isEnabled());
+        QCOMPARE(t->sound.played.size(), whole ? 1 : 0);
+        QCOMPARE(t->messages.texts(), whole ? QStringList() : QStringList{nx::kArchiveFailure});
+        if (!whole)
+            QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Plain);
     }
 
     void alertWithTheRealPlayer_data()

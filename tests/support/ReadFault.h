@@ -5,6 +5,7 @@
 
 #include "common/storage/RecordArchive.h"
 
+#include <QTest>
 #include <atomic>
 #include <cerrno>
 #include <unistd.h>
@@ -33,6 +34,15 @@ public:
 
     // Reads that met the fault.
     static inline std::atomic<int> faults = 0;
+
+    // A table's column "kind" with its two rows of a reading that breaks
+    // off: a read error and a file cut short.
+    static void addKindRows()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("read error") << int(Kind::Error);
+        QTest::newRow("file cut") << int(Kind::Cut);
+    }
 
 private:
     static ssize_t read(int fd, void *into, size_t bytes, off_t at)

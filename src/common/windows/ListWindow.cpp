@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <exception>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace nx {
 
@@ -333,24 +335,37 @@ void ListWindow::btnChiudiClick()
 
 void ListWindow::lstRecordsDblClick()
 {
-    try {
-        const CopyMap *map = nullptr;
-        if (m_setup.tagged)
-            map = mapForTag(m_setup.maps, lblMemory->text());
-        else if (!m_setup.maps.empty())
-            map = &m_setup.maps.front();
-        QWidget *target = map && map->window ? map->window() : nullptr;
+    const CopyMap *map = nullptr;
+    if (m_setup.tagged)
+        map = mapForTag(m_setup.maps, lblMemory->text());
+    else if (!m_setup.maps.empty())
+        map = &m_setup.maps.front();
+    QWidget *target = map && map->window ? map->window() : nullptr;
 
+    // The equal records are copied once the archive has been read whole:
+    // a reading that breaks off copies none of them.
+    std::vector<std::pair<int, QByteArray>> equal;
+    try {
         RecordArchive archive(m_setup.archivePath(), m_setup.layout);
         const int row = selectedRow();
         if (row >= 0 && target) {
             const QString chosen = trim(lstRecords->text(row));
             archive.scan([&](int n, const char *record) {
                 if (trim(m_line.build(record)) == chosen)
-                    applyCopyMap(*map, target, record, m_setup.layout, n);
+                    equal.emplace_back(n, QByteArray(record, m_setup.layout.size));
             });
         }
         archive.close();
+    } catch (const std::exception &) {
+        // Said: a picker closing with nothing copied would pass for a pick
+        // of nothing.
+        plain(this, kArchiveFailure);
+        closeWindow();
+        return;
+    }
+    try {
+        for (const auto &[n, record] : equal)
+            applyCopyMap(*map, target, record.constData(), m_setup.layout, n);
     } catch (const std::exception &) {
         // A map that cannot reach all its targets has written nothing; the
         // picker just closes.

@@ -3,7 +3,8 @@
 // the find edit with "Trova", the sorted fixed-width list of records, the
 // optional count line, "Stampa" and "Chiudi". A double click rescans the
 // archive and hands every record whose line equals the chosen one to the
-// window's copy map, so the last of equal lines in the file is what stays.
+// window's copy map, so the last of equal lines in the file is what stays;
+// a rescan that fails copies nothing and says so.
 // Each window is this panel configured by a ListSetup.
 
 #include "common/windows/CopyMap.h"

@@ -13,6 +13,7 @@
 #include "common/services/Services.h"
 #include "common/services/ShellHooks.h"
 #include "common/text/Text.h"
+#include "common/windows/RecordEditor.h"
 #include "common/windows/YearPanel.h"
 #include "documents/family/DocumentHelp.h"
 #include "documents/family/DocumentRecord.h"
@@ -301,9 +302,12 @@ void TfrmStatistiche::openYear(const QString &year)
     const nx::Takings t = nx::takingsByMonth(nx::trim(lblFile->text()), year);
     for (size_t i = 0; i < 12; ++i)
         memMesi[i]->setText(nx::formatNumber(t.sums[i]));
-    // A failed reading leaves the partial sums and the year panel.
-    if (!t.complete)
+    // A failed reading leaves the partial sums and the year panel, and is
+    // said: the panel alone would pass for a year not opened.
+    if (!t.complete) {
+        nx::plain(this, nx::kArchiveFailure);
         return;
+    }
     for (size_t i = 0; i < 12; ++i) {
         m_values[i] = Rounder(t.sums[i], 0);
         memMesi[i]->setText(nx::formatNumber(m_values[i]));

@@ -701,16 +701,20 @@ private Q_SLOTS:
         QVERIFY(target.checked());
     }
 
+    // A pick that cannot be made closes the picker with nothing copied; an
+    // archive that cannot be read says so.
     void pickFailuresClose_data()
     {
         QTest::addColumn<QString>("failure");
-        QTest::newRow("no selection") << "selection";
-        QTest::newRow("no target window") << "window";
-        QTest::newRow("archive unreadable") << "archive";
+        QTest::addColumn<bool>("said");
+        QTest::newRow("no selection") << "selection" << false;
+        QTest::newRow("no target window") << "window" << false;
+        QTest::newRow("archive unreadable") << "archive" << true;
     }
     void pickFailuresClose()
     {
         QFETCH(QString, failure);
+        QFETCH(bool, said);
         nxt::TestServices t;
         writeNames(t, {"Rossi"});
         Target target;
@@ -731,7 +735,47 @@ private Q_SLOTS:
         QVERIFY(l.window.wasClosed());
         QCOMPARE(target.text("txtNome"), QString());
         QCOMPARE(target.text("lblPosizione"), QString());
-        QVERIFY(t.messages.shown.isEmpty());
+        QCOMPARE(t.messages.texts(), said ? QStringList{nx::kArchiveFailure} : QStringList());
+    }
+
+    void pickOverAReadThatBreaksOff_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<qint64>("at"); // the byte the fault starts at
+        const int perBlock = (2 << 20) / kView.size;
+        QTest::newRow("read error in the second block")
+            << int(nxt::ReadFault::Kind::Error) << qint64(perBlock + 7) * kView.size;
+        QTest::newRow("file cut in the third block")
+            << int(nxt::ReadFault::Kind::Cut) << qint64(2 * perBlock) * kView.size + 5;
+    }
+    // Every record gives the chosen line, and the rescan breaks off after
+    // many of them: nothing is copied, and the picker says why it closes.
+    void pickOverAReadThatBreaksOff()
+    {
+        QFETCH(int, kind);
+        QFETCH(qint64, at);
+        const int records = 3 * ((2 << 20) / kView.size) + 5;
+        nxt::TestServices t;
+        t.writeFile("Prove.pro", record("Rossi", "Roma", "RM", "Sì").repeated(records));
+        Target target;
+        gTarget = &target;
+        AllList l(t);
+        l.window.lblMemory->setText("prove");
+        l.window.FormShow();
+        QCOMPARE(l.window.lstRecords->count(), records);
+        l.window.lstRecords->setCurrentRow(0);
+        {
+            const nxt::ReadFault fault(nxt::ReadFault::Kind(kind), at);
+            l.window.lstRecordsDblClick();
+            QVERIFY(nxt::ReadFault::faults > 0);
+        }
+        gTarget = nullptr;
+        QVERIFY(l.window.wasClosed());
+        QCOMPARE(target.text("txtNome"), QString());
+        QCOMPARE(target.text("lblPosizione"), QString());
+        QVERIFY(!target.checked());
+        QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t.messages.shown.at(0).kind, nx::MessageKind::Plain);
     }
 
     // A map that cannot reach one of its targets writes none of them: the

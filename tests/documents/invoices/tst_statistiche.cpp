@@ -1,11 +1,13 @@
 #include "documents/family/DocumentRecord.h"
 #include "documents/invoices/Statistiche.h"
 #include "common/text/Numbers.h"
+#include "common/windows/RecordEditor.h"
 #include "common/windows/YearPanel.h"
 #include "shell/Avvio.h"
 #include "shell/StartupWindows.h"
 #include "support/Fixtures.h"
 #include "support/PdfText.h"
+#include "support/ReadFault.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -359,11 +361,32 @@ private Q_SLOTS:
         openYear("201");
         QCOMPARE(t->messages.texts(), QStringList{nx::kYearWarning});
         QVERIFY(frmStatistiche->panAvvio->isVisible());
-        // A folder where the archive should be: silent, the year panel stays.
+        // A folder where the archive should be: said, the year panel stays.
         t->messages.shown.clear();
         QDir(t->folder.folder).mkdir("2014.fat");
         openYear("2014");
-        QVERIFY(t->messages.shown.isEmpty());
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QVERIFY(frmStatistiche->panAvvio->isVisible());
+        QVERIFY(!frmStatistiche->panContainer->isVisible());
+    }
+
+    void readThatBreaksOff_data()
+    {
+        nxt::ReadFault::addKindRows();
+    }
+    // The year's invoices cannot be read to their end: the window says so
+    // and stays on its year panel, with no chart of partial takings.
+    void readThatBreaksOff()
+    {
+        QFETCH(int, kind);
+        t->writeFile("2014.fat", invoice("15/03/2014", "100,00").repeated(40));
+        {
+            const nxt::ReadFault fault(nxt::ReadFault::Kind(kind), qint64(20) * kLayout.size + 10);
+            openYear("2014");
+            QVERIFY(nxt::ReadFault::faults > 0);
+        }
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Plain);
         QVERIFY(frmStatistiche->panAvvio->isVisible());
         QVERIFY(!frmStatistiche->panContainer->isVisible());
     }
