@@ -146,8 +146,8 @@ TfrmAvvio::TfrmAvvio(QWidget *owner)
     nx::onClick(imgInfo, this, &TfrmAvvio::imgInfoClick);
     nx::onClick(imgCopyright, this, &TfrmAvvio::imgCopyrightClick);
     nx::onClick(imgSito, this, &TfrmAvvio::imgSitoClick);
+    // No way out for Escape: one key would end the program.
     nx::onClick(imgEsci, this, &TfrmAvvio::imgEsciClick);
-    addWayOut(imgEsci);
 }
 
 void TfrmAvvio::paintEvent(QPaintEvent *)

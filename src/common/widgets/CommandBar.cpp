@@ -317,10 +317,9 @@ QHBoxLayout *editorCommandBar(QWidget *window, InfoBar *bar, const std::vector<B
         Picture *p = makeCommand(window, bar, c.def);
         // A narrower command draws its caption smaller; it stays readable.
         p->setMinimumWidth(kNarrowestCommand);
+        // An editor's Esci is no way out for Escape: it drops the card on
+        // screen, and a key meant for a list or a box must not do that.
         QObject::connect(p, &Picture::clicked, window, c.click);
-        if (name == "cmdEsci")
-            if (auto *w = qobject_cast<Window *>(window->window()))
-                w->addWayOut(p);
         flow->addCommand(p, gap, trailing);
         gap = name == "cmdUltimo" ? 12 : 0;
     }

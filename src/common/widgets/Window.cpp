@@ -24,12 +24,49 @@ void useProgramFormats()
     QLocale::setDefault(QLocale(QLocale::Italian, QLocale::Italy));
 }
 
+namespace {
+
+// Escape as the operator means it, seen before any field, list or window
+// takes it: a key held down presses once, its repeats go nowhere (they
+// would close the window under the one it closed); and a key pressed over
+// an open list, completer or menu is that list's alone, so the window's way
+// out does not follow once the list has closed itself.
+class EscapeRule final : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+            return false;
+        const auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() != Qt::Key_Escape)
+            return false;
+        if (key->isAutoRepeat()) {
+            event->accept();
+            return true;
+        }
+        // Taken as a plain key: no shortcut fires, and the list closes on it.
+        if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget())
+            event->accept();
+        return false;
+    }
+};
+
+} // namespace
+
 Window::Window(QWidget *owner)
     : QDialog(owner)
 {
     // The first window created sets them, before anything is shown.
     static const bool formatsSet = (useProgramFormats(), true);
     Q_UNUSED(formatsSet);
+    static const bool escapeRuleSet = (QCoreApplication::instance()->installEventFilter(
+                                           new EscapeRule(QCoreApplication::instance())),
+                                       true);
+    Q_UNUSED(escapeRuleSet);
     tameWheel();
 }
 
@@ -92,22 +129,25 @@ void Window::addWayOut(QWidget *command)
         // A shortcut of the window, so that fields whose key filters swallow
         // what they do not take (the digit fields) still let it through.
         auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-        connect(escape, &QShortcut::activated, this, [this] {
-            for (QWidget *c : m_wayOut) {
-                if (!c || !c->isEnabled() || !c->isVisibleTo(this))
-                    continue;
-                if (auto *b = qobject_cast<QAbstractButton *>(c)) {
-                    b->click();
-                    return;
-                }
-                if (auto *p = qobject_cast<Picture *>(c); p && p->isClickable()) {
-                    Q_EMIT p->clicked();
-                    return;
-                }
-            }
-        });
+        connect(escape, &QShortcut::activated, this, &Window::pressWayOut);
     }
     m_wayOut.emplace_back(command);
+}
+
+void Window::pressWayOut()
+{
+    for (QWidget *c : m_wayOut) {
+        if (!c || !c->isEnabled() || !c->isVisibleTo(this))
+            continue;
+        if (auto *b = qobject_cast<QAbstractButton *>(c)) {
+            b->click();
+            return;
+        }
+        if (auto *p = qobject_cast<Picture *>(c); p && p->isClickable()) {
+            Q_EMIT p->clicked();
+            return;
+        }
+    }
 }
 
 namespace {

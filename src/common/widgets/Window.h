@@ -44,8 +44,11 @@ public:
     // A command that is the window's way out (a button or a clickable
     // picture: its Chiudi, Esci or Annulla). Escape presses the first one
     // shown and enabled, wherever the focus is, so it does exactly what a
-    // click does: a dialog's cancel stores nothing, an editor's Esci asks
-    // what it asks. Shared pieces that make such a command declare it.
+    // click does: a dialog's cancel stores nothing. A window whose way out
+    // would drop typed work (an editor, the main menu) declares none, and
+    // Escape does nothing there. Where a list is open, Escape closes only
+    // the list; a key held down presses once. Shared pieces that make such
+    // a command declare it.
     void addWayOut(QWidget *command);
     Placement placement() const { return m_placement; }
     // Sizes a window not sized yet to its contents and moves it where its
@@ -83,6 +86,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void pressWayOut();
+
     bool m_closed = false;
     bool m_keepOpen = false;
     Placement m_placement = Placement::AsLaidOut;
