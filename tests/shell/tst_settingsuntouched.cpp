@@ -20,6 +20,8 @@
 #include <QLineEdit>
 #include <QTest>
 
+#include <optional>
+
 namespace tst_settingsuntouched {
 
 namespace {
@@ -131,21 +133,23 @@ QString overLong(QWidget *w, const SettingsOf &e)
     return QStringLiteral("Pisa, Autonoleggio Rossi ").leftJustified(room + 50, u'x');
 }
 
-// Makes the program folder read-only and its flushes fail while it lives.
+// The program folder read-only and the flushes failing too, as a full disk
+// does, so that a row holds whoever runs the test; a FlushProbe lives
+// meanwhile.
 struct ReadOnlyFolder
 {
     explicit ReadOnlyFolder(const QString &folder)
         : folder(folder)
         , writable(QFile::permissions(folder))
     {
-        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        if (!QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner))
+            qFatal("folder not made read-only");
         nxt::FlushProbe::failWhole = true;
         nxt::FlushProbe::failData = true;
     }
     ~ReadOnlyFolder() { QFile::setPermissions(folder, writable); }
     ReadOnlyFolder(const ReadOnlyFolder &) = delete;
     ReadOnlyFolder &operator=(const ReadOnlyFolder &) = delete;
-    nxt::FlushProbe flushes;
     QString folder;
     QFile::Permissions writable;
 };
@@ -188,15 +192,10 @@ private Q_SLOTS:
             QVERIFY(f.setFileTime(stamp, QFileDevice::FileModificationTime));
         }
         const QDateTime before = QFileInfo(path).lastModified();
-        const QFile::Permissions writable = QFile::permissions(all.t.folder.folder);
         nxt::FlushProbe flushes;
-        if (readOnly) {
-            // The folder read-only; the flush failing too, as a full disk
-            // does, so that the row holds whoever runs the test.
-            QVERIFY(QFile::setPermissions(all.t.folder.folder, QFile::ReadOwner | QFile::ExeOwner));
-            nxt::FlushProbe::failWhole = true;
-            nxt::FlushProbe::failData = true;
-        }
+        std::optional<ReadOnlyFolder> readOnlyFolder;
+        if (readOnly)
+            readOnlyFolder.emplace(all.t.folder.folder);
 
         auto *w = qobject_cast<nx::EditorWindow *>(nxt::startupWindow(editor));
         QVERIFY(w);
@@ -208,7 +207,7 @@ private Q_SLOTS:
         else
             w->close();
         const bool closed = !w->isVisible();
-        QFile::setPermissions(all.t.folder.folder, writable);
+        readOnlyFolder.reset();
 
         QVERIFY(closed);
         QCOMPARE(all.t.messages.texts(), QStringList());
@@ -248,6 +247,7 @@ private Q_SLOTS:
         bool closed = false;
         bool menuShown = false;
         {
+            nxt::FlushProbe flushes;
             ReadOnlyFolder readOnly(all.t.folder.folder);
             w->show();
             QApplication::setActiveWindow(w);
@@ -283,7 +283,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("editor");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("field");
-        QTest::addColumn<QString>("value"); // empty: a firm longer than its field
+        QTest::addColumn<QString>("value"); // empty: longer than the cutting field
         for (const SettingsOf &e : kEditors) {
             const QString editor = QString::fromLatin1(e.editor);
             const QString firm = QString::fromLatin1(e.firmKey);
