@@ -54,12 +54,7 @@ const QString kDaysMissing =
     QStringLiteral("Attenzione: per poter effettuare il calcolo dei giorni è necessario indicare la data di ");
 
 // The six fields the settings keep, each under its key.
-struct Default
-{
-    const char *key;
-    const char *component;
-};
-constexpr Default kDefaults[] = {
+constexpr nx::SettingsKey kDefaults[] = {
     {"Ditta", "txtDitta"},     {"Luogo", "txtLuogo"}, {"Sede Ritiro", "txtSedeRit"},
     {"Sede Riconsegna", "txtSedeRic"}, {"Foro", "txtForo"}, {"Titolare Privacy", "txtPrivacy"},
 };
@@ -109,6 +104,7 @@ std::vector<nx::CardGroup> cardGroups()
 
 TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     : nx::CardEditorWindow(owner)
+    , m_defaults(kSection, kDefaults)
 {
     setObjectName(QStringLiteral("frmContrattiNSC"));
     setWindowTitle(QStringLiteral(" Noltrix - Contratti di autonoleggio senza conducente"));
@@ -211,7 +207,7 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     c.failureOfFirst = nx::MessageKind::Warning;
     c.failureOfMoves = nx::MessageKind::Error;
     c.firstField = "txtCliente";
-    for (const Default &d : kDefaults)
+    for (const nx::SettingsKey &d : kDefaults)
         c.kept.push_back(d.component);
     c.beforeNew = [this] { return readNumbering(); };
     c.clearCard = [this] { subNuovoRecord(); };
@@ -219,19 +215,9 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
     makeEditor(std::move(c));
 }
 
-void TfrmContrattiNSC::readDefaults()
-{
-    nx::guarded(this, [this] {
-        const nx::IniFile ini(nx::settingsPath());
-        for (const Default &d : kDefaults)
-            nx::setFieldText(findChild<QWidget *>(QLatin1String(d.component)),
-                             ini.readString(kSection, QLatin1String(d.key)));
-    });
-}
-
 void TfrmContrattiNSC::FormShow()
 {
-    readDefaults();
+    nx::guarded(this, [this] { m_defaults.load(this); });
     panAvvio->start();
     subNuovoRecord();
     panAvvio->txtAnno->setFocus();
@@ -239,12 +225,7 @@ void TfrmContrattiNSC::FormShow()
 
 void TfrmContrattiNSC::FormClose()
 {
-    nx::guarded(this, [this] {
-        nx::IniFile ini(nx::settingsPath());
-        for (const Default &d : kDefaults)
-            ini.writeString(kSection, QLatin1String(d.key), text(d.component));
-        ini.release();
-    });
+    m_defaults.saveOnLeaving(this, QStringLiteral("i dati predefiniti dei contratti"));
     nx::CardEditorWindow::FormClose();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/windows/CardEditorWindow.h"
+#include "common/windows/SettingsFields.h"
 #include "contracts/ContractWindows.h"
 
 class QLabel;
@@ -22,7 +23,8 @@ public:
 
     // The six defaults read, the year panel in front, a blank contract.
     void FormShow() override;
-    // The six defaults written back, the main menu shown.
+    // The six defaults the operator changed written back, the main menu
+    // shown; a settings file it cannot write is told, and the window closes.
     void FormClose() override;
 
     void cmdTrovaClick() override;
@@ -51,6 +53,6 @@ public:
 private:
     bool readNumbering();
     void proposeNumber();
-    void readDefaults();
     int m_records = 0; // counted by New before it clears the card
+    nx::SettingsFields m_defaults;
 };

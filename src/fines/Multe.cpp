@@ -5,7 +5,6 @@
 #include "common/widgets/CommandBar.h"
 #include "common/windows/EditorFields.h"
 #include "common/widgets/FieldKit.h"
-#include "common/storage/IniFile.h"
 #include "common/text/Provinces.h"
 #include "common/windows/RecordEditor.h"
 #include "common/services/Services.h"
@@ -38,12 +37,7 @@ const QString kSection = QStringLiteral("Multe");
 
 // The five fields the settings keep from one fine to the next, each under
 // its key, in the order they are written.
-struct Default
-{
-    const char *key;
-    const char *component;
-};
-constexpr Default kDefaults[] = {
+constexpr nx::SettingsKey kDefaults[] = {
     {"Ditta", "txtDitta"}, {"Nome Contatto", "txtNomeCont"}, {"Telefono Contatto", "txtTelCont"},
     {"Luogo", "txtLuogo"}, {"Firma", "txtFirma"},
 };
@@ -75,6 +69,7 @@ std::vector<nx::CardGroup> cardGroups()
 
 TfrmMulte::TfrmMulte(QWidget *owner)
     : nx::CardEditorWindow(owner)
+    , m_defaults(kSection, kDefaults)
 {
     setObjectName(QStringLiteral("frmMulte"));
     setWindowTitle(QStringLiteral(" Noltrix - Gestione ricorsi contro multe"));
@@ -136,7 +131,7 @@ TfrmMulte::TfrmMulte(QWidget *owner)
         {"txtInfrazione", nx::kMissingField + QStringLiteral("l'infrazione commessa dal Cliente.")},
     };
     c.firstField = "txtNumVerb";
-    for (const Default &d : kDefaults)
+    for (const nx::SettingsKey &d : kDefaults)
         c.kept.push_back(d.component);
     c.afterNew = [this] {
         nx::setFieldText(findChild<QWidget *>(QStringLiteral("txtImporto")), QStringLiteral("0,00"));
@@ -149,29 +144,13 @@ TfrmMulte::TfrmMulte(QWidget *owner)
 
 void TfrmMulte::FormShow()
 {
-    nx::guarded(this, [this] {
-        const nx::IniFile ini(nx::settingsPath());
-        for (const Default &d : kDefaults)
-            nx::setFieldText(findChild<QWidget *>(QLatin1String(d.component)),
-                             ini.readString(kSection, QLatin1String(d.key)));
-    });
+    nx::guarded(this, [this] { m_defaults.load(this); });
     editor().New();
 }
 
 void TfrmMulte::FormClose()
 {
-    bool written = false;
-    nx::guarded(this, [this, &written] {
-        nx::IniFile ini(nx::settingsPath());
-        for (const Default &d : kDefaults)
-            ini.writeString(kSection, QLatin1String(d.key), text(d.component));
-        ini.release();
-        written = true;
-    });
-    if (!written) {
-        keepOpen();
-        return;
-    }
+    m_defaults.saveOnLeaving(this, QStringLiteral("i dati predefiniti dei ricorsi"));
     nx::CardEditorWindow::FormClose();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/windows/CardEditorWindow.h"
+#include "common/windows/SettingsFields.h"
 #include "fines/FineWindows.h"
 
 // The traffic fines and the appeals against them, "Multe.pro": one card per
@@ -16,8 +17,8 @@ public:
 
     // The five settings read, then a new card.
     void FormShow() override;
-    // The five settings written, then the main menu; a settings failure is
-    // reported and the window stays.
+    // The five settings the operator changed written, then the main menu; a
+    // settings file it cannot write is told, and the window closes.
     void FormClose() override;
 
     void cmdTrovaClick() override;
@@ -27,4 +28,7 @@ public:
     void cmdImportaClick();
     void cmdSospesoClick();
     void cmdGuidaClick() override;
+
+private:
+    nx::SettingsFields m_defaults;
 };

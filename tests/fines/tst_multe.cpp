@@ -264,15 +264,19 @@ private Q_SLOTS:
         QCOMPARE(shown("txtImporto"), QStringLiteral("0,00"));
     }
 
-    void settingsThatCannotBeWrittenKeepTheWindow()
+    // A changed setting that cannot be written is told plainly, and the
+    // window closes all the same.
+    void settingsThatCannotBeWrittenStillLeave()
     {
         open();
         QDir(t->folder.folder).mkdir("Noltrix.ini");
+        get("txtDitta")->setText("Noleggi Sud");
         frmMulte->cmdEsciClick();
-        QVERIFY(frmMulte->isVisible());
-        QVERIFY(!frmAvvio->isVisible());
-        QCOMPARE(t->messages.shown.size(), 1);
-        QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Error);
+        QVERIFY(!frmMulte->isVisible());
+        QVERIFY(frmAvvio->isVisible());
+        QCOMPARE(t->messages.texts(), QStringList{u"Attenzione: non è stato possibile salvare i dati predefiniti dei "
+                                                  u"ricorsi nel file delle impostazioni."_qs});
+        QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Warning);
     }
 
     void entryRules()

@@ -258,12 +258,7 @@ void Window::showEvent(QShowEvent *event)
 
 void Window::closeEvent(QCloseEvent *event)
 {
-    m_keepOpen = false;
     FormClose();
-    if (m_keepOpen) {
-        event->ignore();
-        return;
-    }
     m_closed = true;
     QDialog::closeEvent(event);
     event->accept();

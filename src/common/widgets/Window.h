@@ -75,9 +75,6 @@ protected:
     // constructor, so that start-up creates it lightly.
     virtual void buildComponents() {}
 
-    // Called by FormClose: the close is refused and the window stays shown
-    // (its settings could not be written).
-    void keepOpen() { m_keepOpen = true; }
     // Fixed border, title bar without buttons.
     void setFixedFrame();
     void setPlacement(Placement placement) { m_placement = placement; }
@@ -89,7 +86,6 @@ private:
     void pressWayOut();
 
     bool m_closed = false;
-    bool m_keepOpen = false;
     Placement m_placement = Placement::AsLaidOut;
     mutable bool m_componentsBuilt = false;
     std::optional<Qt::WindowStates> m_heldState;

@@ -81,6 +81,7 @@ void styleFigure(QLabel *l)
 DocumentEditorWindow::DocumentEditorWindow(const DocumentKind &kind, QWidget *owner)
     : EditorWindow(owner)
     , m_kind(kind)
+    , m_issuer(issuerSettings())
 {
     setWindowTitle(kind.windowCaption);
     lblFile = makeStateLabel(this, "lblFile");
@@ -536,7 +537,7 @@ void DocumentEditorWindow::subNuovoRecord()
 void DocumentEditorWindow::FormShow()
 {
     try {
-        readIssuer(this);
+        m_issuer.load(this);
     } catch (const IoFailure &) {
         warning(this, kArchiveFailure);
     }
@@ -545,12 +546,7 @@ void DocumentEditorWindow::FormShow()
 
 void DocumentEditorWindow::FormClose()
 {
-    try {
-        writeIssuer(this);
-    } catch (const IoFailure &) {
-        warning(this, QStringLiteral("Attenzione: non è stato possibile salvare i dati della Ditta emittente nel file "
-                                     "delle impostazioni."));
-    }
+    m_issuer.saveOnLeaving(this, QStringLiteral("i dati della Ditta emittente"));
     EditorWindow::FormClose();
 }
 

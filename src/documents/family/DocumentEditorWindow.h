@@ -5,6 +5,7 @@
 // settings, the totals, the row pages and the field rules.
 
 #include "common/windows/EditorWindow.h"
+#include "common/windows/SettingsFields.h"
 #include "documents/family/DocumentKind.h"
 #include "documents/family/DocumentTotals.h"
 
@@ -33,7 +34,8 @@ public:
 
     // Each showing reads the issuer and starts an empty document.
     void FormShow() override;
-    // Writes the issuer, then shows the main menu.
+    // Writes the issuer fields the operator changed, then shows the main
+    // menu; a settings file it cannot write is told, and the editor closes.
     void FormClose() override;
 
     // Clears the document but the issuer, payment, bank, IBAN and VAT rate,
@@ -90,6 +92,7 @@ private:
 
     const DocumentKind &m_kind;
     int m_records = 0; // the archive's count read by New
+    SettingsFields m_issuer;
     std::vector<QWidget *> m_pages;
 };
 

@@ -1,13 +1,6 @@
 #include "documents/family/IssuerSettings.h"
 
-#include "common/windows/CopyMap.h"
-#include "common/widgets/FieldKit.h"
-#include "common/storage/IniFile.h"
 #include "common/services/Services.h"
-#include "common/text/Text.h"
-
-#include <QLineEdit>
-#include <QWidget>
 
 namespace nx {
 
@@ -34,22 +27,9 @@ QString settingsFilePath()
     return programFolder() + QStringLiteral("Noltrix.ini");
 }
 
-void readIssuer(QWidget *editor)
+SettingsFields issuerSettings()
 {
-    IniFile ini(settingsFilePath());
-    for (const IssuerKey &k : kIssuerKeys)
-        loadFieldText(findComponent(editor, QLatin1String(k.component)),
-                      ini.readString(kIssuerSection, QString::fromUtf8(k.key)));
-    ini.release();
-}
-
-void writeIssuer(QWidget *editor)
-{
-    IniFile ini(settingsFilePath());
-    for (const IssuerKey &k : kIssuerKeys)
-        ini.writeString(kIssuerSection, QString::fromUtf8(k.key),
-                        trim(lineEditOf(findComponent(editor, QLatin1String(k.component)))->text()));
-    ini.release();
+    return SettingsFields(kIssuerSection, kIssuerKeys);
 }
 
 } // namespace nx

@@ -3,18 +3,14 @@
 // file: read when an editor is shown, written when it is closed, so the
 // editor closed last decides what all of them show next.
 
+#include "common/windows/SettingsFields.h"
+
 #include <QString>
 #include <array>
 
-class QWidget;
-
 namespace nx {
 
-struct IssuerKey
-{
-    const char *key;
-    const char *component;
-};
+using IssuerKey = SettingsKey;
 
 extern const QString kIssuerSection; // "Ditta Emittente"
 extern const std::array<IssuerKey, 13> kIssuerKeys;
@@ -22,11 +18,8 @@ extern const std::array<IssuerKey, 13> kIssuerKeys;
 // The settings file of the program folder.
 QString settingsFilePath();
 
-// The thirteen keys into the editor's components (a missing key reads as
-// empty). Throws IoFailure when the file cannot be read.
-void readIssuer(QWidget *editor);
-// The trimmed texts of the components into the keys, in order, and the file
-// written. Throws IoFailure.
-void writeIssuer(QWidget *editor);
+// The thirteen keys of the section and their components, for an editor to
+// load when shown and save on leaving.
+SettingsFields issuerSettings();
 
 } // namespace nx

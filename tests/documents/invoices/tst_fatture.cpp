@@ -772,6 +772,21 @@ private Q_SLOTS:
         QCOMPARE(edit("txtDitta")->text(), values.front());
     }
 
+    // The issuer's settings are loaded as stored values: a long name shows
+    // its beginning; the province's text stays with no entry marked, as the
+    // new document leaves both province lists.
+    void issuerSettingsShowTheirStart()
+    {
+        const QString name = QStringLiteral("Autonoleggio Rossi").leftJustified(120, u'x');
+        t->writeFile("Noltrix.ini", "[Ditta Emittente]\nNome=" + name.toUtf8() + "\nProvincia=TO\n");
+        open();
+        QCOMPARE(edit("txtDitta")->text(), name);
+        QVERIFY(!edit("txtDitta")->hasFocus());
+        QCOMPARE(edit("txtDitta")->cursorPosition(), 0);
+        QCOMPARE(combo("txtProvDitta")->currentText(), QStringLiteral("TO"));
+        QCOMPARE(combo("txtProvDitta")->currentIndex(), -1);
+    }
+
     void clearIssuerKeepsPaymentAndVat()
     {
         open();
