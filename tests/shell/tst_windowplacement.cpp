@@ -18,8 +18,10 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tst_windowplacement {
 
@@ -180,6 +182,32 @@ public:
         window.show();
     }
     QWidget window;
+};
+
+// A window manager whose frames are not the offscreen platform's: a normal
+// window has borders of 1 px, a title bar of 20 and a handle of 5 at its
+// foot, a maximised one its title bar alone; a window's own frame is known
+// once the window is exposed.
+class OtherFrames
+{
+public:
+    static inline const QMargins kNormal{1, 20, 1, 5};
+    OtherFrames()
+        : m_saved(std::exchange(nx::windowFrame(), &frame))
+    {
+    }
+    ~OtherFrames() { nx::windowFrame() = m_saved; }
+    OtherFrames(const OtherFrames &) = delete;
+    OtherFrames &operator=(const OtherFrames &) = delete;
+
+private:
+    static QMargins frame(const QWindow *w)
+    {
+        if (w->windowStates() & (Qt::WindowMaximized | Qt::WindowFullScreen))
+            return {0, 20, 0, 0};
+        return w->isExposed() ? kNormal : QMargins();
+    }
+    nx::FrameOf m_saved;
 };
 
 QScreen *screenOfSize(int i)
@@ -389,6 +417,61 @@ private Q_SLOTS:
         QCOMPARE(w->frameGeometry().size(), first.size());
     }
 
+    // Over a maximised owner, whose frame has no side borders nor foot, a
+    // window framed otherwise still opens inside the area, centred: placed
+    // by a normal window's frame where one is known (at once), and again by
+    // its own once the window manager has framed it.
+    void framedUnlikeTheOwner_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("screen");
+        QTest::addColumn<bool>("framedBefore");
+        for (const char *name : {"TfrmAnteprima", "TfrmAnteprimaFat"})
+            for (int s = 0; s < kScreens.size(); ++s)
+                for (const bool before : {false, true})
+                    QTest::addRow("%s %dx%d%s", name, kScreens[s].width(), kScreens[s].height(),
+                                  before ? ", a normal window framed before" : "")
+                        << QString::fromLatin1(name) << s << before;
+    }
+    void framedUnlikeTheOwner()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, screen);
+        QFETCH(bool, framedBefore);
+        const QRect area = screenOfSize(screen)->availableGeometry();
+        const OtherFrames frames;
+        QWidget owner;
+        owner.setScreen(screenOfSize(screen));
+        owner.setGeometry(area.x() + 60, area.y() + 50, 700, 500);
+        owner.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&owner));
+        QVERIFY(owner.isMaximized());
+        const QPoint centre = area.center();
+        const auto inPlace = [&](const QWidget *w) {
+            const QRect frame = w->geometry().marginsAdded(OtherFrames::kNormal);
+            const QString where = QDebug::toString(frame) + QStringLiteral(" in ") + QDebug::toString(area);
+            QVERIFY2(area.contains(frame), qPrintable(where));
+            QVERIFY2(near(frame.center(), centre), qPrintable(where));
+        };
+        if (framedBefore) {
+            Sized normal(&owner, nx::Placement::Screen, QSize(300, 200), QSize(300, 200));
+            normal.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&normal));
+            inPlace(&normal);
+            if (QTest::currentTestFailed())
+                return;
+        }
+        const nxt::WindowClass *made = nxt::windowClass(name);
+        QVERIFY(made);
+        std::unique_ptr<nx::Window> w(made->make(&owner));
+        w->show();
+        if (framedBefore)
+            inPlace(w.get());
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QApplication::processEvents();
+        inPlace(w.get());
+    }
+
     // A window larger than the screen shrinks into it as far as its minimum
     // allows; what still does not fit keeps its title bar and left edge in
     // view.
@@ -427,13 +510,15 @@ private Q_SLOTS:
 
 int run(int argc, char **argv)
 {
-    // Two screens of the offscreen platform, side by side.
+    // The screens of the offscreen platform, side by side.
     QTemporaryDir dir;
     QFile config(dir.filePath(QStringLiteral("screens.json")));
     if (!config.open(QIODevice::WriteOnly))
         return 2;
     QByteArray screens;
-    int x = 0;
+    // Not from the desktop's left edge: the platform pushes a window placed
+    // within 2 px of it to the right, as no window manager does.
+    int x = 16;
     for (int i = 0; i < kScreens.size(); ++i) {
         const QSize s = kScreens[i];
         screens += QStringLiteral("%1{\"name\": \"S%2\", \"x\": %3, \"y\": 0, \"width\": %4, \"height\": %5, "

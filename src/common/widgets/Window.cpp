@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
@@ -150,28 +151,86 @@ void Window::pressWayOut()
     }
 }
 
+FrameOf &windowFrame()
+{
+    static FrameOf frame = [](const QWindow *window) { return window->frameMargins(); };
+    return frame;
+}
+
 namespace {
 
 QMargins frameOf(const QWidget *w)
 {
     const QWindow *handle = w ? w->windowHandle() : nullptr;
-    return handle ? handle->frameMargins() : QMargins();
+    return handle ? windowFrame()(handle) : QMargins();
+}
+
+// The frame of a shown normal window. A maximised or full-screen one may
+// have lost its side borders and bottom handle: it tells nothing of the
+// frame of a window placed by hand.
+QMargins normalFrameOf(const QWidget *w)
+{
+    return w->isVisible() && !w->isMaximized() && !w->isFullScreen() ? frameOf(w) : QMargins();
+}
+
+// The last frame known around a normal window.
+QMargins &lastNormalFrame()
+{
+    static QMargins frame;
+    return frame;
 }
 
 // The frame the window manager puts around the window. Before a window is
-// first mapped its own frame is unknown; the manager frames a shown window
-// alike, so a shown normal window's frame is the best guess, then the
-// owner's (a maximised window may lose its side borders).
-QMargins expectedFrame(const QWidget *window, const QWidget *owner)
+// first mapped its own frame is unknown; the manager frames normal windows
+// alike, so a shown normal window's frame is the best guess, then the last
+// one known. The window is placed again once its own is known.
+QMargins expectedFrame(const QWidget *window)
 {
     QMargins m = frameOf(window);
     if (!m.isNull())
         return m;
     for (const QWidget *w : QApplication::topLevelWidgets())
-        if (w != window && w->isVisible() && !w->isMaximized() && !w->isFullScreen() && !frameOf(w).isNull())
-            return frameOf(w);
-    return frameOf(owner);
+        if (w != window && !(m = normalFrameOf(w)).isNull())
+            return m;
+    return lastNormalFrame();
 }
+
+// Places the window again at its handle's first exposure, when the window
+// manager has framed it, whatever frame it was placed by.
+class PlaceWhenFramed final : public QObject
+{
+public:
+    PlaceWhenFramed(Window *window, QWindow *handle)
+        : QObject(handle)
+        , m_window(window)
+    {
+        setObjectName(QStringLiteral("placeWhenFramed"));
+        handle->installEventFilter(this);
+    }
+
+    static void arm(Window *window)
+    {
+        QWindow *handle = window->windowHandle();
+        if (handle && !handle->isExposed()
+            && !handle->findChild<QObject *>(QStringLiteral("placeWhenFramed"), Qt::FindDirectChildrenOnly))
+            new PlaceWhenFramed(window, handle);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Expose && static_cast<QWindow *>(watched)->isExposed()) {
+            watched->removeEventFilter(this);
+            deleteLater();
+            if (m_window && m_window->isVisible())
+                m_window->place();
+        }
+        return false;
+    }
+
+private:
+    QPointer<Window> m_window;
+};
 
 } // namespace
 
@@ -189,7 +248,7 @@ void Window::place()
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QMargins frame = expectedFrame(this, owner);
+    const QMargins frame = expectedFrame(this);
     const QSize room = area.size().shrunkBy(frame);
 
     if (maximised) {
@@ -204,6 +263,10 @@ void Window::place()
         }
         return;
     }
+    if (const QMargins known = frameOf(this); !known.isNull())
+        lastNormalFrame() = known;
+    else
+        PlaceWhenFramed::arm(this);
 
     // A window given no size of its own takes its contents' size once.
     if (!testAttribute(Qt::WA_Resized))

@@ -14,6 +14,7 @@
 class QAbstractButton;
 class QLabel;
 class QPushButton;
+class QWindow;
 
 namespace nx {
 
@@ -24,6 +25,12 @@ enum class Placement {
     Screen,    // centred on the screen
     Owner,     // centred on the owner's window; on the screen without a shown owner
 };
+
+// The frame the window manager puts around a window as the platform reports
+// it, null while unknown (before the window is first mapped): in one place,
+// where a test can put another window manager's.
+using FrameOf = QMargins (*)(const QWindow *window);
+FrameOf &windowFrame();
 
 // The process-wide formats: Italian, so that Qt's own calendars, month names
 // and file choosers speak the program's language.

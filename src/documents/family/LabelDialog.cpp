@@ -49,18 +49,16 @@ LabelDialog::LabelDialog(QWidget *owner, const LabelDialogSetup &setup, const st
         QLineEdit *e;
         if (f.items.isEmpty()) {
             e = make<QLineEdit>(this, f.edit);
+            e->setMaxLength(f.capacity);
+            acceptCodePageOnly(e);
             w = e;
         } else {
-            auto *combo = make<QComboBox>(this, f.edit);
-            combo->setEditable(true);
-            combo->addItems(f.items);
-            combo->setCurrentIndex(-1);
+            // The editors' combo: a text typed by hand stays as typed.
+            QComboBox *combo = makeComboEdit(this, f.edit, f.capacity, f.items);
             e = combo->lineEdit();
             w = combo;
         }
-        e->setMaxLength(f.capacity);
         e->setMinimumWidth(setup.columns == 1 ? 360 : 320);
-        acceptCodePageOnly(e);
         if (f.upper)
             tidyAsTyped(w, TextRule::Upper);
         new HighlightFrame(w, frameName(QLatin1String(f.edit)));

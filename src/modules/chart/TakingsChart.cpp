@@ -7,16 +7,17 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsScene>
 #include <QGraphicsPathItem>
 #include <QGraphicsSimpleTextItem>
+#include <QGraphicsTextItem>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPieSeries>
 #include <QPieSlice>
 #include <QStackedBarSeries>
+#include <QTextDocument>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -133,11 +134,13 @@ void addSeries(QChart *chart, const nx::ChartSeries &s)
         series->setObjectName(QStringLiteral("Series1"));
         std::vector<PieLabel> labels;
         for (size_t i = 0; i < 12; ++i) {
+            // A slice is a share of the takings: a month with none, or
+            // below zero, has none (an empty slice still draws its edge).
+            if (s.values[i] <= 0)
+                continue;
             QPieSlice *slice = series->append(s.amounts[i], s.values[i]);
             slice->setColor(s.colours[i]);
             slice->setBorderColor(QColor(0x60, 0x60, 0x60));
-            if (s.values[i] <= 0)
-                continue;
             // The slices' own labels collide when slices are thin: the
             // values are texts of their own, placed by placePieLabels.
             auto *text = new QGraphicsSimpleTextItem(s.amounts[i], chart);
@@ -200,9 +203,16 @@ void addSeries(QChart *chart, const nx::ChartSeries &s)
         mark->setZValue(10);
         marks.push_back(mark);
     }
+    // Measured as Qt Charts measures a label: a text item with a margin of
+    // half a pixel.
     qreal widest = 0;
-    for (const QString &m : months)
-        widest = std::max(widest, QFontMetricsF(x->labelsFont()).horizontalAdvance(m));
+    QGraphicsTextItem measure;
+    measure.document()->setDocumentMargin(0.5);
+    measure.setFont(x->labelsFont());
+    for (const QString &m : months) {
+        measure.setPlainText(m);
+        widest = std::max(widest, measure.boundingRect().width());
+    }
     // Whenever the plot area moves: each mark beyond its bar's end, above a
     // bar that rises and below one that runs under zero, and the month names
     // turned upright when they would not fit across their places.
@@ -212,7 +222,10 @@ void addSeries(QChart *chart, const nx::ChartSeries &s)
             const QRectF r = marks[i]->boundingRect();
             marks[i]->setPos(end.x() - r.width() / 2, values[i] < 0 ? end.y() + 2 : end.y() - r.height() - 2);
         }
-        const int angle = chart->plotArea().width() / 12 < widest + 10 ? -90 : 0;
+        // Qt Charts gives a name across the plot's width over one place
+        // more than there are names, less 4 px each side, and cuts it short
+        // beyond: upright it has the axis' height.
+        const int angle = chart->plotArea().width() / 13 - 8 < widest + 1 ? -90 : 0;
         if (x->labelsAngle() != angle)
             x->setLabelsAngle(angle);
     };

@@ -276,6 +276,55 @@ private Q_SLOTS:
         QCOMPARE(label("memPorto")->text(), QString(30, u'x'));
     }
 
+    // The freight text as it was stored or typed, whatever its case: the
+    // focus passing through the combo, leaving it by Tab or Return or by a
+    // click on Applica, matches no item.
+    void freightKeepsItsCase_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("leave");
+        const char *ways[] = {"Tab", "Return", "Applica"};
+        const int keys[] = {Qt::Key_Tab, Qt::Key_Return, 0};
+        for (int i = 0; i < 3; ++i) {
+            QTest::addRow("stored, %s", ways[i]) << "assegnato" << "" << keys[i];
+            QTest::addRow("typed, %s", ways[i]) << "" << "franco" << keys[i];
+        }
+    }
+    void freightKeepsItsCase()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, typed);
+        QFETCH(int, leave);
+        open();
+        label("memPorto")->setText(stored);
+        QString shown;
+        QStringList focus;
+        t->modal.onShow = [&](QDialog *d) {
+            auto *dialog = static_cast<TfrmDatiTrasporto *>(d);
+            dialog->show();
+            QApplication::setActiveWindow(dialog);
+            dialog->txtOraConsegna->setFocus();
+            nxt::sendKey(dialog->txtOraConsegna, Qt::Key_Tab, "\t");
+            focus << focusName();
+            nxt::typeText(QApplication::focusWidget(), typed);
+            if (leave)
+                nxt::sendKey(QApplication::focusWidget(), leave, leave == Qt::Key_Tab ? "\t" : "\r");
+            focus << focusName();
+            QTest::mouseClick(dialog->btnApplica, Qt::LeftButton);
+            shown = dialog->txtPorto->currentText();
+            return 0;
+        };
+        frmDDT->cmdDatiTrasportoClick();
+        // Into the combo, and out of it by the key; the click takes the
+        // focus out otherwise.
+        const QString left = leave == Qt::Key_Tab ? "btnAnnulla" : leave == Qt::Key_Return ? "txtVettore" : "txtPorto";
+        QCOMPARE(focus, (QStringList{"txtPorto", left}));
+        const QString expected = stored + typed;
+        QCOMPARE(shown, expected);
+        QCOMPARE(label("memPorto")->text(), expected);
+    }
+
     void dialogReturnCycleAndTabs()
     {
         TfrmDatiTrasporto d;

@@ -53,7 +53,7 @@ QByteArray monthlyInvoices(const QList<double> &values)
 {
     QByteArray a;
     for (int m = 1; m <= values.size(); ++m)
-        if (values[m - 1] > 0)
+        if (values[m - 1] != 0)
             a += invoice(QStringLiteral("15/%1/2014").arg(m, 2, 10, QLatin1Char('0')).toLatin1(),
                          QByteArray::number(values[m - 1], 'f', 0) + ",00");
     return a;
@@ -140,6 +140,13 @@ private Q_SLOTS:
                                          << QList<double>{0, 0, 1234, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 1500.0
                                          << 800;
         QTest::newRow("no takings") << QByteArray() << QList<double>(12, 0.0) << 0.0 << 5.0 << 1500;
+        // Maximised on a screen 1024 px wide, and a little wider: across or
+        // upright, the names whole.
+        QTest::newRow("no takings, 1024") << QByteArray() << QList<double>(12, 0.0) << 0.0 << 5.0 << 1024;
+        QTest::newRow("no takings, 1060") << QByteArray() << QList<double>(12, 0.0) << 0.0 << 5.0 << 1060;
+        QTest::newRow("takings, 1024") << invoice("01/03/2014", "15234,00")
+                                       << QList<double>{0, 0, 15234, 0, 0, 0, 0, 0, 0, 0, 0, 0} << 0.0 << 20000.0
+                                       << 1024;
         QTest::newRow("one euro") << invoice("31/12/2014", "1,00") << QList<double>{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1}
                                   << 0.0 << 5.0 << 1500;
         // A month whose invoices add up below zero: the axis takes it in.
@@ -236,8 +243,10 @@ private Q_SLOTS:
         }
     }
 
-    // The pie's value marks: one for every month with takings, none where
-    // there are none, and no two of them meeting, however thin the slices.
+    // The pie's slices and value marks: one for every month with takings,
+    // none where there are none or less than none (no share of the takings),
+    // and no two marks meeting, however thin the slices. A year without
+    // takings draws nothing in the pie's place.
     void pieLabelsApart_data()
     {
         QTest::addColumn<QList<double>>("values");
@@ -258,6 +267,9 @@ private Q_SLOTS:
         QTest::newRow("small beside large, narrow")
             << QList<double>{10000, 1, 2, 3, 5, 8, 13, 21, 34, 55, 89, 144} << 800 << 700;
         QTest::newRow("no takings") << QList<double>(12, 0.0) << 1366 << 768;
+        QTest::newRow("a negative month")
+            << QList<double>{211, 45, 1830, 2400, 0, -980, 0, 0, 1200, 760, 0, 3100} << 1366 << 768;
+        QTest::newRow("only a negative month") << QList<double>{0, 0, 0, 0, 0, -3, 0, 0, 0, 0, 0, 0} << 1366 << 768;
     }
     void pieLabelsApart()
     {
@@ -277,7 +289,19 @@ private Q_SLOTS:
         QCOMPARE(chart->series().size(), 1);
         auto *pie = qobject_cast<QPieSeries *>(chart->series().front());
         QVERIFY(pie);
-        // The slices' own labels would stand over one another.
+        // Each slice in its month's colour; their own labels would stand
+        // over one another.
+        const auto sliceOf = [pie](int month) -> QPieSlice * {
+            for (QPieSlice *slice : pie->slices())
+                if (slice->color() == nx::kChartMonths[size_t(month)].colour)
+                    return slice;
+            return nullptr;
+        };
+        QList<int> sliced;
+        for (int i = 0; i < 12; ++i)
+            if (sliceOf(i))
+                sliced << i;
+        QCOMPARE(pie->slices().size(), sliced.size());
         for (const QPieSlice *slice : pie->slices())
             QVERIFY(!slice->isLabelVisible());
 
@@ -310,9 +334,22 @@ private Q_SLOTS:
             if (values[i] > 0)
                 expected << i;
         QCOMPARE(shown, expected);
+        QCOMPARE(sliced, expected);
 
         const QImage shot = view->viewport()->grab().toImage();
         const QRect seen = view->viewport()->rect();
+        if (expected.isEmpty()) {
+            // Not a line, not a dot where the pie would stand.
+            const QRect plot = view->mapFromScene(chart->mapToScene(chart->plotArea())).boundingRect() & seen;
+            QVERIFY(!plot.isEmpty());
+            const QColor ground = shot.pixelColor(plot.topLeft());
+            QPoint drawn(-1, -1);
+            for (int y = plot.top(); y <= plot.bottom() && drawn.x() < 0; ++y)
+                for (int x = plot.left(); x <= plot.right() && drawn.x() < 0; ++x)
+                    if (shot.pixelColor(x, y) != ground)
+                        drawn = QPoint(x, y);
+            QVERIFY2(drawn.x() < 0, qPrintable(QDebug::toString(drawn)));
+        }
         // A slice's colour, but not a grey that the edge of a letter may take.
         const auto sliceColour = [](QColor c) {
             for (const nx::ChartMonth &m : nx::kChartMonths)
@@ -320,6 +357,17 @@ private Q_SLOTS:
                     return true;
             return false;
         };
+        // Nothing in the colour of a month without a slice.
+        for (int i = 0; i < 12; ++i) {
+            const QColor colour = nx::kChartMonths[size_t(i)].colour;
+            if (expected.contains(i) || !sliceColour(colour))
+                continue;
+            bool drawn = false;
+            for (int y = 0; y < shot.height() && !drawn; ++y)
+                for (int x = 0; x < shot.width() && !drawn; ++x)
+                    drawn = shot.pixelColor(x, y) == colour;
+            QVERIFY2(!drawn, qPrintable(QString::fromUtf16(nx::kChartMonths[size_t(i)].name)));
+        }
         for (qsizetype a = 0; a < marks.size(); ++a) {
             const Mark &m = marks[a];
             const QString month = QString::fromUtf16(nx::kChartMonths[size_t(m.month)].name);
@@ -340,7 +388,7 @@ private Q_SLOTS:
             const QPointF end = m.leader.elementAt(m.leader.elementCount() - 1);
             QVERIFY2(qAbs(end.y() - m.box.center().y()) <= 2, qPrintable(month));
             QVERIFY2(qMin(qAbs(end.x() - m.box.left()), qAbs(end.x() - m.box.right())) <= 4, qPrintable(month));
-            const QPieSlice *slice = pie->slices().at(m.month);
+            const QPieSlice *slice = sliceOf(m.month);
             if (slice->angleSpan() >= 10) {
                 const QPointF centre = view->mapFromScene(chart->mapToScene(chart->plotArea().center()));
                 const QPointF inside = start + (centre - start) * 0.1;
