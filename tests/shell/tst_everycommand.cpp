@@ -720,6 +720,20 @@ void answer(nxt::TestServices &t, bool accept)
     }
 }
 
+// Every window over the test services, prepared for a row, and a walk.
+struct RowWalk
+{
+    RowWalk(const Reach &r, bool accept)
+        : walk(windows.t)
+    {
+        if (r.prepare)
+            r.prepare(windows.t);
+        answer(windows.t, accept);
+    }
+    nxt::AllWindows windows;
+    Walk walk;
+};
+
 QStringList commandList(const Reach &r)
 {
     return QString::fromLatin1(r.commands).split(u' ', Qt::SkipEmptyParts);
@@ -753,11 +767,8 @@ private Q_SLOTS:
     {
         QFETCH(int, row);
         const Reach &r = table()[size_t(row)];
-        nxt::AllWindows services;
-        if (r.prepare)
-            r.prepare(services.t);
-        answer(services.t, false);
-        Walk walk(services.t);
+        RowWalk rowWalk(r, false);
+        Walk &walk = rowWalk.walk;
         QString reachedClass;
         QStringList has, shown;
         const bool reached = walk.run(pathOf(r), [&](QWidget *w) {
@@ -811,11 +822,8 @@ private:
     {
         QFETCH(int, row);
         const Reach &r = table()[size_t(row)];
-        nxt::AllWindows services;
-        if (r.prepare)
-            r.prepare(services.t);
-        answer(services.t, accept);
-        Walk walk(services.t);
+        RowWalk rowWalk(r, accept);
+        Walk &walk = rowWalk.walk;
         QSet<QString> listed;
         for (const Reach &other : table())
             listed << QLatin1String(other.window);
