@@ -5,7 +5,7 @@
 // services answering each prompt, chooser and print dialog once with a cancel
 // and once with an accept, and with a year opened wherever a window takes
 // one. Nothing may crash, trip the sanitizers, run a modal loop of its own or
-// leave a box or a window of its own open.
+// leave a box or another window of Qt's open.
 //
 // The table says which windows there are, how each is reached and which
 // commands it shows: a window or a command added without a row fails here,
