@@ -10,6 +10,7 @@
 #include "maintenance/MaintenanceWindows.h"
 #include "ratecard/RateCardWindows.h"
 
+#include "common/services/Services.h"
 #include "shell/Artwork.h"
 #include "shell/Guida.h"
 #include "dialogs/HelpTopics.h"
@@ -17,7 +18,6 @@
 #include "dialogs/Misc.h"
 #include "shell/Splash.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPainter>
@@ -205,14 +205,12 @@ void TfrmAvvio::imgSitoClick()
     TMisc::Open(QString::fromUtf16(nx::kSiteUrl));
 }
 
-// Ending the event loop, not quitting: Qt's quit() would first close every
-// open window and so run their close handlers, and ending writes nothing.
 void TfrmAvvio::FormClose()
 {
-    QCoreApplication::exit(0);
+    nx::endProgram();
 }
 
 void TfrmAvvio::imgEsciClick()
 {
-    QCoreApplication::exit(0);
+    nx::endProgram();
 }

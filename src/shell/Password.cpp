@@ -7,7 +7,6 @@
 #include "shell/CambiaPassword.h"
 #include "shell/Crypt.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -105,7 +104,7 @@ void TfrmPassword::cmdOKClick()
 void TfrmPassword::cmdEsciClick()
 {
     hide();
-    QCoreApplication::exit(0);
+    nx::endProgram();
 }
 
 void TfrmPassword::btnCambiaPasswordClick()

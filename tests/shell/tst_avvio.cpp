@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
@@ -265,6 +266,9 @@ void TestAvvio::exitEndsLoop()
 {
     QFETCH(bool, closeButton);
 
+    // The program's own services: the menu ends the loop through them.
+    nx::installQtServices();
+    const auto removed = qScopeGuard([] { nx::services() = nx::Services(); });
     TfrmAvvio menu;
     Witness other;
     menu.show();

@@ -1,13 +1,16 @@
 // Every command of every window, pressed as the operator presses it: each
 // start-up window shown, each window a command opens reached through that
-// command, and every command they show clicked, with the services answering
-// each prompt, chooser and print dialog once with a cancel and once with an
-// accept, and with a year opened wherever a window takes one. Nothing may
-// crash, trip the sanitizers or leave a box or a modal window open.
+// command, each page and panel a window shows in place reached through the
+// command that shows it, and every command they show clicked, with the
+// services answering each prompt, chooser and print dialog once with a cancel
+// and once with an accept, and with a year opened wherever a window takes
+// one. Nothing may crash, trip the sanitizers, run a modal loop of its own or
+// leave a box or another window of Qt's open.
 //
 // The table says which windows there are, how each is reached and which
 // commands it shows: a window or a command added without a row fails here,
-// and so does a row that names a command no longer there.
+// shown at first or only on a page or panel, and so does a row that names a
+// command no longer there.
 
 #include "common/widgets/Picture.h"
 #include "common/widgets/Window.h"
@@ -41,9 +44,12 @@ namespace tst_everycommand {
 namespace {
 
 // A window as the operator reaches it. `path` starts with a start-up window's
-// class; each later step either opens a year on the window in front ("+anno")
-// or presses a command of it and goes on in the window that command opens.
-// `commands` are those the window shows there, in the order they are pressed.
+// class; each later step, on the window in front, opens a year ("+anno"),
+// types a value ("txtAnno=2026"), presses a command that shows a page or a
+// panel of the same window ("~imgAvanti_A"), or presses a command and goes on
+// in the window that command opens. `commands` are those the window shows
+// there, in the order they are pressed; after a page or a panel, those it
+// brought (the window's own bar was pressed by the row before).
 struct Reach
 {
     const char *window;
@@ -52,6 +58,14 @@ struct Reach
     // What the program folder holds before the walk, where the window needs
     // more than a fresh folder to be reached.
     void (*prepare)(nxt::TestServices &t) = nullptr;
+};
+
+// A command a window has that the operator is never shown, and why.
+struct NeverShown
+{
+    const char *window;
+    const char *command;
+    const char *why;
 };
 
 // A deadline of the current year three days ahead: the schedule's alert
@@ -274,13 +288,107 @@ const std::vector<Reach> &table()
          "cmdEsporta cmdGuida cmdEsci"},
         {"TfrmExpImminenti", "TfrmAvvio imgScadenzario btnOK",
          "cmdEsporta cmdGuida cmdEsci", &imminentDeadline},
+        {"TfrmScadenzario", "TfrmAvvio imgScadenzario",
+         "imgGuida imgEsci btnApri btnGiorno btnMese imgPresenti btnOK", &imminentDeadline},
+        {"TfrmPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi ~imgAvanti_A",
+         "impMag06 impMag07 impMag08 impMag09 impMag10 imgIndietro_B imgAvanti_B"},
+        {"TfrmPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi ~imgAvanti_A ~imgAvanti_B",
+         "impMag11 impMag12 impMag13 impMag14 impMag15 imgIndietro_C imgAvanti_C"},
+        {"TfrmPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C",
+         "impMag16 impMag17 impMag18 impMag19 impMag20 imgIndietro_D imgAvanti_D"},
+        {"TfrmPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D",
+         "impMag21 impMag22 impMag23 impMag24 impMag25 imgIndietro_E imgAvanti_E"},
+        {"TfrmPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D ~imgAvanti_E",
+         "impMag26 impMag27 impMag28 impMag29 impMag30 imgIndietro_F imgAvanti_F"},
+        {"TfrmNDC", "TfrmAvvio imgPreventivi btnApriNDC ~imgAvanti_A",
+         "impMag06 impMag07 impMag08 impMag09 impMag10 imgIndietro_B imgAvanti_B"},
+        {"TfrmNDC", "TfrmAvvio imgPreventivi btnApriNDC ~imgAvanti_A ~imgAvanti_B",
+         "impMag11 impMag12 impMag13 impMag14 impMag15 imgIndietro_C imgAvanti_C"},
+        {"TfrmNDC", "TfrmAvvio imgPreventivi btnApriNDC ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C",
+         "impMag16 impMag17 impMag18 impMag19 impMag20 imgIndietro_D imgAvanti_D"},
+        {"TfrmNDC", "TfrmAvvio imgPreventivi btnApriNDC ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D",
+         "impMag21 impMag22 impMag23 impMag24 impMag25 imgIndietro_E imgAvanti_E"},
+        {"TfrmNDC", "TfrmAvvio imgPreventivi btnApriNDC ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D ~imgAvanti_E",
+         "impMag26 impMag27 impMag28 impMag29 impMag30 imgIndietro_F imgAvanti_F"},
+        {"TfrmDDT", "TfrmAvvio imgPreventivi btnApriDDT ~imgAvanti_A",
+         "impMag06 impMag07 impMag08 impMag09 impMag10 imgIndietro_B imgAvanti_B"},
+        {"TfrmDDT", "TfrmAvvio imgPreventivi btnApriDDT ~imgAvanti_A ~imgAvanti_B",
+         "impMag11 impMag12 impMag13 impMag14 impMag15 imgIndietro_C imgAvanti_C"},
+        {"TfrmDDT", "TfrmAvvio imgPreventivi btnApriDDT ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C",
+         "impMag16 impMag17 impMag18 impMag19 impMag20 imgIndietro_D imgAvanti_D"},
+        {"TfrmDDT", "TfrmAvvio imgPreventivi btnApriDDT ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D",
+         "impMag21 impMag22 impMag23 impMag24 impMag25 imgIndietro_E imgAvanti_E"},
+        {"TfrmDDT", "TfrmAvvio imgPreventivi btnApriDDT ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D ~imgAvanti_E",
+         "impMag26 impMag27 impMag28 impMag29 impMag30 imgIndietro_F imgAvanti_F"},
+        {"TfrmFatture", "TfrmAvvio imgFatture btnApriFatture ~imgAvanti_A",
+         "impMag06 impMag07 impMag08 impMag09 impMag10 imgIndietro_B imgAvanti_B"},
+        {"TfrmFatture", "TfrmAvvio imgFatture btnApriFatture ~imgAvanti_A ~imgAvanti_B",
+         "impMag11 impMag12 impMag13 impMag14 impMag15 imgIndietro_C imgAvanti_C"},
+        {"TfrmFatture", "TfrmAvvio imgFatture btnApriFatture ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C",
+         "impMag16 impMag17 impMag18 impMag19 impMag20 imgIndietro_D imgAvanti_D"},
+        {"TfrmFatture", "TfrmAvvio imgFatture btnApriFatture ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D",
+         "impMag21 impMag22 impMag23 impMag24 impMag25 imgIndietro_E imgAvanti_E"},
+        {"TfrmFatture", "TfrmAvvio imgFatture btnApriFatture ~imgAvanti_A ~imgAvanti_B ~imgAvanti_C ~imgAvanti_D ~imgAvanti_E",
+         "impMag26 impMag27 impMag28 impMag29 impMag30 imgIndietro_F imgAvanti_F"},
+        {"TfrmTrovaClienti", "TfrmAvvio imgClienti cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaFlotta", "TfrmAvvio imgAutomezzi cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaTariffa", "TfrmAvvio imgTariffario cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaPrenotazioni", "TfrmAvvio imgPrenotazioni +anno cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaContrattiNSC", "TfrmAvvio imgContratti +anno cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaNDC", "TfrmAvvio imgPreventivi btnApriNDC cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaDDT", "TfrmAvvio imgPreventivi btnApriDDT cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaFatture", "TfrmAvvio imgFatture btnApriFatture cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaMulte", "TfrmAvvio imgMulte cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmTrovaScadenzario", "TfrmAvvio imgScadenzario +anno cmdTrova ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmImpContrattiNSC", "TfrmAvvio imgMulte cmdImporta +anno ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmImpPrenotazioni", "TfrmAvvio imgContratti +anno cmdImporta +anno ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmImportaPreventivi", "TfrmAvvio imgFatture btnApriFatture cmdImporta +anno ~btnCerca",
+         "btnTrova btnStampa btnChiudi"},
+        {"TfrmListino", "TfrmAvvio imgTariffario cmdListino ~btnVisualizza",
+         "btnTrova btnStampa btnEsci btnElimina"},
+        {"TfrmRiepMensile", "TfrmAvvio imgFatture btnApriFatture cmdRiepMensile ~btnVisualizza",
+         "btnTrova btnStampa btnEsci"},
+        {"TfrmRiepTrimestrale", "TfrmAvvio imgFatture btnApriFatture cmdRiepTrimestrale ~btnVisualizza",
+         "btnTrova btnStampa btnEsci"},
     };
     return rows;
 }
 // clang-format on
 
+// clang-format off
+const std::vector<NeverShown> &neverShown()
+{
+    static const std::vector<NeverShown> commands = {
+        // A search over another area's year has its own Chiudi beside the
+        // year panel; the panel's help and exit are not shown there.
+        {"TfrmImpContrattiNSC", "imgGuida", "year panel of a search: no help of its own"},
+        {"TfrmImpContrattiNSC", "imgEsci", "year panel of a search: its Chiudi is btnClose"},
+        {"TfrmImpPrenotazioni", "imgGuida", "year panel of a search: no help of its own"},
+        {"TfrmImpPrenotazioni", "imgEsci", "year panel of a search: its Chiudi is btnClose"},
+        {"TfrmImportaPreventivi", "imgGuida", "year panel of a search: no help of its own"},
+        {"TfrmImportaPreventivi", "imgEsci", "year panel of a search: its Chiudi is btnClose"},
+    };
+    return commands;
+}
+// clang-format on
+
 const QString kYear = QStringLiteral("2026");
 const QString kOpenYear = QStringLiteral("+anno");
+const QChar kInPlace = u'~';
 
 // What the operator can press: a button or a picture named as a command.
 bool isCommand(const QWidget *w)
@@ -293,12 +401,22 @@ bool isCommand(const QWidget *w)
     return qobject_cast<const QAbstractButton *>(w) || qobject_cast<const nx::Picture *>(w);
 }
 
-// The commands the window shows now, in the order of its children.
-QList<QWidget *> commandsOf(QWidget *window)
+// Every command the window has, shown or not, in the order of its children.
+QList<QWidget *> allCommandsOf(QWidget *window)
 {
     QList<QWidget *> found;
     for (QWidget *w : window->findChildren<QWidget *>())
-        if (isCommand(w) && w->isVisibleTo(window) && w->window() == window)
+        if (isCommand(w) && w->window() == window)
+            found << w;
+    return found;
+}
+
+// The commands the window shows now.
+QList<QWidget *> commandsOf(QWidget *window)
+{
+    QList<QWidget *> found;
+    for (QWidget *w : allCommandsOf(window))
+        if (w->isVisibleTo(window))
             found << w;
     return found;
 }
@@ -354,6 +472,36 @@ void closeShown(QWidget *window)
         window->hide();
 }
 
+QSet<QWidget *> shownWindows()
+{
+    QSet<QWidget *> shown;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            shown << w;
+    return shown;
+}
+
+QString className(const QWidget *w)
+{
+    return QLatin1String(w->metaObject()->className());
+}
+
+// A box or a window of Qt's that a command showed and left open: the program
+// shows its messages, prompts and choosers through the services, modally.
+QStringList leftOpen(const QSet<QWidget *> &before)
+{
+    QStringList found;
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        if (!w->isVisible())
+            continue;
+        if (auto *box = qobject_cast<QMessageBox *>(w))
+            found << QStringLiteral("a message box left open: \"%1\"").arg(box->text());
+        else if (!before.contains(w) && !qobject_cast<nx::Window *>(w))
+            found << QStringLiteral("a window left open: %1 \"%2\"").arg(className(w), w->windowTitle());
+    }
+    return found;
+}
+
 // Walks a row's path and runs what it asks on the window at its end. Every
 // window shown modally on the way or by a command is shown as the modal loop
 // shows it (so that it fills itself) and closed again; those the path goes on
@@ -369,8 +517,9 @@ public:
         // operator for ever: it is closed and named.
         QObject::connect(&m_watch, &QTimer::timeout, [this] {
             if (QWidget *modal = QApplication::activeModalWidget()) {
+                const auto *box = qobject_cast<QMessageBox *>(modal);
                 m_problems << QStringLiteral("a modal loop of its own: %1 \"%2\"")
-                                  .arg(QLatin1String(modal->metaObject()->className()), modal->windowTitle());
+                                  .arg(className(modal), box ? box->text() : modal->windowTitle());
                 if (auto *d = qobject_cast<QDialog *>(modal))
                     d->reject();
                 else
@@ -387,6 +536,7 @@ public:
         m_steps = path.mid(1);
         m_atEnd = atEnd;
         m_reached = false;
+        m_beforeInPlace.clear();
         QWidget *root = nxt::startupWindow(path.first());
         if (!root) {
             m_problems << QStringLiteral("no start-up window %1").arg(path.first());
@@ -400,6 +550,7 @@ public:
         for (QWidget *w : QApplication::topLevelWidgets())
             if (w != root && w->isVisible() && qobject_cast<nx::Window *>(w) && !m_opened.contains(className(w)))
                 m_opened << className(w);
+        m_problems << leftOpen(shownWindows());
         closeShown(root);
         // What the commands showed beside the modal windows (the main menu,
         // an area) goes too: the next walk starts from nothing shown.
@@ -407,15 +558,19 @@ public:
             for (QWidget *w : QApplication::topLevelWidgets())
                 if (w->isVisible())
                     closeShown(w);
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible() && qobject_cast<QMessageBox *>(w))
-                m_problems << QStringLiteral("a message box left open: ") + w->windowTitle();
         return m_reached;
     }
 
-    QStringList takeProblems() { return std::exchange(m_problems, {}); }
+    QStringList takeProblems()
+    {
+        m_problems.removeDuplicates();
+        return std::exchange(m_problems, {});
+    }
     // The classes of the windows shown modally since the last call.
     QStringList takeOpened() { return std::exchange(m_opened, {}); }
+    // When the path ends in a page or a panel: the commands the window showed
+    // before the step that showed it.
+    const QStringList &shownBeforeInPlace() const { return m_beforeInPlace; }
 
 private:
     // Goes on along the path in `window`, in front now.
@@ -423,6 +578,7 @@ private:
     {
         while (!m_steps.isEmpty()) {
             const QString step = m_steps.takeFirst();
+            m_beforeInPlace.clear();
             if (step == kOpenYear) {
                 if (!openYear(window)) {
                     m_problems << QStringLiteral("no year to open in %1").arg(className(window));
@@ -439,22 +595,28 @@ private:
                 }
                 continue;
             }
+            const bool inPlace = step.startsWith(kInPlace);
+            const QString name = inPlace ? step.mid(1) : step;
             QWidget *command = nullptr;
             for (QWidget *c : commandsOf(window))
-                if (c->objectName() == step)
+                if (c->objectName() == name)
                     command = c;
             if (!command) {
-                m_problems << QStringLiteral("%1 shows no %2").arg(className(window), step);
+                m_problems << QStringLiteral("%1 shows no %2").arg(className(window), name);
                 m_steps.clear();
                 return;
+            }
+            const QSet<QWidget *> before = shownWindows();
+            if (inPlace) {
+                if (!showInPlace(window, command, before)) {
+                    m_steps.clear();
+                    return;
+                }
+                continue;
             }
             // The window it opens takes the rest of the path: a modal one
             // while it is shown, another (an area of the main menu) once
             // the command is done.
-            QSet<QWidget *> before;
-            for (QWidget *w : QApplication::topLevelWidgets())
-                if (w->isVisible())
-                    before << w;
             m_waiting = true;
             press(command);
             if (!m_waiting)
@@ -467,19 +629,50 @@ private:
                     goOn(w);
                     return;
                 }
-            m_problems << QStringLiteral("%1 in %2 opened no window").arg(step, className(window));
+            m_problems << QStringLiteral("%1 in %2 opened no window").arg(name, className(window));
             m_steps.clear();
             return;
         }
         m_reached = true;
         const std::function<void(QWidget *)> atEnd = std::exchange(m_atEnd, {});
-        if (atEnd)
-            atEnd(window);
+        if (!atEnd)
+            return;
+        const QSet<QWidget *> before = shownWindows();
+        atEnd(window);
+        QApplication::processEvents();
+        m_problems << leftOpen(before);
+    }
+
+    // Presses a command that shows a page or a panel of `window`: it stays
+    // in front, opens nothing and shows other commands.
+    bool showInPlace(QWidget *window, QWidget *command, const QSet<QWidget *> &before)
+    {
+        const QString name = command->objectName();
+        const QStringList shown = namesOf(commandsOf(window));
+        const qsizetype opened = m_opened.size();
+        press(command);
+        QApplication::processEvents();
+        QStringList wrong;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !before.contains(w))
+                wrong << className(w);
+        wrong << m_opened.mid(opened);
+        if (!wrong.isEmpty()) {
+            m_problems << QStringLiteral("%1 in %2 opened %3").arg(name, className(window), wrong.join(u' '));
+            return false;
+        }
+        if (!window->isVisible() || namesOf(commandsOf(window)) == shown) {
+            m_problems << QStringLiteral("%1 in %2 showed no page or panel").arg(name, className(window));
+            return false;
+        }
+        m_beforeInPlace = shown;
+        return true;
     }
 
     int shownModally(QDialog *dialog)
     {
         m_opened << className(dialog);
+        const QSet<QWidget *> before = shownWindows();
         dialog->show();
         QApplication::processEvents();
         if (m_waiting) {
@@ -487,12 +680,12 @@ private:
             goOn(dialog);
         }
         QApplication::processEvents();
+        // What the dialog left open would go with it: named before it closes.
+        m_problems << leftOpen(before + QSet<QWidget *>{dialog});
         const QPointer<QDialog> alive(dialog);
         closeShown(dialog);
         return alive ? alive->result() : 0;
     }
-
-    static QString className(const QWidget *w) { return QLatin1String(w->metaObject()->className()); }
 
     nxt::TestServices &m_t;
     QTimer m_watch;
@@ -500,6 +693,7 @@ private:
     std::function<void(QWidget *)> m_atEnd;
     bool m_waiting = false;
     bool m_reached = false;
+    QStringList m_beforeInPlace;
     QStringList m_problems;
     QStringList m_opened;
 };
@@ -526,6 +720,20 @@ void answer(nxt::TestServices &t, bool accept)
     }
 }
 
+// Every window over the test services, prepared for a row, and a walk.
+struct RowWalk
+{
+    RowWalk(const Reach &r, bool accept)
+        : walk(windows.t)
+    {
+        if (r.prepare)
+            r.prepare(windows.t);
+        answer(windows.t, accept);
+    }
+    nxt::AllWindows windows;
+    Walk walk;
+};
+
 QStringList commandList(const Reach &r)
 {
     return QString::fromLatin1(r.commands).split(u' ', Qt::SkipEmptyParts);
@@ -551,6 +759,48 @@ private Q_SLOTS:
     void pressEveryCommandAccepted_data() { rows(); }
     void pressEveryCommandAccepted() { pressEveryCommand(true); }
 
+    // Every command the window of each row has, shown there, on a page or a
+    // panel only or never, is listed by a row of its class, or as one never
+    // shown: a command no row presses fails here.
+    void everyCommandListed_data() { rows(); }
+    void everyCommandListed()
+    {
+        QFETCH(int, row);
+        const Reach &r = table()[size_t(row)];
+        RowWalk rowWalk(r, false);
+        Walk &walk = rowWalk.walk;
+        QString reachedClass;
+        QStringList has, shown;
+        const bool reached = walk.run(pathOf(r), [&](QWidget *w) {
+            reachedClass = className(w);
+            has = namesOf(allCommandsOf(w));
+            shown = namesOf(commandsOf(w));
+        });
+        const QStringList problems = walk.takeProblems();
+        QVERIFY2(reached && problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QCOMPARE(reachedClass, QLatin1String(r.window));
+
+        QSet<QString> listed;
+        for (const Reach &other : table())
+            if (qstrcmp(other.window, r.window) == 0)
+                for (const QString &name : commandList(other))
+                    listed << name;
+        for (const NeverShown &n : neverShown())
+            if (qstrcmp(n.window, r.window) == 0) {
+                const QString name = QLatin1String(n.command);
+                QVERIFY2(has.contains(name), qPrintable(QStringLiteral("%1 has no %2").arg(reachedClass, name)));
+                QVERIFY2(!shown.contains(name) && !listed.contains(name),
+                         qPrintable(QStringLiteral("%1 shows %2").arg(reachedClass, name)));
+                listed << name;
+            }
+        QStringList unlisted;
+        for (const QString &name : has)
+            if (!listed.contains(name))
+                unlisted << name;
+        QVERIFY2(unlisted.isEmpty(),
+                 qPrintable(QStringLiteral("%1 has commands no row lists: %2").arg(reachedClass, unlisted.join(u' '))));
+    }
+
     // Every window of the start-up table is reached by a row.
     void everyStartupWindowHasARow()
     {
@@ -572,11 +822,8 @@ private:
     {
         QFETCH(int, row);
         const Reach &r = table()[size_t(row)];
-        nxt::AllWindows services;
-        if (r.prepare)
-            r.prepare(services.t);
-        answer(services.t, accept);
-        Walk walk(services.t);
+        RowWalk rowWalk(r, accept);
+        Walk &walk = rowWalk.walk;
         QSet<QString> listed;
         for (const Reach &other : table())
             listed << QLatin1String(other.window);
@@ -585,8 +832,11 @@ private:
             QString reachedClass;
             QStringList shown;
             const bool reached = walk.run(pathOf(r), [&](QWidget *w) {
-                reachedClass = QLatin1String(w->metaObject()->className());
+                reachedClass = className(w);
                 shown = namesOf(commandsOf(w));
+                // After a page or a panel: what it brought.
+                for (const QString &before : walk.shownBeforeInPlace())
+                    shown.removeAll(before);
                 walk.takeOpened();
                 for (QWidget *c : commandsOf(w))
                     if (c->objectName() == name && !pressed) {

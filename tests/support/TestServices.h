@@ -115,6 +115,9 @@ class FakeModal final : public nx::ModalService
 {
 public:
     int exec(QDialog *dialog) override;
+    // Counted, not done: the test's own loops go on.
+    void endProgram() override { ++ended; }
+    int ended = 0;
     // Class names of the windows shown modally, in order.
     QStringList shown;
     // Acts on the shown window as the operator would; none: it just returns 0.

@@ -40,6 +40,7 @@ std::function<QString()> inProgramFolder(const char16_t *fileName)
 }
 QDate today() { return services().clock->today(); }
 int showModal(QDialog *dialog) { return services().modal->exec(dialog); }
+void endProgram() { services().modal->endProgram(); }
 
 void reportUnhandled(QWidget *parent)
 {
@@ -230,6 +231,10 @@ class QtModal final : public ModalService
 {
 public:
     int exec(QDialog *dialog) override { return dialog->exec(); }
+    // Ending the event loop, not quitting: Qt's quit() would first close
+    // every open window and so run their close handlers, and ending writes
+    // nothing.
+    void endProgram() override { QCoreApplication::exit(0); }
 };
 
 } // namespace

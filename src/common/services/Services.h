@@ -107,6 +107,8 @@ public:
     virtual ~ModalService() = default;
     // Shows the window modally and returns when it closes.
     virtual int exec(QDialog *dialog) = 0;
+    // Ends the program's event loop, and with it the program.
+    virtual void endProgram() = 0;
 };
 
 struct Services
@@ -143,6 +145,7 @@ QString programFolder();
 std::function<QString()> inProgramFolder(const char16_t *fileName);
 QDate today();
 int showModal(QDialog *dialog);
+void endProgram();
 
 // The program's own default report for a failure no handler of its own
 // catches (settings file, printing): an error box, then the program goes on.
