@@ -496,7 +496,7 @@ void DocumentEditorWindow::configureEditor()
     c.beforeNew = [this] {
         // The numbering section, then the archive's count: a failure here
         // leaves the document as it was.
-        IniFile ini(settingsFilePath());
+        IniFile ini(settingsPath());
         lblInizio->setText(ini.readString(m_kind.numberingSection, QStringLiteral("Inizio")));
         lblSolare->setText(ini.readString(m_kind.numberingSection, QStringLiteral("Indicazione Anno Solare")));
         ini.release();

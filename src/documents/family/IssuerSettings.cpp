@@ -1,12 +1,10 @@
 #include "documents/family/IssuerSettings.h"
 
-#include "common/services/Services.h"
-
 namespace nx {
 
 const QString kIssuerSection = QStringLiteral("Ditta Emittente");
 
-const std::array<IssuerKey, 13> kIssuerKeys = {{
+const std::array<SettingsKey, 13> kIssuerKeys = {{
     {"Nome", "txtDitta"},
     {"Indirizzo", "txtViaDitta"},
     {"CAP", "txtCapDitta"},
@@ -21,11 +19,6 @@ const std::array<IssuerKey, 13> kIssuerKeys = {{
     {"Iban", "txtIban"},
     {"Aliquota Iva", "txtPercIva"},
 }};
-
-QString settingsFilePath()
-{
-    return programFolder() + QStringLiteral("Noltrix.ini");
-}
 
 SettingsFields issuerSettings()
 {

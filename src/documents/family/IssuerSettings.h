@@ -10,13 +10,8 @@
 
 namespace nx {
 
-using IssuerKey = SettingsKey;
-
 extern const QString kIssuerSection; // "Ditta Emittente"
-extern const std::array<IssuerKey, 13> kIssuerKeys;
-
-// The settings file of the program folder.
-QString settingsFilePath();
+extern const std::array<SettingsKey, 13> kIssuerKeys;
 
 // The thirteen keys of the section and their components, for an editor to
 // load when shown and save on leaving.

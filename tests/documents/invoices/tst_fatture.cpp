@@ -746,7 +746,7 @@ private Q_SLOTS:
     {
         open();
         QStringList values;
-        for (const nx::IssuerKey &k : nx::kIssuerKeys) {
+        for (const nx::SettingsKey &k : nx::kIssuerKeys) {
             const QString v = std::string_view(k.component) == "txtProvDitta"
                 ? QStringLiteral("RM")
                 : QStringLiteral(" %1 valore ").arg(QLatin1String(k.key));
@@ -761,7 +761,7 @@ private Q_SLOTS:
         // The keys in their order.
         const QString text = QString::fromUtf8(t->readFile("Noltrix.ini"));
         int at = 0;
-        for (const nx::IssuerKey &k : nx::kIssuerKeys) {
+        for (const nx::SettingsKey &k : nx::kIssuerKeys) {
             const int next = int(text.indexOf(QLatin1String(k.key) + u'=', at));
             QVERIFY2(next >= at, k.key);
             at = next;
@@ -790,10 +790,10 @@ private Q_SLOTS:
     void clearIssuerKeepsPaymentAndVat()
     {
         open();
-        for (const nx::IssuerKey &k : nx::kIssuerKeys)
+        for (const nx::SettingsKey &k : nx::kIssuerKeys)
             put(k.component, "x");
         frmFatture->btnCancDittaClick();
-        for (const nx::IssuerKey &k : nx::kIssuerKeys) {
+        for (const nx::SettingsKey &k : nx::kIssuerKeys) {
             const bool kept = QList<QString>{"txtPagamento", "txtBanca", "txtIban", "txtPercIva"}.contains(k.component);
             QCOMPARE(nx::lineEditOf(nx::findComponent(frmFatture, k.component))->text(), kept ? "x" : "");
         }
