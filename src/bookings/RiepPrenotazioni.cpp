@@ -165,7 +165,7 @@ void BookingListWindow::fillGrid()
     if (m_period != BookingPeriod::Year)
         return;
     const QByteArray year = lowered(editorYear());
-    saidIfFailed(fillSorted([&year](const char *r) { return fieldIs(r, kPickupYear, year); }));
+    fillSorted([&year](const char *r) { return fieldIs(r, kPickupYear, year); });
 }
 
 ExportWindow::Filled BookingListWindow::fillSorted(const std::function<bool(const char *)> &listed)
@@ -181,7 +181,8 @@ void BookingListWindow::btnVisualizzaClick()
     const QByteArray year = lowered(editorYear());
     const QByteArray month = lowered(bookingMonths().value(cboSelezione->currentIndex()));
     const QByteArray day = cboGiorno ? lowered(cboGiorno->currentText()) : QByteArray();
-    const Filled filled = saidIfFailed(fillSorted([&](const char *r) {
+    // A reading that fails leaves the window on its choice.
+    const Filled filled = saidIfUnread(fillSorted([&](const char *r) {
         return (!cboGiorno || fieldIs(r, kPickupDay, day)) && fieldIs(r, kPickupMonth, month)
                && fieldIs(r, kPickupYear, year);
     }));

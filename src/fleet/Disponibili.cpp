@@ -74,7 +74,7 @@ void TfrmDisponibili::open(QWidget *caller)
     nx::showFresh<TfrmDisponibili>(caller);
 }
 
-void TfrmDisponibili::btnStampaClick()
+void TfrmDisponibili::print()
 {
     if (lstRecords->count() == 0) {
         nx::plain(this, QStringLiteral("Operazione di stampa non applicabile: la lista non contiene nessuna voce."));

@@ -32,7 +32,7 @@ public:
     // A fresh window owned by the caller, shown modally and deleted.
     static void open(QWidget *caller);
 
-    void btnStampaClick() override;
+    void print() override;
 
     // The canvas each copy is drawn on: the printer's, unless a test puts
     // its own.

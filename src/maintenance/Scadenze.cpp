@@ -88,9 +88,8 @@ void DeadlineList::fillGrid()
         break;
     }
     }
-    const Filled outcome = saidIfFailed(
-        fillFromArchive(listed, [](GridBuilder &rows, const char *r) { rows.addCell(deadlineKey(r)); }));
-    // A reading that failed leaves its rows as they came.
+    const Filled outcome =
+        fillFromArchive(listed, [](GridBuilder &rows, const char *r) { rows.addCell(deadlineKey(r)); });
     if (outcome == Filled::Done)
         StringGridSort(grdRecords(), kKeyColumn);
 }

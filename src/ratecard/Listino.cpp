@@ -147,13 +147,9 @@ void TfrmListino::btnVisualizzaClick()
     // A name of blanks is no name: every rate, once.
     titTipologia->setText(nx::trim(name).isEmpty() ? kAllLists : nx::trim(name));
     const nx::FilterMatch inList(setup().layout, {"priceList"}, {name});
-    try {
-        fillList([&inList](const char *record) { return inList(record); }, nx::Visit::SideBySide);
-    } catch (const std::exception &) {
-        // The view stays on the selection panel.
-        nx::plain(this, nx::kArchiveFailure);
+    // A reading that fails leaves the view on the selection panel.
+    if (!filledWhole([&] { fillList([&inList](const char *record) { return inList(record); }, nx::Visit::SideBySide); }))
         return;
-    }
     lblTotale->setText(QString::number(lstRecords->count()));
     panSelezione->hide();
     panContainer->show();
@@ -183,7 +179,7 @@ QStringList TfrmListino::printLines() const
                    << QStringLiteral("Totale tariffe in listino: ") + nx::trim(lblTotale->text());
 }
 
-void TfrmListino::btnStampaClick()
+void TfrmListino::print()
 {
     nx::printList(this, printTitle(), printLines());
 }

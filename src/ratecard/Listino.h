@@ -24,7 +24,7 @@ public:
     void btnVisualizzaClick();
     void btnEliminaClick();
     // The list with its total, under the name of the list shown.
-    void btnStampaClick() override;
+    void print() override;
     void btnEsciClick();
     void imgEsciClick();
     void imgGuidaClick();

@@ -73,6 +73,8 @@ Window::Window(QWidget *owner)
 
 int Window::showModal()
 {
+    if (!readyToShow())
+        return QDialog::Rejected;
     return nx::showModal(this);
 }
 

@@ -42,7 +42,9 @@ class Window : public QDialog
 public:
     explicit Window(QWidget *owner = nullptr);
 
-    // Shows the window modally through the modal service.
+    // Shows the window modally through the modal service, once it is ready
+    // to show (readyToShow); a window that is not returns at once, Rejected,
+    // having said why, and nothing is shown.
     int showModal();
     // Closes the window as its own close command does: the close handler runs.
     void closeWindow();
@@ -81,6 +83,11 @@ protected:
     // A window with many components builds them here rather than in its
     // constructor, so that start-up creates it lightly.
     virtual void buildComponents() {}
+    // Run by showModal before the window shows: a window that fills itself
+    // from an archive reads it here, so that a reading that fails keeps the
+    // window shut rather than showing it empty or in part. False: it failed
+    // and has been said.
+    virtual bool readyToShow() { return true; }
 
     // Fixed border, title bar without buttons.
     void setFixedFrame();

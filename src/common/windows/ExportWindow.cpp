@@ -119,23 +119,42 @@ QString ExportWindow::exportPath() const
     return programFolder() + m_setup.fileName;
 }
 
+bool ExportWindow::readyToShow()
+{
+    if (m_filled)
+        return true;
+    m_filled = true;
+    fillGrid();
+    if (!m_unread)
+        return true;
+    // Read again if shown again.
+    m_filled = false;
+    plain(this, kArchiveFailure);
+    return false;
+}
+
 void ExportWindow::FormShow()
 {
     if (m_filled)
         return;
     m_filled = true;
     fillGrid();
+    // Shown otherwise than by showModal: the failure closes the window at once.
+    if (m_unread) {
+        plain(this, kArchiveFailure);
+        closeWindow();
+    }
 }
 
 void ExportWindow::fillGrid()
 {
     if (m_setup.archivePath)
-        saidIfFailed(fillFromArchive([](const char *) { return true; }));
+        fillFromArchive([](const char *) { return true; });
 }
 
-ExportWindow::Filled ExportWindow::saidIfFailed(Filled filled)
+ExportWindow::Filled ExportWindow::saidIfUnread(Filled filled)
 {
-    if (filled == Filled::Failed)
+    if (filled == Filled::Failed || filled == Filled::Unopened)
         plain(this, kArchiveFailure);
     return filled;
 }
@@ -194,8 +213,11 @@ ExportWindow::Filled ExportWindow::fillFromArchive(const std::function<bool(cons
         archive.close();
         m_unread = false;
     } catch (const std::exception &) {
-        // The grid keeps what was read; the export refuses it.
+        // The rows read are dropped: they would pass for the archive's.
         outcome = Filled::Failed;
+        rows.reset();
+        grid.assign(grid.builder(0));
+        grid.setRowCount(kDesignRows);
     }
     if (rows) {
         grid.assign(std::move(*rows));

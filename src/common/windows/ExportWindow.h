@@ -2,6 +2,11 @@
 // The export windows: a read-only grid of a whole archive (or of a list that
 // the window fills itself) and the command that writes the grid to a
 // spreadsheet file in the program folder. Each area gives only its values.
+// A grid filled as the window opens from an archive that cannot be opened
+// or whose reading breaks off keeps the window shut, the failure said once;
+// one filled from a choice panel leaves the window on it. Either way the
+// export refuses the grid until a filling reads the archive whole. A
+// missing archive is an empty one.
 
 #include "common/output/ExcelExport.h"
 #include "common/storage/ListLine.h"
@@ -106,7 +111,8 @@ public:
     ExportWindow(QWidget *owner, ExportSetup setup);
     ~ExportWindow() override;
 
-    // Fills the grid, the first time the window is shown.
+    // Fills the grid, the first time the window is shown, unless showModal
+    // has (readyToShow); a reading that fails closes the window.
     void FormShow() override;
     void cmdEsportaClick();
     void cmdGuidaClick();
@@ -134,10 +140,13 @@ public:
 
 protected:
     void buildComponents() override;
+    // Fills the grid before the window first shows; a reading that fails
+    // keeps it shut.
+    bool readyToShow() override;
 
-    // One row per record of the archive, in file order; a reading that
-    // broke off is said (saidIfFailed). Windows whose grid comes from
-    // elsewhere override it.
+    // One row per record of the archive, in file order, as the window
+    // opens; the shared rule says a failure. Windows whose grid comes from
+    // elsewhere, or from a choice, override it.
     virtual void fillGrid();
 
     // Unopened: the archive could not be opened at all (an existing file is
@@ -147,16 +156,17 @@ protected:
     // The grid from the archive: one row per record that `listed` accepts,
     // "N." counting the listed ones in file order, then the columns' cells
     // and the cells `more` appends (the columns without pieces). An empty or
-    // unopened archive leaves the grid as it is; a failure keeps the rows
-    // filled. After an unopened archive or a failure, until a later filling
-    // reads the archive whole, the export gives the archive's failure
-    // message and writes nothing: the grid is not what the archive holds.
-    // Silent: the window says a failure where it fills (saidIfFailed).
+    // unopened archive leaves the grid as it is; a failure leaves the grid
+    // as designed, the rows read before it dropped. After an unopened
+    // archive or a failure, until a later filling reads the archive whole,
+    // the export gives the archive's failure message and writes nothing:
+    // the grid is not what the archive holds.
+    // Silent: readyToShow says a failure of the filling as the window opens.
     Filled fillFromArchive(const std::function<bool(const char *record)> &listed,
                            const std::function<void(GridBuilder &rows, const char *record)> &more = {});
-    // A filling that broke off shows the archive's failure message, so that
-    // rows read before it are not taken for the whole list. Returns `filled`.
-    Filled saidIfFailed(Filled filled);
+    // A filling from a choice panel that could not open the archive or
+    // broke off shows the archive's failure message. Returns `filled`.
+    Filled saidIfUnread(Filled filled);
 
 private:
     // A column's cell as the fill makes it: fields (by index) and literals

@@ -167,19 +167,46 @@ bool ListWindow::eventFilter(QObject *watched, QEvent *event)
     return Window::eventFilter(watched, event);
 }
 
+void ListWindow::fillOnShow()
+{
+    fillList(m_setup.listedOnShow, Visit::SideBySide);
+}
+
+bool ListWindow::filledWhole(const std::function<void()> &fill)
+{
+    m_unread = true;
+    try {
+        fill();
+    } catch (const std::exception &) {
+        // An empty or partial list would pass for the archive's.
+        lstRecords->clear();
+        plain(this, kArchiveFailure);
+        return false;
+    }
+    m_unread = false;
+    return true;
+}
+
+bool ListWindow::readyToShow()
+{
+    if (!fillsOnShow())
+        return true;
+    m_filledToShow = filledWhole([this] { fillOnShow(); });
+    return m_filledToShow;
+}
+
 void ListWindow::FormShow()
 {
     resetFind();
-    if (m_setup.listedOnShow) {
-        try {
-            fillList(m_setup.listedOnShow, Visit::SideBySide);
-        } catch (const std::exception &) {
-            // The lines read before the failure stay, but are not taken for
-            // the whole list.
-            plain(this, kArchiveFailure);
-        }
-        txtTrova->setFocus();
+    if (!fillsOnShow())
+        return;
+    // Shown otherwise than by showModal, the list fills now, and a failure
+    // closes the window at once.
+    if (!std::exchange(m_filledToShow, false) && !filledWhole([this] { fillOnShow(); })) {
+        closeWindow();
+        return;
     }
+    txtTrova->setFocus();
 }
 
 void ListWindow::resetFind()
@@ -191,6 +218,7 @@ void ListWindow::resetFind()
 
 void ListWindow::FormClose()
 {
+    m_filledToShow = false;
     lstRecords->clear();
 }
 
@@ -198,8 +226,7 @@ void ListWindow::showLines(Lines lines)
 {
     const QFontMetrics fm(lstRecords->font());
     m_delegate->width = std::max<int>(1400, int(lines.longest()) * fm.horizontalAdvance(QLatin1Char('M')) + 16);
-    // The list was emptied once the archive opened; before that it keeps
-    // what it had.
+    // The list was emptied once the archive opened.
     if (!lines.isEmpty())
         lstRecords->setLines(std::move(lines));
 }
@@ -211,8 +238,7 @@ namespace {
 constexpr qint64 kSideBySideBytes = 8 << 20;
 
 // The lines of the records `listed` accepts, in list order when sorted. A
-// failure ends the reading where a reading in file order would have ended:
-// the lines before it stay, and the failure is handed back in `failed`.
+// failure is handed back in `failed`, with no lines.
 Lines readLines(const RecordArchive &archive, const ListSetup &setup, const ListLine &line,
                 const std::function<bool(const char *)> &listed, Visit visit, std::exception_ptr &failed)
 {
@@ -242,13 +268,9 @@ Lines readLines(const RecordArchive &archive, const ListSetup &setup, const List
     if (visit == Visit::SideBySide && qint64(count) * setup.layout.size >= kSideBySideBytes
         && runSideBySide([&] { fill(second, half, count, setup.sorted); },
                          [&] { fill(first, 0, half, setup.sorted); })) {
-        // The second half counts only when the first was read whole.
-        if (first.failed) {
-            second = Part();
-            if (setup.sorted)
-                second.keys.emplace(second.lines, 0, 0);
-        }
         failed = first.failed ? first.failed : second.failed;
+        if (failed)
+            return {};
         const qsizetype base = first.lines.size();
         first.lines.append(std::move(second.lines));
         if (setup.sorted)
@@ -257,6 +279,8 @@ Lines readLines(const RecordArchive &archive, const ListSetup &setup, const List
     }
     fill(first, 0, count, false);
     failed = first.failed;
+    if (failed)
+        return {};
     if (setup.sorted)
         sortLines(first.lines);
     return std::move(first.lines);
@@ -277,9 +301,11 @@ void ListWindow::fillList(const std::function<bool(const char *)> &listed, Visit
     } catch (...) {
         failed = std::current_exception();
     }
-    showLines(std::move(lines));
-    if (failed)
+    if (failed) {
+        lstRecords->clear();
         std::rethrow_exception(failed);
+    }
+    showLines(std::move(lines));
 }
 
 QStringList ListWindow::lines() const
@@ -324,6 +350,15 @@ void ListWindow::btnTrovaClick()
 }
 
 void ListWindow::btnStampaClick()
+{
+    if (m_unread) {
+        plain(this, kArchiveFailure);
+        return;
+    }
+    print();
+}
+
+void ListWindow::print()
 {
     guarded(this, [this] { printList(this, m_setup.printTitle, lines()); });
 }

@@ -5,6 +5,11 @@
 // archive and hands every record whose line equals the chosen one to the
 // window's copy map, so the last of equal lines in the file is what stays;
 // a rescan that fails copies nothing and says so.
+// A filling whose reading fails or cannot open the archive is said once and
+// leaves the list empty, and Stampa refuses it: a list filled as the window
+// opens keeps the window shut, one filled from a choice panel (a search's
+// filters, a period) leaves the window on that panel. A missing archive is
+// an empty one.
 // Each window is this panel configured by a ListSetup.
 
 #include "common/windows/CopyMap.h"
@@ -45,8 +50,8 @@ struct ListSetup
     // (the pending lists) always copies by its first map.
     bool tagged = true;
     std::vector<CopyMap> maps;
-    // Lists that fill themselves when shown: the records they list. The test
-    // keeps nothing between records (Visit::SideBySide).
+    // Lists that fill themselves as they open: the records they list. The
+    // test keeps nothing between records (Visit::SideBySide).
     std::function<bool(const char *record)> listedOnShow;
     // A view whose lines only go to the print: a double click does nothing.
     bool picks = true;
@@ -74,8 +79,8 @@ public:
     void FormShow() override;
     void FormClose() override;
     void btnTrovaClick();
-    // The list print; a window with a printout of its own replaces it.
-    virtual void btnStampaClick();
+    // Prints the list (print()), never one read in part.
+    void btnStampaClick();
     void btnChiudiClick();
     void lstRecordsDblClick();
 
@@ -99,8 +104,22 @@ public:
 protected:
     // Opens the archive, empties the list and lists the records `listed`
     // accepts, sorted when the list is. A failure goes on to the caller;
-    // the list then holds what was read before it in file order.
+    // the list is then empty.
     void fillList(const std::function<bool(const char *record)> &listed, Visit visit = Visit::InFileOrder);
+    // Runs `fill`, a filling of the list: true when the archive was read
+    // whole. Otherwise the failure is said, the list left empty and Stampa
+    // refuses it until a filling reads the archive whole.
+    bool filledWhole(const std::function<void()> &fill);
+    // Whether the window fills its list as it opens, and how: by default
+    // the records listedOnShow accepts. A window that fills itself
+    // otherwise gives its own filling, which throws on a failed reading.
+    virtual bool fillsOnShow() const { return bool(m_setup.listedOnShow); }
+    virtual void fillOnShow();
+    // Fills the list before the window shows; a reading that fails keeps
+    // it shut.
+    bool readyToShow() override;
+    // The print of Stampa; a window with a printout of its own replaces it.
+    virtual void print();
     // A fresh find: the remembered key and txtTrova emptied, the first line
     // selected.
     void resetFind();
@@ -115,6 +134,10 @@ private:
     ListSetup m_setup;
     ListLine m_line;
     QString m_key; // the find key of the previous "Trova"
+    // The last filling did not read the archive whole.
+    bool m_unread = false;
+    // Filled by readyToShow for the showing under way.
+    bool m_filledToShow = false;
     QVBoxLayout *m_body;
     LineDelegate *m_delegate;
 };

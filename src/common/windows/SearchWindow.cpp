@@ -267,12 +267,9 @@ void SearchWindow::btnCercaClick()
     }
     const FilterMatch match(setup().layout, fields, texts);
     lblConta->setText(QString::number(match.inUse()));
-    try {
-        fillList([&match](const char *record) { return match(record); }, Visit::SideBySide);
-    } catch (const std::exception &) {
-        plain(this, kArchiveFailure);
+    // A reading that fails leaves the window on its filters.
+    if (!filledWhole([&] { fillList([&match](const char *record) { return match(record); }, Visit::SideBySide); }))
         return;
-    }
     if (lblTrovate)
         lblTrovate->setText(setup().countPrefix + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
     panAvvio->hide();

@@ -183,25 +183,24 @@ QString InvoiceSummary::year() const
 void InvoiceSummary::FormShow()
 {
     // Maximised: not centred as the other lists.
-    resetFind();
+    ListWindow::FormShow();
     if (cboSelezione) {
         cboSelezione->setCurrentIndex(0);
         cboSelezione->setFocus();
-        return;
     }
-    fill();
 }
 
 void InvoiceSummary::btnVisualizzaClick()
 {
-    if (!fill())
+    // A reading that fails leaves the window on its choice.
+    if (!filledWhole([this] { fill(); }))
         return;
     panSelezione->hide();
     panContainer->show();
     txtTrova->setFocus();
 }
 
-bool InvoiceSummary::fill()
+void InvoiceSummary::fill()
 {
     resetFind();
     QLabel *const labels[] = {lblTotImponibile, lblTotImposta, lblTotEsente, lblTotale};
@@ -248,22 +247,12 @@ bool InvoiceSummary::fill()
         }
         return true;
     };
-    try {
-        fillList(listed);
-    } catch (const std::exception &) {
-        // The lines read so far stay, the totals as the raw sums reached;
-        // said, so that they are not taken for the period's.
-        for (size_t i = 0; i < sums.size(); ++i)
-            labels[i]->setText(formatNumber(sums[i]));
-        plain(this, kArchiveFailure);
-        return false;
-    }
+    fillList(listed);
     for (size_t i = 0; i < sums.size(); ++i)
         labels[i]->setText(QStringLiteral("€ ") + normaliseAmount(formatNumber(sums[i])));
     panInfo->setText(QStringLiteral("Il presente riepilogo contiene ") + QString::number(lstRecords->count())
                      + QStringLiteral(" fatture."));
     txtTrova->setFocus();
-    return true;
 }
 
 QString InvoiceSummary::printTitle() const
@@ -279,7 +268,7 @@ QStringList InvoiceSummary::printLines() const
                    << QStringLiteral("TOTALE:       ") + trim(lblTotale->text());
 }
 
-void InvoiceSummary::btnStampaClick()
+void InvoiceSummary::print()
 {
     guarded(this, [this] { printList(this, printTitle(), printLines()); });
 }

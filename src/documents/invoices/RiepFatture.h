@@ -24,7 +24,7 @@ public:
     void FormShow() override;
     void btnVisualizzaClick();
     // The lines, a separator and the four totals.
-    void btnStampaClick() override;
+    void print() override;
     void btnEsciClick();
     void icoEsciClick();
     void icoGuidaClick();
@@ -47,9 +47,16 @@ public:
     QLabel *lblAnno = nullptr;
     QPushButton *btnVisualizza = nullptr;
 
+protected:
+    // The year's summary fills as it opens; the month's and the quarter's
+    // from their choice panel.
+    bool fillsOnShow() const override { return !cboSelezione; }
+    void fillOnShow() override { fill(); }
+
 private:
-    // False when the archive could not be read to its end.
-    bool fill();
+    // The list and its totals; throws when the archive could not be read to
+    // its end.
+    void fill();
     QString year() const;
 
     SummaryPeriod m_period;

@@ -1,0 +1,350 @@
+// Every list, summary and export window over an archive whose reading fails
+// partway (a disk error, a file cut short while read) or that cannot be
+// opened at all (a folder in its place): the failure is said once, and the
+// window does not open, or stays on its choice panel; its print or export
+// refuses what it holds. Over a missing archive it opens on an empty list.
+// The rows come from the window classes of the house: a list or export
+// window without one fails.
+
+#include "common/services/Services.h"
+#include "common/widgets/TextGrid.h"
+#include "common/windows/ExportWindow.h"
+#include "common/windows/ListWindow.h"
+#include "common/windows/RecordEditor.h"
+#include "common/windows/SearchWindow.h"
+#include "bookings/MenuRiepilogo.h"
+#include "bookings/RiepPrenotazioni.h"
+#include "documents/invoices/RiepFatture.h"
+#include "ratecard/Listino.h"
+#include "support/AllWindows.h"
+#include "support/ReadFault.h"
+#include "support/TestMain.h"
+#include "support/WindowClasses.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QTest>
+#include <memory>
+#include <optional>
+
+namespace tst_failedreads {
+
+namespace {
+
+// How a window reaches its archive: as it opens, or from its choice panel
+// (a search's filters, a period, a price list) once open.
+enum class Fills { OnShow, FromChoice };
+
+struct ListRow
+{
+    const char *name;
+    Fills fills;
+};
+
+// Every list, summary and export window of the house.
+const std::vector<ListRow> &listRows()
+{
+    static const std::vector<ListRow> rows = {
+        // Pending and marked lists, filled as they open.
+        {"TfrmRicontatta", Fills::OnShow},
+        {"TfrmDisponibili", Fills::OnShow},
+        {"TfrmDaSaldare", Fills::OnShow},
+        {"TfrmSospese", Fills::OnShow},
+        {"TfrmSospesi", Fills::OnShow},
+        {"TfrmSospesiDDT", Fills::OnShow},
+        {"TfrmSospesiNDC", Fills::OnShow},
+        {"TfrmSospeso", Fills::OnShow},
+        {"TfrmConfermati", Fills::OnShow},
+        {"TfrmNonConfermati", Fills::OnShow},
+        {"TfrmDaConfermare", Fills::OnShow},
+        // The invoice summaries: the year's as it opens, the others by period.
+        {"TfrmRiepAnnuale", Fills::OnShow},
+        {"TfrmRiepMensile", Fills::FromChoice},
+        {"TfrmRiepTrimestrale", Fills::FromChoice},
+        {"TfrmListino", Fills::FromChoice},
+        // The searches and pickers, from their filters.
+        {"TfrmTrovaClienti", Fills::FromChoice},
+        {"TfrmTrovaFlotta", Fills::FromChoice},
+        {"TfrmTrovaTariffa", Fills::FromChoice},
+        {"TfrmTrovaPrenotazioni", Fills::FromChoice},
+        {"TfrmImpPrenotazioni", Fills::FromChoice},
+        {"TfrmTrovaContrattiNSC", Fills::FromChoice},
+        {"TfrmTrovaFatture", Fills::FromChoice},
+        {"TfrmImportaPreventivi", Fills::FromChoice},
+        {"TfrmTrovaPreventivi", Fills::FromChoice},
+        {"TfrmTrovaDDT", Fills::FromChoice},
+        {"TfrmTrovaNDC", Fills::FromChoice},
+        {"TfrmTrovaMulte", Fills::FromChoice},
+        {"TfrmImpContrattiNSC", Fills::FromChoice},
+        {"TfrmTrovaScadenzario", Fills::FromChoice},
+        // The exports and the lists shown as a grid.
+        {"TfrmExpClienti", Fills::OnShow},
+        {"TfrmExpFlotta", Fills::OnShow},
+        {"TfrmExpTariffario", Fills::OnShow},
+        {"TfrmExpPrenotazioni", Fills::OnShow},
+        {"TfrmExpContratti", Fills::OnShow},
+        {"TfrmExpFatture", Fills::OnShow},
+        {"TfrmExpPreventivi", Fills::OnShow},
+        {"TfrmExpDDT", Fills::OnShow},
+        {"TfrmExpNDC", Fills::OnShow},
+        {"TfrmExpMulte", Fills::OnShow},
+        {"TfrmExpScadenzario", Fills::OnShow},
+        {"TfrmExpImminenti", Fills::OnShow},
+        {"TfrmExpGiornaliere", Fills::OnShow},
+        {"TfrmExpMensili", Fills::OnShow},
+        {"TfrmRiepAnnualePren", Fills::OnShow},
+        {"TfrmRiepMensilePren", Fills::FromChoice},
+        {"TfrmRiepGiornalieroPren", Fills::FromChoice},
+        {"TfrmRiepilogo", Fills::OnShow},
+    };
+    return rows;
+}
+
+const ListRow *listRow(const QString &name)
+{
+    for (const ListRow &r : listRows())
+        if (QLatin1String(r.name) == name)
+            return &r;
+    return nullptr;
+}
+
+enum class Fault { Error, Cut, Folder, Missing };
+
+QString archiveOf(nx::Window *w)
+{
+    if (auto *l = qobject_cast<nx::ListWindow *>(w))
+        return l->setup().archivePath();
+    if (auto *e = qobject_cast<nx::ExportWindow *>(w))
+        return e->setup().archivePath();
+    return {};
+}
+
+int recordSize(nx::Window *w)
+{
+    if (auto *l = qobject_cast<nx::ListWindow *>(w))
+        return l->setup().layout.size;
+    return qobject_cast<nx::ExportWindow *>(w)->setup().layout.size;
+}
+
+// A search over another area's year reads the year its panel accepted.
+void acceptYear(nx::Window *w, const QString &archive)
+{
+    if (auto *s = qobject_cast<nx::SearchWindow *>(w); s && s->lblFile) {
+        s->lblFile->setText(archive);
+        s->panAnno->hide();
+        s->panAvvio->show();
+    }
+}
+
+// Presses the command that fills the list from the window's choice panel.
+bool choose(nx::Window *w)
+{
+    if (auto *s = qobject_cast<nx::SearchWindow *>(w))
+        s->btnCercaClick();
+    else if (auto *l = qobject_cast<TfrmListino *>(w))
+        l->btnVisualizzaClick();
+    else if (auto *i = qobject_cast<nx::InvoiceSummary *>(w); i && i->btnVisualizza)
+        i->btnVisualizzaClick();
+    else if (auto *b = qobject_cast<nx::BookingListWindow *>(w); b && b->panAnno.made())
+        b->btnVisualizzaClick();
+    else
+        return false;
+    return true;
+}
+
+// Whether the list or grid is shown in place of the choice panel.
+bool listShown(nx::Window *w)
+{
+    if (auto *l = qobject_cast<nx::ListWindow *>(w))
+        return !l->panContainer->isHidden();
+    return !qobject_cast<nx::ExportWindow *>(w)->grdRecords()->isHidden();
+}
+
+// The lines or grid cells the window holds.
+int heldTexts(nx::Window *w)
+{
+    if (auto *l = qobject_cast<nx::ListWindow *>(w))
+        return int(l->lines().size());
+    const nx::GridTexts &grid = qobject_cast<nx::ExportWindow *>(w)->grdRecords()->texts();
+    int held = 0;
+    for (int r = 0; r < grid.rows(); ++r)
+        for (int c = 0; c < grid.columns(); ++c)
+            held += grid.text(r, c).isEmpty() ? 0 : 1;
+    return held;
+}
+
+} // namespace
+
+class TestFailedReads : public QObject
+{
+    Q_OBJECT
+    std::unique_ptr<nxt::AllWindows> all;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        all = std::make_unique<nxt::AllWindows>();
+        // Each editor's open year: an archive of its own in the program folder.
+        for (const nx::WindowEntry &e : nx::startupWindows()) {
+            QWidget *window = e.reference ? e.reference() : nullptr;
+            if (auto *w = qobject_cast<nx::Window *>(window))
+                w->ensureComponents();
+            if (!window)
+                continue;
+            for (QLabel *file : window->findChildren<QLabel *>(QStringLiteral("lblFile")))
+                file->setText(all->t.path(QLatin1String(e.className) + QStringLiteral(".arc")));
+        }
+        // The availability summary's interval.
+        frmMenuRiepilogo->lblDataInizio->setText(QStringLiteral("01/03/2026"));
+        frmMenuRiepilogo->lblDataFine->setText(QStringLiteral("31/03/2026"));
+    }
+    void cleanupTestCase() { all.reset(); }
+    // Each case starts from an empty program folder and nothing said.
+    void cleanup()
+    {
+        nxt::TestServices &t = all->t;
+        QDir folder(t.path(QString()));
+        for (const QFileInfo &f : folder.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+            QVERIFY(f.isDir() ? QDir(f.filePath()).removeRecursively() : QFile::remove(f.filePath()));
+        t.messages.shown.clear();
+        t.messages.answers.clear();
+        t.print.calls = 0;
+        t.opener.opened.clear();
+        t.modal.shown.clear();
+    }
+
+    // A list or export window of the sources with no row here fails.
+    void everyListWindowHasARow()
+    {
+        QStringList lists;
+        for (const nxt::WindowClass &c : nxt::windowClasses()) {
+            const std::unique_ptr<nx::Window> w(c.make(nullptr));
+            if (qobject_cast<nx::ListWindow *>(w.get()) || qobject_cast<nx::ExportWindow *>(w.get()))
+                lists << QLatin1String(c.name);
+        }
+        QStringList rows;
+        for (const ListRow &r : listRows())
+            rows << QLatin1String(r.name);
+        lists.sort();
+        rows.sort();
+        QCOMPARE(rows, lists);
+    }
+
+    void aFailedReadOpensNothing_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<int>("fault");
+        const std::pair<Fault, const char *> faults[] = {{Fault::Error, "read error in the middle"},
+                                                         {Fault::Cut, "file cut in the middle"},
+                                                         {Fault::Folder, "a folder in place of the archive"},
+                                                         {Fault::Missing, "no archive"}};
+        for (const ListRow &r : listRows())
+            for (const auto &[fault, what] : faults)
+                QTest::addRow("%s: %s", r.name, what) << QString::fromLatin1(r.name) << int(fault);
+    }
+    void aFailedReadOpensNothing()
+    {
+        QFETCH(QString, window);
+        QFETCH(int, fault);
+        nxt::TestServices &t = all->t;
+        const ListRow *row = listRow(window);
+        const nxt::WindowClass *made = nxt::windowClass(window);
+        QVERIFY(row && made);
+        const std::unique_ptr<nx::Window> w(made->make(nullptr));
+        acceptYear(w.get(), t.path(QStringLiteral("Anno.arc")));
+        const QString archive = archiveOf(w.get());
+        QVERIFY2(archive.startsWith(t.path(QString())), qPrintable(archive + QStringLiteral(" / ") + archiveOf(w.get())));
+
+        // Three blocks' worth of records, the reading breaking off in the second.
+        const int size = recordSize(w.get());
+        const int perBlock = (2 << 20) / size;
+        std::optional<nxt::ReadFault> readFault;
+        switch (Fault(fault)) {
+        case Fault::Error:
+        case Fault::Cut:
+            t.writeFile(QFileInfo(archive).fileName(), QByteArray(qsizetype(2 * perBlock + 3) * size, ' '));
+            readFault.emplace(Fault(fault) == Fault::Error ? nxt::ReadFault::Kind::Error : nxt::ReadFault::Kind::Cut,
+                              qint64(perBlock + 5) * size + 7);
+            break;
+        case Fault::Folder:
+            QVERIFY(QDir().mkpath(archive));
+            break;
+        case Fault::Missing:
+            break;
+        }
+
+        bool opened = false;
+        bool chosen = false;
+        bool onPanel = false;
+        int held = -1;
+        t.modal.onShow = [&](QDialog *) {
+            opened = true;
+            w->FormShow();
+            if (row->fills == Fills::FromChoice) {
+                acceptYear(w.get(), archive);
+                chosen = choose(w.get());
+                onPanel = !listShown(w.get());
+            }
+            held = heldTexts(w.get());
+            return 0;
+        };
+        w->showModal();
+        t.modal.onShow = {};
+        const bool failed = Fault(fault) != Fault::Missing;
+        if (readFault) {
+            QVERIFY(nxt::ReadFault::faults > 0);
+            readFault.reset();
+        }
+
+        if (row->fills == Fills::FromChoice) {
+            QVERIFY(opened);
+            QVERIFY2(chosen, "no choice panel to choose from");
+            // Failed: still on the choice panel, to choose again. (Over an
+            // empty archive the booking lists keep their panel too.)
+            if (failed)
+                QVERIFY(onPanel);
+        } else {
+            QCOMPARE(opened, !failed);
+        }
+        QCOMPARE(t.messages.texts(), failed ? QStringList{nx::kArchiveFailure} : QStringList());
+        if (failed) {
+            QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Plain);
+            if (opened)
+                QCOMPARE(held, 0);
+        }
+
+        // Its print or export refuses a list that was not read whole.
+        t.messages.shown.clear();
+        t.messages.answers = {nx::Answer::Yes, nx::Answer::No};
+        if (auto *l = qobject_cast<nx::ListWindow *>(w.get())) {
+            if (failed) {
+                l->btnStampaClick();
+                QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+                QCOMPARE(t.print.calls, 0);
+            } else {
+                // An empty list, as over an empty archive.
+                QCOMPARE(l->lines(), QStringList());
+                l->btnTrovaClick();
+                QCOMPARE(t.messages.texts(), QStringList{nx::kEmptyList});
+            }
+        } else {
+            auto *e = qobject_cast<nx::ExportWindow *>(w.get());
+            e->cmdEsportaClick();
+            if (failed) {
+                QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+                QVERIFY(!QFileInfo::exists(e->exportPath()));
+            } else {
+                QCOMPARE(t.messages.texts().size(), 2);
+                QVERIFY(QFileInfo::exists(e->exportPath()));
+            }
+        }
+        QVERIFY(t.opener.opened.isEmpty());
+    }
+};
+
+NX_TEST_MAIN(TestFailedReads)
+
+} // namespace tst_failedreads
+
+#include "tst_failedreads.moc"
