@@ -217,7 +217,7 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
 
 void TfrmContrattiNSC::FormShow()
 {
-    nx::guarded(this, [this] { m_defaults.load(this); });
+    m_defaults.loadOnShowing(this);
     panAvvio->start();
     subNuovoRecord();
     panAvvio->txtAnno->setFocus();

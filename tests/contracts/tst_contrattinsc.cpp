@@ -563,8 +563,9 @@ private Q_SLOTS:
         frmContrattiNSC->cmdEsciClick();
         QVERIFY(!frmContrattiNSC->isVisible());
         QVERIFY(frmAvvio->isVisible());
-        QVERIFY(!t->messages.shown.isEmpty());
-        QCOMPARE(t->messages.shown.last().kind, nx::MessageKind::Error);
+        // Unreadable as the editor opened: the archive message, once.
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t->messages.shown.last().kind, nx::MessageKind::Warning);
     }
 
     void entryRules()
