@@ -169,37 +169,38 @@ private Q_SLOTS:
         QCOMPARE(all.t.readFile("Noltrix.ini"), after);
     }
 
-    // Rows: every field an editor fills from the settings. A stored value
-    // longer than any field shows as typing it there would leave it.
+    // Rows: each editor that keeps settings; in it, every field it fills
+    // from them. A stored value longer than any field shows as typing it
+    // there would leave it.
     void everyValueShowsAsTyped_data()
     {
-        QTest::addColumn<QString>("editor");
-        QTest::addColumn<QString>("section");
-        QTest::addColumn<QString>("key");
-        QTest::addColumn<QString>("field");
-        for (const KeptSettings &s : keptSettings())
-            for (const nx::SettingsKey &k : s.keys)
-                QTest::addRow("%s/%s", s.editor, k.key)
-                    << QString::fromLatin1(s.editor) << QString::fromLatin1(s.section) << QString::fromUtf8(k.key)
-                    << QString::fromLatin1(k.component);
+        QTest::addColumn<int>("editor"); // in keptSettings()
+        const std::vector<KeptSettings> all = keptSettings();
+        for (size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(all[i].editor) << int(i);
     }
     void everyValueShowsAsTyped()
     {
-        QFETCH(QString, editor);
-        QFETCH(QString, section);
-        QFETCH(QString, key);
-        QFETCH(QString, field);
+        QFETCH(int, editor);
+        const KeptSettings kept = keptSettings().at(size_t(editor));
         nxt::AllWindows all;
         const QString value = QStringLiteral("1234567890").repeated(30);
-        all.t.writeFile("Noltrix.ini", (u'[' + section + QStringLiteral("]\n") + key + u'=' + value + u'\n').toUtf8());
-        QWidget *w = showEditor(editor);
-        QWidget *f = nx::findComponent(w, field);
-        const QString shown = nx::lineEditOf(f)->text();
+        for (const nx::SettingsKey &k : kept.keys) {
+            all.t.writeFile("Noltrix.ini", QByteArray("[") + kept.section + "]\n" + k.key + '=' + value.toUtf8() + '\n');
+            QWidget *w = showEditor(QString::fromLatin1(kept.editor));
+            QWidget *f = nx::findComponent(w, QLatin1String(k.component));
+            const QString shown = nx::lineEditOf(f)->text();
 
-        nx::setFieldText(f, QString());
-        const QString typed = nxt::typeInto(f, value);
-        QVERIFY2(!typed.isEmpty() && typed.size() < value.size(), qPrintable(typed));
-        QCOMPARE(shown, typed);
+            nx::setFieldText(f, QString());
+            const QString typed = nxt::typeInto(f, value);
+            QVERIFY2(!typed.isEmpty() && typed.size() < value.size(), k.key);
+            QVERIFY2(shown == typed, qPrintable(QStringLiteral("%1: %2 shown, %3 typed")
+                                                    .arg(QString::fromUtf8(k.key))
+                                                    .arg(shown.size())
+                                                    .arg(typed.size())));
+            // Shown again for the next key, the editor loads afresh.
+            w->hide();
+        }
     }
 
     // Rows: each editor that keeps settings, shown over a settings file that
