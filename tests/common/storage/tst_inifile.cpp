@@ -95,6 +95,11 @@ private Q_SLOTS:
             << markAnd1252 << markAnd1252Reads << "Multe" << "Luogo" << u"Cantù"_qs
             << replaced(markAnd1252, "Luogo=Forl\xEC\r\n", "Luogo=Cant\xC3\xB9\r\n");
 
+        const QByteArray markThen1252 = "\xEF\xBB\xBF[Societ\xE0 Rossi]\r\nNome=Rossi\r\n";
+        QTest::newRow("mark, then a Windows-1252 line")
+            << markThen1252 << QStringList{u"Società Rossi|Nome|Rossi"_qs} << u"Società Rossi"_qs << "Nome"
+            << "Bianchi" << replaced(markThen1252, "Nome=Rossi\r\n", "Nome=Bianchi\r\n");
+
         const QByteArray mixed = "[Ditta Emittente]\nNome=Rossi\nComune=Citt\xC3\xA0 di Castello\n"
                                  "[Multe]\nLuogo=Forl\xEC\nFirma=Mario Rossi\n";
         QTest::newRow("UTF-8 and Windows-1252 lines, no mark")
