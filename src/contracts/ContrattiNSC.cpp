@@ -217,7 +217,7 @@ TfrmContrattiNSC::TfrmContrattiNSC(QWidget *owner)
 
 void TfrmContrattiNSC::FormShow()
 {
-    nx::guarded(this, [this] { m_defaults.load(this); });
+    m_defaults.loadOnShowing(this);
     panAvvio->start();
     subNuovoRecord();
     panAvvio->txtAnno->setFocus();
@@ -240,15 +240,11 @@ void TfrmContrattiNSC::subNuovoRecord()
 
 bool TfrmContrattiNSC::readNumbering()
 {
-    bool read = false;
-    nx::guarded(this, [this, &read] {
-        const nx::IniFile ini(nx::settingsPath());
-        lblInizio->setText(ini.readString(kNumbering, QStringLiteral("Inizio")));
-        lblSolare->setText(ini.readString(kNumbering, QStringLiteral("Indicazione Anno Solare")));
-        read = true;
-    });
-    if (!read)
-        return false;
+    // A settings file that cannot be read ends New with the archive message,
+    // as the archive does.
+    const nx::IniFile ini(nx::settingsPath());
+    lblInizio->setText(ini.readString(kNumbering, QStringLiteral("Inizio")));
+    lblSolare->setText(ini.readString(kNumbering, QStringLiteral("Indicazione Anno Solare")));
     if (nx::trim(lblInizio->text()).isEmpty())
         lblInizio->setText(QStringLiteral("1"));
     nx::RecordArchive archive(panAvvio->archivePath(), kLayout);

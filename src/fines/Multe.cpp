@@ -144,7 +144,7 @@ TfrmMulte::TfrmMulte(QWidget *owner)
 
 void TfrmMulte::FormShow()
 {
-    nx::guarded(this, [this] { m_defaults.load(this); });
+    m_defaults.loadOnShowing(this);
     editor().New();
 }
 

@@ -349,6 +349,21 @@ private Q_SLOTS:
         QCOMPARE(position()->text(), QStringLiteral("3"));
     }
 
+    // The numbering cannot be read (a folder in the settings file's place):
+    // the archive message, as for the archive, and the card as it was.
+    void newWhenTheSettingsCannotBeRead()
+    {
+        openYear("2026");
+        nxt::fillFullContract(frmContrattiNSC);
+        position()->setText("3");
+        QVERIFY(QDir(t->folder.folder).mkdir("Noltrix.ini"));
+        frmContrattiNSC->cmdNuovoClick();
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Error);
+        QCOMPARE(shown("txtCliente"), u"Bianchi Nicolò"_qs);
+        QCOMPARE(position()->text(), QStringLiteral("3"));
+    }
+
     void saveRefusals_data()
     {
         QTest::addColumn<Values>("changes");
@@ -563,8 +578,9 @@ private Q_SLOTS:
         frmContrattiNSC->cmdEsciClick();
         QVERIFY(!frmContrattiNSC->isVisible());
         QVERIFY(frmAvvio->isVisible());
-        QVERIFY(!t->messages.shown.isEmpty());
-        QCOMPARE(t->messages.shown.last().kind, nx::MessageKind::Error);
+        // Unreadable as the editor opened: the archive message, once.
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t->messages.shown.last().kind, nx::MessageKind::Warning);
     }
 
     void entryRules()

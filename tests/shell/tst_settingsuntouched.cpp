@@ -81,9 +81,7 @@ QByteArray settingsWith(const QString &section, const QString &key, const QStrin
 }
 
 // Each editor's firm, a field of its settings that cuts a longer value to
-// its length (the document editors keep any text the program sets in their
-// edits: their province list cuts), and one more of its fields, under their
-// keys.
+// its length, and one more of its fields, under their keys.
 struct SettingsOf
 {
     const char *editor;

@@ -16,6 +16,12 @@ QString settingsPath()
 }
 
 
+namespace {
+
+const QByteArray kMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+} // namespace
+
 IniFile::IniFile(const QString &path)
     : m_path(path)
 {
@@ -24,27 +30,42 @@ IniFile::IniFile(const QString &path)
         return;
     if (!f.open(QIODevice::ReadOnly))
         throw IoFailure("settings file unreadable");
-    const QByteArray bytes = f.readAll();
+    QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
         throw IoFailure("settings file unreadable");
 
-    QString text = decodeUtf8OrWin1252(bytes);
-    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    text.replace(u'\r', u'\n');
-    QStringList lines = text.split(u'\n');
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        lines.removeLast();
-
+    m_mark = bytes.startsWith(kMark);
+    if (m_mark)
+        bytes.remove(0, kMark.size());
+    // Lines end at CR LF, LF or a lone CR. Each is decoded on its own: a file
+    // edited by hand elsewhere may mix UTF-8 lines with Windows-1252 ones.
+    bool breakSeen = false;
     Section *current = nullptr;
-    for (const QString &raw : lines) {
-        const QString line = trim(raw);
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            m_sections.push_back({trim(line.mid(1, line.size() - 2)), {}});
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        qsizetype stop = at;
+        while (stop < bytes.size() && bytes.at(stop) != '\r' && bytes.at(stop) != '\n')
+            ++stop;
+        qsizetype next = stop;
+        if (next < bytes.size())
+            next += bytes.at(next) == '\r' && next + 1 < bytes.size() && bytes.at(next + 1) == '\n' ? 2 : 1;
+        Line line{bytes.mid(at, stop - at), bytes.mid(stop, next - stop), {}};
+        line.text = decodeUtf8OrWin1252(line.bytes);
+        if (!breakSeen && !line.end.isEmpty()) {
+            m_lineBreak = line.end;
+            breakSeen = true;
+        }
+        m_lastLineBreak = !line.end.isEmpty();
+        at = next;
+
+        const QString trimmed = trim(line.text);
+        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
+            m_sections.push_back({trim(trimmed.mid(1, trimmed.size() - 2)), std::move(line), {}});
             current = &m_sections.back();
         } else if (current) {
-            current->lines.append(raw);
+            current->lines.push_back(std::move(line));
         } else {
-            m_preamble.append(raw);
+            m_preamble.push_back(std::move(line));
         }
     }
 }
@@ -64,8 +85,8 @@ const IniFile::Section *IniFile::findSection(const QString &name) const
 
 qsizetype IniFile::findKey(const Section &s, const QString &key)
 {
-    for (qsizetype i = 0; i < s.lines.size(); ++i) {
-        const QString &line = s.lines.at(i);
+    for (qsizetype i = 0; i < qsizetype(s.lines.size()); ++i) {
+        const QString &line = s.lines[size_t(i)].text;
         const qsizetype eq = line.indexOf(u'=');
         if (eq < 0)
             continue;
@@ -87,7 +108,7 @@ QString IniFile::readString(const QString &section, const QString &key,
     const qsizetype i = findKey(*s, key);
     if (i < 0)
         return defaultValue;
-    const QString &line = s->lines.at(i);
+    const QString &line = s->lines[size_t(i)].text;
     return trim(line.mid(line.indexOf(u'=') + 1));
 }
 
@@ -99,20 +120,25 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
     if (readString(section, key) == trim(value))
         return;
     Section *s = findSection(section);
+    // A new or changed line is UTF-8, which reads back as it was written
+    // whatever the file's other lines are.
+    const auto newLine = [](const QString &text) { return Line{text.toUtf8(), {}, text}; };
     if (!s) {
-        m_sections.push_back({section, {}});
+        m_sections.push_back({section, newLine(u'[' + section + u']'), {}});
         s = &m_sections.back();
     }
-    const QString line = key + u'=' + value;
+    Line line = newLine(key + u'=' + value);
     const qsizetype i = findKey(*s, key);
     if (i < 0) {
         // Keep a section's trailing blank lines after its keys.
-        qsizetype at = s->lines.size();
-        while (at > 0 && trim(s->lines.at(at - 1)).isEmpty())
+        auto at = s->lines.end();
+        while (at != s->lines.begin() && trim(std::prev(at)->text).isEmpty())
             --at;
-        s->lines.insert(at, line);
+        s->lines.insert(at, std::move(line));
     } else {
-        s->lines[i] = line;
+        Line &old = s->lines[size_t(i)];
+        line.end = old.end;
+        old = std::move(line);
     }
     m_dirty = true;
 }
@@ -121,16 +147,27 @@ void IniFile::release()
 {
     if (!m_dirty)
         return;
-    QString text;
-    for (const QString &l : m_preamble)
-        text += l + u'\n';
+    QByteArray bytes = m_mark ? kMark : QByteArray();
+    qsizetype lastBreak = 0;
+    const auto put = [&](const Line &l) {
+        // Only the file's last line has no break of its own: a line added
+        // after it puts the file's break between them.
+        const QByteArray &end = l.end.isEmpty() ? m_lineBreak : l.end;
+        bytes += l.bytes;
+        bytes += end;
+        lastBreak = end.size();
+    };
+    for (const Line &l : m_preamble)
+        put(l);
     for (const Section &s : m_sections) {
-        text += u'[' + s.name + QStringLiteral("]\n");
-        for (const QString &l : s.lines)
-            text += l + u'\n';
+        put(s.header);
+        for (const Line &l : s.lines)
+            put(l);
     }
+    if (!m_lastLineBreak)
+        bytes.chop(lastBreak);
     QSaveFile f(m_path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !commitFlushed(f))
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) < 0 || !commitFlushed(f))
         throw IoFailure("settings file not written");
     m_dirty = false;
 }

@@ -120,7 +120,7 @@ QString decodeUtf8OrWin1252(const QByteArray &bytes)
     // that silently swallows bad sequences.
     if (utf8.toUtf8() == body)
         return utf8;
-    return fromWin1252(bytes);
+    return fromWin1252(body);
 }
 
 QString displayLineBreaks(const QString &s)

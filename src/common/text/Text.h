@@ -26,6 +26,7 @@ QString fromWin1252(const char *data, qsizetype size);
 bool fitsWin1252(const QString &s);
 
 // Text of a file that should be UTF-8; anything else is taken as Windows-1252.
+// A UTF-8 byte-order mark at the start is not part of the text either way.
 QString decodeUtf8OrWin1252(const QByteArray &bytes);
 
 // CR/LF pairs (in either order) and lone CRs become one line break, for

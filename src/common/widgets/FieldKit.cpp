@@ -524,6 +524,10 @@ private:
         return out;
     }
 
+public:
+    int capacity() const { return m_capacity; }
+
+private:
     QLineEdit *m_edit;
     int m_capacity;
     qsizetype m_before = 0; // the text before this change
@@ -630,6 +634,20 @@ void setFieldText(QWidget *field, const QString &text)
 void loadFieldText(QWidget *field, const QString &text)
 {
     putFieldText(field, text, true);
+}
+
+void loadFieldTextAsTyped(QWidget *field, const QString &text)
+{
+    // The character filter runs on any text set; the length, in a field that
+    // limits typing only, is its validator's.
+    loadFieldText(field, text);
+    QLineEdit *e = lineEditOf(field);
+    if (!e)
+        return;
+    const auto *limit = dynamic_cast<const CodePageOnly *>(e->validator());
+    const int room = limit && limit->capacity() > 0 ? limit->capacity() : e->maxLength();
+    if (e->text().size() > room)
+        loadFieldText(field, e->text().left(room));
 }
 
 void onReturnFocus(QWidget *from, QWidget *to)

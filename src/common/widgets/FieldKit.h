@@ -169,6 +169,11 @@ void setFieldText(QWidget *field, const QString &text);
 // so that a step of the keys or the wheel moves to its neighbour. A value
 // the list lacks stays as text, no entry marked.
 void loadFieldText(QWidget *field, const QString &text);
+// loadFieldText, the field then holding what typing could have left in it:
+// no more than the length it takes when typed (a field that limits typing
+// only included), and only characters its filter lets in. A value kept from
+// one showing to the next is then shown as it would be stored.
+void loadFieldTextAsTyped(QWidget *field, const QString &text);
 
 // Return in each widget moves the focus to the next one; the last one goes
 // to `after` (nullptr: nowhere).

@@ -5,6 +5,7 @@
 #include "common/text/Text.h"
 #include "common/widgets/FieldKit.h"
 #include "common/windows/CopyMap.h"
+#include "common/windows/RecordEditor.h"
 
 #include <QLineEdit>
 
@@ -46,8 +47,8 @@ void SettingsFields::load(QWidget *window)
     try {
         const IniFile ini(settingsPath());
         for (const SettingsKey &k : m_keys)
-            loadFieldText(findComponent(window, QLatin1String(k.component)),
-                          ini.readString(m_section, QString::fromUtf8(k.key)));
+            loadFieldTextAsTyped(findComponent(window, QLatin1String(k.component)),
+                                 ini.readString(m_section, QString::fromUtf8(k.key)));
     } catch (const IoFailure &) {
         m_shown = shownTexts(window);
         throw;
@@ -55,12 +56,25 @@ void SettingsFields::load(QWidget *window)
     m_shown = shownTexts(window);
 }
 
+void SettingsFields::loadOnShowing(QWidget *window)
+{
+    try {
+        load(window);
+    } catch (const IoFailure &) {
+        warning(window, kArchiveFailure);
+    }
+}
+
 void SettingsFields::save(QWidget *window) const
 {
+    // Never loaded, the fields show nothing of the file: writing them would
+    // empty every key.
+    if (size_t(m_shown.size()) != m_keys.size())
+        return;
     const QStringList now = shownTexts(window);
     std::vector<size_t> changed;
     for (size_t i = 0; i < m_keys.size(); ++i)
-        if (i >= size_t(m_shown.size()) || now.at(qsizetype(i)) != m_shown.at(qsizetype(i)))
+        if (now.at(qsizetype(i)) != m_shown.at(qsizetype(i)))
             changed.push_back(i);
     if (changed.empty())
         return;

@@ -536,11 +536,7 @@ void DocumentEditorWindow::subNuovoRecord()
 
 void DocumentEditorWindow::FormShow()
 {
-    try {
-        m_issuer.load(this);
-    } catch (const IoFailure &) {
-        warning(this, kArchiveFailure);
-    }
+    m_issuer.loadOnShowing(this);
     subNuovoRecord();
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The issuer block that the four document editors share in the settings
-// file: read when an editor is shown, written when it is closed, so the
-// editor closed last decides what all of them show next.
+// file: read when an editor is shown, and on closing only the keys whose
+// fields the operator changed there are written, so a value changed in one
+// editor is what all of them show next and an untouched one stays as stored.
 
 #include "common/windows/SettingsFields.h"
 

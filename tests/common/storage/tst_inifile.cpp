@@ -10,6 +10,18 @@
 
 namespace tst_inifile {
 
+namespace {
+
+// `bytes` with its one `from` made `to`.
+QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &to)
+{
+    if (bytes.count(from) != 1)
+        qFatal("%s is not once in the fixture", from.constData());
+    return bytes.replace(from, to);
+}
+
+} // namespace
+
 class TestIniFile : public QObject
 {
     Q_OBJECT
@@ -56,8 +68,110 @@ private Q_SLOTS:
             ini.release();
         }
         QCOMPARE(t.readFile("Noltrix.ini"),
-                 QByteArray("; note of the operator\n[Multe]\nPrefettura=Roma\nComune=Milano\n\n"
-                            "[Contratti NSC]\nFirma=Anna Bianchi\n"));
+                 QByteArray("; note of the operator\r\n[Multe]\r\nPrefettura=Roma\r\nComune=Milano\r\n\r\n"
+                            "[Contratti NSC]\r\nFirma=Anna Bianchi\r\n"));
+    }
+
+    // Rows: settings files as other editors write them. Each reads as it was
+    // written; one value changed, that line alone is new (UTF-8, with the
+    // line break it had) and every other byte of the file stays.
+    void readAsWrittenRewrittenInOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QStringList>("reads"); // "section|key|value"
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray markAnd1252 = "\xEF\xBB\xBF[Ditta Emittente]\r\nNome=Autonoleggio Rossi\r\n"
+                                       "CAP=47121\r\n[Multe]\r\nDitta=Rossi\r\nLuogo=Forl\xEC\r\n";
+        const QStringList markAnd1252Reads = {"Ditta Emittente|Nome|Autonoleggio Rossi", "Ditta Emittente|CAP|47121",
+                                              "Multe|Ditta|Rossi", u"Multe|Luogo|Forlì"_qs};
+        QTest::newRow("mark and one Windows-1252 byte, first key changed")
+            << markAnd1252 << markAnd1252Reads << "Ditta Emittente" << "Nome" << "Noleggi Sud"
+            << replaced(markAnd1252, "Nome=Autonoleggio Rossi\r\n", "Nome=Noleggi Sud\r\n");
+        QTest::newRow("mark and one Windows-1252 byte, that key changed")
+            << markAnd1252 << markAnd1252Reads << "Multe" << "Luogo" << u"Cantù"_qs
+            << replaced(markAnd1252, "Luogo=Forl\xEC\r\n", "Luogo=Cant\xC3\xB9\r\n");
+
+        const QByteArray markThen1252 = "\xEF\xBB\xBF[Societ\xE0 Rossi]\r\nNome=Rossi\r\n";
+        QTest::newRow("mark, then a Windows-1252 line")
+            << markThen1252 << QStringList{u"Società Rossi|Nome|Rossi"_qs} << u"Società Rossi"_qs << "Nome"
+            << "Bianchi" << replaced(markThen1252, "Nome=Rossi\r\n", "Nome=Bianchi\r\n");
+
+        const QByteArray mixed = "[Ditta Emittente]\nNome=Rossi\nComune=Citt\xC3\xA0 di Castello\n"
+                                 "[Multe]\nLuogo=Forl\xEC\nFirma=Mario Rossi\n";
+        QTest::newRow("UTF-8 and Windows-1252 lines, no mark")
+            << mixed
+            << QStringList{"Ditta Emittente|Nome|Rossi", u"Ditta Emittente|Comune|Città di Castello"_qs,
+                           u"Multe|Luogo|Forlì"_qs, "Multe|Firma|Mario Rossi"}
+            << "Multe" << "Firma" << "Anna Bianchi"
+            << replaced(mixed, "Firma=Mario Rossi\n", "Firma=Anna Bianchi\n");
+
+        const QByteArray win1252 = "; impostazioni\n[Ditta Emittente]\nNome=Societ\xE0 Rossi\nComune=Forl\xEC\n"
+                                   "[Numerazione Fatture]\nIndicazione Anno Solare=S\xEC";
+        QTest::newRow("Windows-1252, no last line break")
+            << win1252
+            << QStringList{u"Ditta Emittente|Nome|Società Rossi"_qs, u"Ditta Emittente|Comune|Forlì"_qs,
+                           u"Numerazione Fatture|Indicazione Anno Solare|Sì"_qs}
+            << "Ditta Emittente" << "Comune" << u"Cantù"_qs
+            << replaced(win1252, "Comune=Forl\xEC\n", "Comune=Cant\xC3\xB9\n");
+        QTest::newRow("Windows-1252, a key added to the last section")
+            << win1252 << QStringList{u"Numerazione Fatture|Indicazione Anno Solare|Sì"_qs}
+            << "Numerazione Fatture" << "Inizio" << "7" << win1252 + "\nInizio=7";
+
+        const QByteArray utf8 = "[Contratti NSC]\r\nDitta=Citt\xC3\xA0 Noleggi\r\nLuogo=Forl\xC3\xAC\r\n"
+                                "\r\n[Altro]\r\nChiave=valore\r\n";
+        const QStringList utf8Reads = {u"Contratti NSC|Ditta|Città Noleggi"_qs, u"Contratti NSC|Luogo|Forlì"_qs,
+                                       "Altro|Chiave|valore"};
+        QTest::newRow("UTF-8, no mark")
+            << utf8 << utf8Reads << "Contratti NSC" << "Luogo" << "Cesena"
+            << replaced(utf8, "Luogo=Forl\xC3\xAC\r\n", "Luogo=Cesena\r\n");
+        QTest::newRow("UTF-8 with the mark")
+            << "\xEF\xBB\xBF" + utf8 << utf8Reads << "Contratti NSC" << "Luogo" << "Cesena"
+            << "\xEF\xBB\xBF" + replaced(utf8, "Luogo=Forl\xC3\xAC\r\n", "Luogo=Cesena\r\n");
+        QTest::newRow("UTF-8 with the mark, a key added before the blank line")
+            << "\xEF\xBB\xBF" + utf8 << utf8Reads << "Contratti NSC" << "Foro" << u"Forlì"_qs
+            << "\xEF\xBB\xBF" + replaced(utf8, "\r\n\r\n[Altro]", "\r\nForo=Forl\xC3\xAC\r\n\r\n[Altro]");
+        QTest::newRow("UTF-8 with the mark, a section added")
+            << "\xEF\xBB\xBF" + utf8 << utf8Reads << "Multe" << "Luogo" << u"Forlì"_qs
+            << "\xEF\xBB\xBF" + utf8 + "[Multe]\r\nLuogo=Forl\xC3\xAC\r\n";
+
+        const QByteArray loneCr = "[Multe]\rDitta=Rossi\rLuogo=Forl\xEC\r";
+        QTest::newRow("lone CR line breaks")
+            << loneCr << QStringList{"Multe|Ditta|Rossi", u"Multe|Luogo|Forlì"_qs} << "Multe" << "Ditta"
+            << "Bianchi" << replaced(loneCr, "Ditta=Rossi\r", "Ditta=Bianchi\r");
+    }
+    void readAsWrittenRewrittenInOneLine()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QStringList, reads);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        nxt::TestServices t;
+        t.writeFile("Noltrix.ini", before);
+        nxt::FlushProbe flushes;
+        {
+            nx::IniFile ini(t.path("Noltrix.ini"));
+            for (const QString &read : reads) {
+                const QStringList r = read.split(u'|');
+                QCOMPARE(ini.readString(r.at(0), r.at(1)), r.at(2));
+            }
+            // Written with the values they hold, the other keys change nothing.
+            for (const QString &read : reads) {
+                const QStringList r = read.split(u'|');
+                ini.writeString(r.at(0), r.at(1), r.at(2));
+            }
+            ini.writeString(section, key, value);
+            ini.release();
+        }
+        QCOMPARE(t.readFile("Noltrix.ini"), after);
+        QCOMPARE(nxt::FlushProbe::wholeFlushes, 2);
+        nx::IniFile again(t.path("Noltrix.ini"));
+        QCOMPARE(again.readString(section, key), value);
     }
 
     void win1252FileIsRead()

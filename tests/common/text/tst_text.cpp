@@ -95,6 +95,8 @@ void TestText::utf8OrWin1252()
     QCOMPARE(nx::decodeUtf8OrWin1252("S\xc3\xac"), u"Sì"_qs);
     QCOMPARE(nx::decodeUtf8OrWin1252("S\xec"), u"Sì"_qs);
     QCOMPARE(nx::decodeUtf8OrWin1252("\xef\xbb\xbfS\xc3\xac"), u"Sì"_qs);
+    // The mark goes before either decoding.
+    QCOMPARE(nx::decodeUtf8OrWin1252("\xef\xbb\xbfS\xec"), u"Sì"_qs);
 }
 
 void TestText::displayLineBreaks_data()

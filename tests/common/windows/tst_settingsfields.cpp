@@ -4,12 +4,14 @@
 #include "common/storage/IniFile.h"
 #include "common/widgets/FieldKit.h"
 #include "common/windows/EditorFields.h"
+#include "common/windows/RecordEditor.h"
 #include "common/windows/SettingsFields.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QTest>
 
@@ -87,6 +89,75 @@ private Q_SLOTS:
         nx::setFieldText(f.name, QStringLiteral(" Bianchi "));
         f.settings.save(&f.w);
         QCOMPARE(t->readFile("Noltrix.ini"), QByteArray("[Ditta]\nNome=Bianchi\nProvincia=Pisa\n"));
+    }
+
+    // Rows: a stored name in an edit held to ten characters by its length,
+    // or by a limit on typing alone (which lets the program set longer
+    // texts): loaded, it shows what typing could leave there.
+    void loadShowsWhatTypingLeaves_data()
+    {
+        QTest::addColumn<bool>("typingOnly");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("longer, edit's length") << false << "Autonoleggio Rossi" << "Autonolegg";
+        QTest::newRow("longer, typing limit") << true << "Autonoleggio Rossi" << "Autonolegg";
+        QTest::newRow("as long, typing limit") << true << "Rossi Sud." << "Rossi Sud.";
+        QTest::newRow("outside the code page, typing limit") << true << u"Rossi \u0151 srl"_qs << "Rossi  srl";
+        QTest::newRow("an accent apart, typing limit") << true << u"Societa\u0300 R"_qs << u"Società R"_qs;
+    }
+    void loadShowsWhatTypingLeaves()
+    {
+        QFETCH(bool, typingOnly);
+        QFETCH(QString, stored);
+        QFETCH(QString, shown);
+        t->writeFile("Noltrix.ini", "[Ditta]\nNome=" + stored.toUtf8() + "\nProvincia=TO\n");
+        Fields f;
+        if (typingOnly)
+            nx::limitTypingOnly(f.name, 10);
+        f.settings.load(&f.w);
+        QCOMPARE(f.name->text(), shown);
+    }
+
+    // Saved with no load before, the fields hold nothing of the file: no key
+    // is written, no file made.
+    void saveWithoutLoadWritesNothing_data()
+    {
+        QTest::addColumn<bool>("fileThere");
+        QTest::newRow("file there") << true;
+        QTest::newRow("no file") << false;
+    }
+    void saveWithoutLoadWritesNothing()
+    {
+        QFETCH(bool, fileThere);
+        const QByteArray settings = "[Ditta]\nNome=Rossi\nProvincia=TO\n";
+        if (fileThere)
+            t->writeFile("Noltrix.ini", settings);
+        Fields f;
+        f.name->setText(QStringLiteral("Bianchi"));
+        f.settings.save(&f.w);
+        QCOMPARE(QFile::exists(t->path("Noltrix.ini")), fileThere);
+        if (fileThere)
+            QCOMPARE(t->readFile("Noltrix.ini"), settings);
+    }
+
+    // Loaded as an editor is shown: a file that cannot be read is told by
+    // the archive message, once; a missing one is no failure.
+    void loadOnShowingTellsAFailure_data()
+    {
+        QTest::addColumn<bool>("unreadable");
+        QTest::newRow("a folder in its place") << true;
+        QTest::newRow("no file") << false;
+    }
+    void loadOnShowingTellsAFailure()
+    {
+        QFETCH(bool, unreadable);
+        if (unreadable)
+            QVERIFY(QDir(t->folder.folder).mkdir("Noltrix.ini"));
+        Fields f;
+        f.settings.loadOnShowing(&f.w);
+        QCOMPARE(t->messages.texts(), unreadable ? QStringList{nx::kArchiveFailure} : QStringList());
+        if (unreadable)
+            QCOMPARE(t->messages.shown.first().kind, nx::MessageKind::Warning);
     }
 
     // A file that cannot be read: the fields remember what they show, so an

@@ -773,14 +773,15 @@ private Q_SLOTS:
     }
 
     // The issuer's settings are loaded as stored values: a long name shows
-    // its beginning; the province's text stays with no entry marked, as the
-    // new document leaves both province lists.
+    // its beginning, as much of it as typing fits in the field; the
+    // province's text stays with no entry marked, as the new document leaves
+    // both province lists.
     void issuerSettingsShowTheirStart()
     {
         const QString name = QStringLiteral("Autonoleggio Rossi").leftJustified(120, u'x');
         t->writeFile("Noltrix.ini", "[Ditta Emittente]\nNome=" + name.toUtf8() + "\nProvincia=TO\n");
         open();
-        QCOMPARE(edit("txtDitta")->text(), name);
+        QCOMPARE(edit("txtDitta")->text(), name.left(50));
         QVERIFY(!edit("txtDitta")->hasFocus());
         QCOMPARE(edit("txtDitta")->cursorPosition(), 0);
         QCOMPARE(combo("txtProvDitta")->currentText(), QStringLiteral("TO"));

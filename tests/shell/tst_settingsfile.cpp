@@ -1,0 +1,237 @@
+// The settings file through the editors that keep values in it: a file
+// edited by hand elsewhere (a byte-order mark, CR LF, UTF-8 and Windows-1252
+// lines side by side) shows what it holds and keeps every key nobody
+// changed; each value shows as typing would leave it in its field; a file
+// that cannot be read is told by one plain message in every editor.
+#include "common/widgets/FieldKit.h"
+#include "common/windows/CopyMap.h"
+#include "common/windows/EditorWindow.h"
+#include "common/windows/RecordEditor.h"
+#include "common/windows/YearPanel.h"
+#include "contracts/ContrattiNSC.h"
+#include "documents/family/IssuerSettings.h"
+#include "support/AllWindows.h"
+#include "support/TestMain.h"
+#include "support/Typing.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLineEdit>
+#include <QTest>
+
+#include <vector>
+
+namespace tst_settingsfile {
+
+namespace {
+
+const char *const kDocumentEditors[] = {"TfrmFatture", "TfrmPreventivi", "TfrmNDC", "TfrmDDT"};
+
+// Every editor, the section it keeps and each key with its field.
+struct KeptSettings
+{
+    const char *editor;
+    const char *section;
+    std::vector<nx::SettingsKey> keys;
+};
+std::vector<KeptSettings> keptSettings()
+{
+    const std::vector<nx::SettingsKey> issuer(nx::kIssuerKeys.begin(), nx::kIssuerKeys.end());
+    std::vector<KeptSettings> all;
+    for (const char *editor : kDocumentEditors)
+        all.push_back({editor, "Ditta Emittente", issuer});
+    all.push_back({"TfrmContrattiNSC",
+                   "Contratti NSC",
+                   {{"Ditta", "txtDitta"},
+                    {"Luogo", "txtLuogo"},
+                    {"Sede Ritiro", "txtSedeRit"},
+                    {"Sede Riconsegna", "txtSedeRic"},
+                    {"Foro", "txtForo"},
+                    {"Titolare Privacy", "txtPrivacy"}}});
+    all.push_back({"TfrmMulte",
+                   "Multe",
+                   {{"Ditta", "txtDitta"},
+                    {"Nome Contatto", "txtNomeCont"},
+                    {"Telefono Contatto", "txtTelCont"},
+                    {"Luogo", "txtLuogo"},
+                    {"Firma", "txtFirma"}}});
+    return all;
+}
+
+QLineEdit *fieldOf(QWidget *w, const char *component)
+{
+    return nx::lineEditOf(nx::findComponent(w, QLatin1String(component)));
+}
+
+// The editor shown and active, its card open for typing: the contract
+// editor's card waits behind its year panel.
+QWidget *showEditor(const QString &editor)
+{
+    QWidget *w = nxt::startupWindow(editor);
+    if (!w)
+        qFatal("no editor %s", qPrintable(editor));
+    w->show();
+    QApplication::setActiveWindow(w);
+    if (auto *contracts = qobject_cast<TfrmContrattiNSC *>(w)) {
+        contracts->panAvvio->txtAnno->setText(QStringLiteral("2026"));
+        contracts->panAvvio->btnApriClick();
+    }
+    return w;
+}
+
+// The issuer section as another editor may have saved it: the mark or not,
+// its line break, a postcode longer than its field, and the town and second
+// free field in the bytes given.
+QByteArray issuerFile(bool mark, const QByteArray &lineBreak, const QByteArray &town, const QByteArray &free2)
+{
+    const QList<QByteArray> lines = {"[Ditta Emittente]",
+                                     "Nome=Autonoleggio Rossi",
+                                     "Indirizzo=Via Roma, 1",
+                                     "CAP=123456789012345",
+                                     "Comune=" + town,
+                                     "Provincia=PG",
+                                     "Partita IVA=01234567890",
+                                     "Codice Fiscale=RSSMRA80A01G702X",
+                                     "Campo Libero 1=Tel. 075 123456",
+                                     "Campo Libero 2=" + free2,
+                                     "Pagamento=Bonifico",
+                                     "Banca Appoggio=Banca di Perugia",
+                                     "Iban=IT60X0542811101000000123456",
+                                     "Aliquota Iva=22",
+                                     "[Multe]",
+                                     "Ditta=Autonoleggio Rossi",
+                                     mark ? "Luogo=Forl\xEC" : "Luogo=Forl\xC3\xAC"};
+    return (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + lines.join(lineBreak) + lineBreak;
+}
+
+} // namespace
+
+class TestSettingsFile : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    // Rows: each document editor over a file with the mark, CR LF and one
+    // Windows-1252 byte, and over one with no mark whose lines are UTF-8
+    // and Windows-1252 side by side. Every issuer field shows its value (the
+    // postcode cut to its field); the name changed, closing rewrites that
+    // line alone: no second issuer section, every other byte as it was.
+    void documentEditorsReadTheFileAsWritten_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QByteArray>("lineBreak");
+        QTest::addColumn<QString>("town");
+        QTest::addColumn<QString>("free2");
+        for (const char *editor : kDocumentEditors) {
+            QTest::addRow("%s/mark, CR LF, one Windows-1252 byte", editor)
+                << QString::fromLatin1(editor) << issuerFile(true, "\r\n", "Perugia", "Sede di Foligno")
+                << QByteArray("\r\n") << "Perugia" << "Sede di Foligno";
+            QTest::addRow("%s/UTF-8 and Windows-1252 lines", editor)
+                << QString::fromLatin1(editor)
+                << issuerFile(false, "\n", "Citt\xC3\xA0 di Castello", "Sede di Forl\xEC") << QByteArray("\n")
+                << u"Città di Castello"_qs << u"Sede di Forlì"_qs;
+        }
+    }
+    void documentEditorsReadTheFileAsWritten()
+    {
+        QFETCH(QString, editor);
+        QFETCH(QByteArray, before);
+        QFETCH(QByteArray, lineBreak);
+        QFETCH(QString, town);
+        QFETCH(QString, free2);
+        nxt::AllWindows all;
+        all.t.writeFile("Noltrix.ini", before);
+        auto *w = qobject_cast<nx::EditorWindow *>(showEditor(editor));
+        QVERIFY(w);
+        const QStringList shown = {"Autonoleggio Rossi",
+                                   "Via Roma, 1",
+                                   "123456789012",
+                                   town,
+                                   "PG",
+                                   "01234567890",
+                                   "RSSMRA80A01G702X",
+                                   "Tel. 075 123456",
+                                   free2,
+                                   "Bonifico",
+                                   "Banca di Perugia",
+                                   "IT60X0542811101000000123456",
+                                   "22"};
+        for (size_t i = 0; i < nx::kIssuerKeys.size(); ++i)
+            QCOMPARE(fieldOf(w, nx::kIssuerKeys[i].component)->text(), shown.at(qsizetype(i)));
+
+        nx::setFieldText(fieldOf(w, "txtDitta"), QStringLiteral("Noleggi Sud"));
+        w->cmdEsciClick();
+
+        QVERIFY(!w->isVisible());
+        QCOMPARE(all.t.messages.texts(), QStringList());
+        QByteArray after = before;
+        after.replace("Nome=Autonoleggio Rossi" + lineBreak, "Nome=Noleggi Sud" + lineBreak);
+        QCOMPARE(all.t.readFile("Noltrix.ini"), after);
+    }
+
+    // Rows: each editor that keeps settings; in it, every field it fills
+    // from them. A stored value longer than any field shows as typing it
+    // there would leave it.
+    void everyValueShowsAsTyped_data()
+    {
+        QTest::addColumn<int>("editor"); // in keptSettings()
+        const std::vector<KeptSettings> all = keptSettings();
+        for (size_t i = 0; i < all.size(); ++i)
+            QTest::newRow(all[i].editor) << int(i);
+    }
+    void everyValueShowsAsTyped()
+    {
+        QFETCH(int, editor);
+        const KeptSettings kept = keptSettings().at(size_t(editor));
+        nxt::AllWindows all;
+        const QString value = QStringLiteral("1234567890").repeated(30);
+        for (const nx::SettingsKey &k : kept.keys) {
+            all.t.writeFile("Noltrix.ini", QByteArray("[") + kept.section + "]\n" + k.key + '=' + value.toUtf8() + '\n');
+            QWidget *w = showEditor(QString::fromLatin1(kept.editor));
+            QWidget *f = nx::findComponent(w, QLatin1String(k.component));
+            const QString shown = nx::lineEditOf(f)->text();
+
+            nx::setFieldText(f, QString());
+            const QString typed = nxt::typeInto(f, value);
+            QVERIFY2(!typed.isEmpty() && typed.size() < value.size(), k.key);
+            QVERIFY2(shown == typed, qPrintable(QStringLiteral("%1: %2 shown, %3 typed")
+                                                    .arg(QString::fromUtf8(k.key))
+                                                    .arg(shown.size())
+                                                    .arg(typed.size())));
+            // Shown again for the next key, the editor loads afresh.
+            w->hide();
+        }
+    }
+
+    // Rows: each editor that keeps settings, shown over a settings file that
+    // cannot be read (a folder in its place): one plain warning, the archive
+    // message, and closed untouched it says nothing more.
+    void unreadableFileIsOneMessage_data()
+    {
+        QTest::addColumn<QString>("editor");
+        for (const KeptSettings &s : keptSettings())
+            QTest::newRow(s.editor) << QString::fromLatin1(s.editor);
+    }
+    void unreadableFileIsOneMessage()
+    {
+        QFETCH(QString, editor);
+        nxt::AllWindows all;
+        QVERIFY(QDir(all.t.folder.folder).mkdir(QStringLiteral("Noltrix.ini")));
+        auto *w = qobject_cast<nx::EditorWindow *>(nxt::startupWindow(editor));
+        QVERIFY(w);
+        w->show();
+        QApplication::setActiveWindow(w);
+        QVERIFY(w->isVisible());
+        QCOMPARE(all.t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(all.t.messages.shown.first().kind, nx::MessageKind::Warning);
+        w->cmdEsciClick();
+        QVERIFY(!w->isVisible());
+        QCOMPARE(all.t.messages.texts(), QStringList{nx::kArchiveFailure});
+    }
+};
+
+NX_TEST_MAIN(TestSettingsFile)
+
+} // namespace tst_settingsfile
+
+#include "tst_settingsfile.moc"
