@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -430,6 +431,21 @@ private Q_SLOTS:
         QCOMPARE(w->focusWidget(), other);
         QCOMPARE(wrongFrames(), QStringList());
 
+        // A warning over the open list. On X11 the box closes the list and
+        // the combo is told it lost the focus, though its window keeps it
+        // there until the focus moves behind the box.
+        combo->setFocus();
+        combo->showPopup();
+        QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(combo, &lost);
+        QCOMPARE(w->focusWidget(), combo);
+        QVERIFY(nxt::behindAMessageBox(w.get(), [other] { other->setFocus(); }));
+        combo->hidePopup();
+        QApplication::setActiveWindow(w.get());
+        pressEscape(w.get());
+        QCOMPARE(w->focusWidget(), other);
+        QCOMPARE(wrongFrames(), QStringList());
+
         // Save over an empty card: its warning puts the focus on the first
         // field it needs.
         combo->setFocus();
@@ -463,7 +479,7 @@ private Q_SLOTS:
         QTest::addRow("transport data, Porto") << "TfrmDatiTrasporto" << "txtVettore" << "txtPorto";
         QTest::addRow("availability dates, a month") << "TfrmMenuRiepilogo" << "" << "txtMeseInizio";
         QTest::addRow("customer search, a field's menu") << "TfrmTrovaClienti" << "" << "txtCliente menu";
-        QTest::addRow("fines export, a field's menu") << "TfrmExpMulte" << "" << "grdRecords menu";
+        QTest::addRow("fines export, a cell's menu") << "TfrmExpMulte" << "" << "grdRecords menu";
         QTest::addRow("fines export, a cell typed") << "TfrmExpMulte" << "" << "grdRecords";
     }
     void anOpenListTakesItsEscape()
@@ -529,6 +545,13 @@ private Q_SLOTS:
             QCOMPARE(nx::lineEditOf(w->findChild<QWidget *>(typed))->text(), typedText);
         // The window system gives the window its activation back.
         QApplication::setActiveWindow(w.get());
+        // A cell still typed under its menu (where the menu did not close
+        // it) takes the next Escape alone.
+        if (grid && cellEditor() && cellEditor()->isVisible()) {
+            pressEscape(w.get());
+            QVERIFY2(!cellEditor() || !cellEditor()->isVisible(), "the cell is still open");
+            QVERIFY2(w->isVisible() && !w->wasClosed(), "the window closed with the cell");
+        }
         pressEscape(w.get());
         QVERIFY2(w->isHidden(), "the next Escape did not leave the window");
     }
