@@ -105,9 +105,10 @@ void TfrmFlotta::buildComponents()
     // Entry rules.
     auto *litre = findChild<QLineEdit *>(QStringLiteral("txtLitro"));
     nx::makeDigitEdit(litre);
-    // A pasted or loaded text that is not a whole number becomes 0.
+    // A pasted text that is not a whole number becomes 0. A stored one the
+    // focus only passed through is the operator's data and stays.
     connect(nx::FieldEvents::of(litre), &nx::FieldEvents::left, this, [litre] {
-        if (!litre->text().isEmpty() && !IsStrANumber(litre->text()))
+        if (litre->isModified() && !litre->text().isEmpty() && !IsStrANumber(litre->text()))
             litre->setText(QStringLiteral("0"));
     });
     for (const char *name : {"txtCodFisc", "txtTarga"})

@@ -19,6 +19,7 @@
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -277,27 +278,61 @@ private Q_SLOTS:
         QCOMPARE(nxt::typeInto(get<QWidget>(field.toLatin1().constData()), typed), shown);
     }
 
+    // The leave rule turns a text that is not a whole number into 0 only
+    // when the operator changed it: a stored value the focus merely passes
+    // through, by Return, a click or Tab, is shown and saved as it was.
     void leavingKmPerLitre_data()
     {
         QTest::addColumn<QString>("loaded");
+        QTest::addColumn<QString>("pass");
+        QTest::addColumn<QString>("changed");
         QTest::addColumn<QString>("left");
-        QTest::newRow("decimal") << "12,5" << "0";
-        QTest::newRow("whole") << "14" << "14";
-        QTest::newRow("empty stays empty") << "" << "";
-        QTest::newRow("letters") << "n.d." << "0";
+        QTest::newRow("decimal, Return passes") << "15,5" << "return" << "" << "15,5";
+        QTest::newRow("decimal, a click passes") << "15,5" << "click" << "" << "15,5";
+        QTest::newRow("decimal, Tab in and a click out") << "15,5" << "tab" << "" << "15,5";
+        QTest::newRow("letters, Return passes") << "n.d." << "return" << "" << "n.d.";
+        QTest::newRow("whole, Return passes") << "14" << "return" << "" << "14";
+        QTest::newRow("empty stays empty") << "" << "return" << "" << "";
+        QTest::newRow("digits typed over a decimal") << "15,5" << "return" << "typed 18" << "18";
+        QTest::newRow("a decimal pasted") << "14" << "return" << "pasted 12,5" << "0";
+        QTest::newRow("letters pasted") << "" << "click" << "pasted n.d." << "0";
+        QTest::newRow("a decimal pasted after Tab") << "15,5" << "tab" << "pasted 2,5" << "0";
     }
     void leavingKmPerLitre()
     {
         QFETCH(QString, loaded);
+        QFETCH(QString, pass);
+        QFETCH(QString, changed);
         QFETCH(QString, left);
         t->writeFile("Flotta_Automezzi.pro", vehicle("Fiat", {{"kmPerLitre", loaded}}));
         frmFlotta->show();
         QApplication::setActiveWindow(frmFlotta);
         frmFlotta->cmdPrimoClick();
-        QCOMPARE(get("txtLitro")->text(), loaded);
-        get("txtLitro")->setFocus();
-        get("txtNote")->setFocus();
-        QCOMPARE(get("txtLitro")->text(), left);
+        QLineEdit *litre = get("txtLitro");
+        QCOMPARE(litre->text(), loaded);
+        QLineEdit *before = get("txtViacard");
+        QLineEdit *after = get("txtUso");
+        before->setFocus();
+        QCOMPARE(QApplication::focusWidget(), before);
+        if (pass == u"return")
+            nxt::sendKey(before, Qt::Key_Return, "\r");
+        else if (pass == u"tab")
+            QTest::keyClick(before, Qt::Key_Tab);
+        else
+            QTest::mouseClick(litre, Qt::LeftButton, {}, QPoint(4, litre->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), litre);
+        if (changed.startsWith(u"typed "))
+            nxt::typeText(litre, changed.mid(6));
+        if (changed.startsWith(u"pasted ")) {
+            QApplication::clipboard()->setText(changed.mid(7));
+            litre->paste();
+        }
+        if (pass == u"return")
+            nxt::sendKey(litre, Qt::Key_Return, "\r");
+        else
+            QTest::mouseClick(after, Qt::LeftButton, {}, QPoint(4, after->height() / 2));
+        QCOMPARE(QApplication::focusWidget(), after);
+        QCOMPARE(litre->text(), left);
         frmFlotta->cmdSalvaClick();
         QCOMPARE(nx::Record(kLayout, t->readFile("Flotta_Automezzi.pro")).text("kmPerLitre"), left);
     }

@@ -7,6 +7,7 @@
 // one window at most.
 #include "common/widgets/FieldKit.h"
 #include "common/widgets/Picture.h"
+#include "common/windows/EditorFields.h"
 #include "shell/StartupWindows.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
@@ -18,14 +19,17 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QWindow>
+#include <functional>
 #include <memory>
 
 namespace tst_escape {
@@ -122,6 +126,54 @@ void pressEscape(QWidget *window, bool repeat = false)
     QTest::simulateEvent(target, true, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
     QTest::simulateEvent(target, false, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
     QApplication::processEvents();
+}
+
+// The instant of a key event, in milliseconds, as the window system stamps
+// them: each key event of a test comes later than the one before.
+quint64 &keyClock()
+{
+    static quint64 now = 1000;
+    return now;
+}
+
+// One edge of Escape at `at` (0: the current instant), to the window in
+// front: down (a press, announced as a shortcut first) or up (a release).
+// `marked`: the window system marks it as a repeat of a key held down.
+void escapeEdge(QWidget *window, bool down, bool marked = false, quint64 at = 0)
+{
+    QWidget *front = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window->window();
+    QWidget *target = front->focusWidget() ? front->focusWidget() : front;
+    if (at == 0)
+        at = keyClock() += 40;
+    QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), marked);
+    key.setTimestamp(at);
+    QSpontaneKeyEvent::setSpontaneous(&key);
+    if (!down || !qt_sendShortcutOverrideEvent(target, ulong(at), Qt::Key_Escape, Qt::NoModifier, QString(), marked))
+        QApplication::instance()->notify(target, &key);
+    QApplication::processEvents();
+}
+
+// How the window system sends the repeats of a key held down.
+enum class Repeats {
+    Marked,   // a release and a press, both marked as a repeat
+    Unmarked, // plain presses, no release between
+    AtOnce,   // a plain release and a plain press at the same instant
+};
+
+void escapeRepeat(QWidget *window, Repeats repeats)
+{
+    const quint64 at = keyClock() += 33;
+    switch (repeats) {
+    case Repeats::Marked:
+        escapeEdge(window, false, true, at);
+        escapeEdge(window, true, true, at);
+        break;
+    case Repeats::Unmarked: escapeEdge(window, true, false, at); break;
+    case Repeats::AtOnce:
+        escapeEdge(window, false, false, at);
+        escapeEdge(window, true, false, at);
+        break;
+    }
 }
 
 // The fields of a window the operator types into, shown and enabled.
@@ -316,27 +368,129 @@ private Q_SLOTS:
         w->hide();
     }
 
-    // Where a list, a calendar's menu or a cell being typed is open, Escape
-    // closes only that: the window and what is typed in it stay.
+    // Only the field with the focus shows its highlight frame, in every
+    // editor with a combo: after the combo's list was opened and closed with
+    // Escape, a warning box that moved the focus, and Escape again; and
+    // after Save's own warning about a missing field.
+    void onlyTheFocusedFieldShowsItsFrame_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("year");
+        for (const Keeper &k : kKeepers) {
+            const QString name = QString::fromLatin1(k.window);
+            std::unique_ptr<nx::Window> w = shown(name, k.year);
+            bool combo = false;
+            for (QWidget *f : w ? typedFields(w.get()) : QList<QWidget *>())
+                combo = combo || qobject_cast<QComboBox *>(f);
+            if (w)
+                w->hide();
+            if (combo)
+                QTest::addRow("%s%s", k.window, k.year ? ", a year open" : "") << name << k.year;
+        }
+    }
+    void onlyTheFocusedFieldShowsItsFrame()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, year);
+        std::unique_ptr<nx::Window> w = shown(window, year);
+        QVERIFY(w);
+        const QList<QWidget *> fields = typedFields(w.get());
+        QComboBox *combo = nullptr;
+        QWidget *other = nullptr;
+        for (QWidget *f : fields) {
+            if (!combo)
+                combo = qobject_cast<QComboBox *>(f);
+            if (!qobject_cast<QComboBox *>(f))
+                other = f;
+        }
+        QVERIFY(combo && other);
+        // Each field's frame is shown exactly while the field has the focus.
+        const auto wrongFrames = [&] {
+            QStringList wrong;
+            for (QWidget *f : fields) {
+                auto *frame = w->findChild<nx::HighlightFrame *>(nx::frameName(f->objectName()));
+                const bool focused = w->focusWidget() == f || f->isAncestorOf(w->focusWidget());
+                if (frame && frame->isVisibleTo(w.get()) != focused)
+                    wrong << frame->objectName() + (focused ? QStringLiteral(" hidden") : QStringLiteral(" shown"));
+            }
+            return wrong;
+        };
+        QVERIFY(w->findChild<nx::HighlightFrame *>(nx::frameName(combo->objectName())));
+        combo->setFocus();
+        QCOMPARE(wrongFrames(), QStringList());
+        combo->showPopup();
+        QVERIFY2(QApplication::activePopupWidget(), "the list did not open");
+        pressEscape(combo);
+        QVERIFY2(!QApplication::activePopupWidget(), "the list is still open");
+        QCOMPARE(w->focusWidget(), combo);
+        QCOMPARE(wrongFrames(), QStringList());
+        // A warning; behind it the focus goes to the field it is about.
+        QVERIFY(nxt::behindAMessageBox(w.get(), [other] { other->setFocus(); }));
+        QApplication::setActiveWindow(w.get());
+        pressEscape(w.get());
+        QCOMPARE(w->focusWidget(), other);
+        QCOMPARE(wrongFrames(), QStringList());
+
+        // A warning over the open list. On X11 the box closes the list and
+        // the combo is told it lost the focus, though its window keeps it
+        // there until the focus moves behind the box.
+        combo->setFocus();
+        combo->showPopup();
+        QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
+        QApplication::sendEvent(combo, &lost);
+        QCOMPARE(w->focusWidget(), combo);
+        QVERIFY(nxt::behindAMessageBox(w.get(), [other] { other->setFocus(); }));
+        combo->hidePopup();
+        QApplication::setActiveWindow(w.get());
+        pressEscape(w.get());
+        QCOMPARE(w->focusWidget(), other);
+        QCOMPARE(wrongFrames(), QStringList());
+
+        // Save over an empty card: its warning puts the focus on the first
+        // field it needs.
+        combo->setFocus();
+        combo->showPopup();
+        pressEscape(combo);
+        for (QWidget *f : fields)
+            nx::lineEditOf(f)->clear();
+        auto *save = w->findChild<nx::Picture *>(QStringLiteral("cmdSalva"));
+        QVERIFY(save);
+        services->messages.realBoxes = true;
+        services->messages.shown.clear();
+        Q_EMIT save->clicked();
+        services->messages.realBoxes = false;
+        QVERIFY(!services->messages.shown.isEmpty());
+        QApplication::setActiveWindow(w.get());
+        pressEscape(w.get());
+        QCOMPARE(wrongFrames(), QStringList());
+        w->hide();
+    }
+
+    // Where a list, a menu or a cell being typed is open over a window whose
+    // way out Escape presses, Escape closes only that: the window and what
+    // is typed in it stay, and the next Escape leaves the window.
     void anOpenListTakesItsEscape_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("list");
-        QTest::addRow("customer card, province") << "TfrmClienti" << "txtCliente" << "txtProvRes";
-        QTest::addRow("rate card, vehicle type") << "TfrmTariffario" << "txtDescrizione" << "txtVeicolo";
-        QTest::addRow("invoice, customer province") << "TfrmFatture" << "txtCliente" << "txtProvCliente";
+        QTest::addRow("monthly booking list, its months") << "TfrmRiepMensilePren" << "" << "cboSelezione";
+        QTest::addRow("daily booking list, its days") << "TfrmRiepGiornalieroPren" << "" << "cboGiorno";
         QTest::addRow("transport data, Porto") << "TfrmDatiTrasporto" << "txtVettore" << "txtPorto";
+        QTest::addRow("availability dates, a month") << "TfrmMenuRiepilogo" << "" << "txtMeseInizio";
+        QTest::addRow("customer search, a field's menu") << "TfrmTrovaClienti" << "" << "txtCliente menu";
+        QTest::addRow("fines export, a cell's menu") << "TfrmExpMulte" << "" << "grdRecords menu";
         QTest::addRow("fines export, a cell typed") << "TfrmExpMulte" << "" << "grdRecords";
-        QTest::addRow("schedule, the calendar's months") << "TfrmScadenzario" << "" << "calAppuntamenti";
     }
     void anOpenListTakesItsEscape()
     {
         QFETCH(QString, window);
         QFETCH(QString, typed);
         QFETCH(QString, list);
+        QVERIFY2(!keepsItsWork(window, false), "a row over a window that takes no Escape proves nothing");
         std::unique_ptr<nx::Window> w = shown(window, false);
         QVERIFY(w);
+        QVERIFY(!waysOut(w.get()).isEmpty());
         QString typedText;
         if (!typed.isEmpty()) {
             QWidget *field = w->findChild<QWidget *>(typed);
@@ -344,97 +498,157 @@ private Q_SLOTS:
             typedText = nxt::typeInto(field, QStringLiteral("Rossi"));
             QVERIFY(!typedText.isEmpty());
         }
-        QWidget *target = w->findChild<QWidget *>(list);
+        const bool menu = list.endsWith(QLatin1String(" menu"));
+        QWidget *target = w->findChild<QWidget *>(list.section(u' ', 0, 0));
         QVERIFY2(target, qPrintable(list));
-        bool opened = false;
-        bool closedAlone = false;
-        if (auto *combo = qobject_cast<QComboBox *>(target)) {
-            combo->setFocus();
-            combo->showPopup();
-            opened = QApplication::activePopupWidget() != nullptr;
-            pressEscape(w.get());
-            closedAlone = !QApplication::activePopupWidget();
-        } else if (auto *grid = qobject_cast<QAbstractItemView *>(target)) {
+        // The grid's cell editor, once open.
+        auto *grid = qobject_cast<QAbstractItemView *>(target);
+        const auto cellEditor = [grid] { return grid->indexWidget(grid->currentIndex()); };
+        if (grid) {
             grid->setFocus();
             // The first cell the grid lets the operator type into.
-            const auto cellEditor = [grid] { return grid->indexWidget(grid->currentIndex()); };
             for (int c = 0; c < grid->model()->columnCount() && !cellEditor(); ++c) {
                 grid->setCurrentIndex(grid->model()->index(0, c));
                 grid->edit(grid->currentIndex());
             }
-            opened = cellEditor() != nullptr;
-            if (opened)
-                nxt::typeText(cellEditor(), QStringLiteral("x"));
-            pressEscape(w.get());
-            closedAlone = !cellEditor() || !cellEditor()->isVisible();
-        } else {
-            auto *months = target->findChild<QToolButton *>(QStringLiteral("qt_calendar_monthbutton"));
-            QVERIFY(months);
-            QMenu *menu = months->menu();
-            QVERIFY(menu);
-            menu->popup(months->mapToGlobal(QPoint(0, months->height())));
-            opened = QApplication::activePopupWidget() == menu;
-            pressEscape(w.get());
-            closedAlone = !menu->isVisible() && !QApplication::activePopupWidget();
+            QVERIFY2(cellEditor(), "no cell opens");
+            nxt::typeText(cellEditor(), QStringLiteral("x"));
+            target = cellEditor();
         }
+        bool opened = false;
+        std::function<bool()> isOpen;
+        if (menu) {
+            // The menu of the field's right click.
+            auto *edit = qobject_cast<QLineEdit *>(target);
+            QVERIFY2(edit, "no field to click");
+            edit->setFocus();
+            // The field owns it.
+            const QPointer<QMenu> fieldMenu = edit->createStandardContextMenu();
+            QCOMPARE(fieldMenu->parent(), edit);
+            fieldMenu->popup(edit->mapToGlobal(QPoint(4, 4)));
+            isOpen = [fieldMenu] { return (fieldMenu && fieldMenu->isVisible()) || QApplication::activePopupWidget(); };
+        } else if (auto *combo = qobject_cast<QComboBox *>(target)) {
+            combo->setFocus();
+            combo->showPopup();
+            isOpen = [] { return QApplication::activePopupWidget() != nullptr; };
+        } else if (grid) {
+            isOpen = [cellEditor] { return cellEditor() && cellEditor()->isVisible(); };
+        } else {
+            QFAIL("no list to open");
+        }
+        opened = isOpen();
+        pressEscape(w.get());
         QVERIFY2(opened, "the list did not open");
-        QVERIFY2(closedAlone, "the list is still open");
+        QVERIFY2(!isOpen(), "the list is still open");
         QVERIFY2(w->isVisible() && !w->wasClosed(), "the window closed with the list");
         if (!typed.isEmpty())
             QCOMPARE(nx::lineEditOf(w->findChild<QWidget *>(typed))->text(), typedText);
-        w->hide();
+        // The window system gives the window its activation back.
+        QApplication::setActiveWindow(w.get());
+        // A cell still typed under its menu (where the menu did not close
+        // it) takes the next Escape alone.
+        if (grid && cellEditor() && cellEditor()->isVisible()) {
+            pressEscape(w.get());
+            QVERIFY2(!cellEditor() || !cellEditor()->isVisible(), "the cell is still open");
+            QVERIFY2(w->isVisible() && !w->wasClosed(), "the window closed with the cell");
+        }
+        pressEscape(w.get());
+        QVERIFY2(w->isHidden(), "the next Escape did not leave the window");
     }
 
-    // A key held down: its repeats press nothing, so the window under the
-    // one it closed stays, and a window given only repeats stays too.
+    // A key held down: the press closes the window in front, and its
+    // repeats, however the window system sends them, press nothing: the
+    // window under it, whose way out Escape presses, stays until the key is
+    // let go and pressed again. A window given only repeats stays too.
     void aHeldEscapeClosesOneWindow_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("over");
-        QTest::addRow("help over a typed customer card") << "TfrmGuida" << "TfrmClienti";
-        QTest::addRow("tax-code check over a typed customer card") << "TfrmCodFisc" << "TfrmClienti";
-        QTest::addRow("customer search over a typed invoice") << "TfrmTrovaClienti" << "TfrmFatture";
-        QTest::addRow("help over the typed transport data") << "TfrmGuida" << "TfrmDatiTrasporto";
-        for (const char *alone : {"TfrmGuida", "TfrmTrovaClienti", "TfrmCodFisc", "TfrmAnteprima", "TfrmExpClienti",
-                                  "TfrmNumerazione"})
-            QTest::addRow("%s, repeats alone", alone) << QString::fromLatin1(alone) << QString();
+        QTest::addColumn<int>("repeats");
+        const std::pair<Repeats, const char *> kinds[] = {
+            {Repeats::Marked, "marked"}, {Repeats::Unmarked, "unmarked"}, {Repeats::AtOnce, "at one instant"}};
+        const std::pair<const char *, const char *> unders[] = {
+            {"the monthly booking list", "TfrmRiepMensilePren"},
+            {"the booking export", "TfrmExpPrenotazioni"},
+            {"the customer search", "TfrmTrovaClienti"},
+            {"the availability dates", "TfrmMenuRiepilogo"},
+        };
+        for (const auto &[kind, kindName] : kinds)
+            for (const auto &[underName, under] : unders)
+                QTest::addRow("help over %s, repeats %s", underName, kindName)
+                    << "TfrmGuida" << QString::fromLatin1(under) << int(kind);
+        // Plain presses with nothing before them are presses.
+        for (const auto &[kind, kindName] : {kinds[0], kinds[2]})
+            for (const char *alone : {"TfrmGuida", "TfrmTrovaClienti", "TfrmCodFisc", "TfrmAnteprima",
+                                      "TfrmExpClienti", "TfrmNumerazione"})
+                QTest::addRow("%s, repeats %s alone", alone, kindName) << QString::fromLatin1(alone) << QString()
+                                                                      << int(kind);
     }
     void aHeldEscapeClosesOneWindow()
     {
         QFETCH(QString, window);
         QFETCH(QString, over);
+        QFETCH(int, repeats);
         std::unique_ptr<nx::Window> under;
-        QWidget *field = nullptr;
-        QString typed;
         if (!over.isEmpty()) {
+            QVERIFY2(!keepsItsWork(over, false), "a row over a window that takes no Escape proves nothing");
             under = shown(over, false);
             QVERIFY(under);
-            field = typedFields(under.get()).value(0);
-            QVERIFY(field);
-            typed = nxt::typeInto(field, QStringLiteral("Rossi"));
+            QVERIFY(!waysOut(under.get()).isEmpty());
         }
         std::unique_ptr<nx::Window> top(nxt::windowClass(window)->make(under ? under.get() : owner.get()));
         top->show();
         QApplication::setActiveWindow(top.get());
+        nx::Window *stays = top.get();
         if (under) {
             // The first press closes the window in front; the repeats reach
             // the one under it.
-            pressEscape(top.get());
+            escapeEdge(top.get(), true);
             QVERIFY2(top->isHidden(), "the first press did not close the window in front");
             // The window manager hands the activation back to it.
             QApplication::setActiveWindow(under.get());
-            for (int i = 0; i < 12; ++i)
-                pressEscape(under.get(), true);
-            QVERIFY2(under->isVisible() && !under->wasClosed(), "a repeat closed the window under");
-            QCOMPARE(nx::lineEditOf(field)->text(), typed);
-            under->hide();
-            return;
+            stays = under.get();
         }
         for (int i = 0; i < 12; ++i)
-            pressEscape(top.get(), true);
-        QVERIFY2(top->isVisible() && !top->wasClosed(), "a repeat closed the window");
-        pressEscape(top.get());
-        QVERIFY2(top->isHidden(), "a press did not close the window");
+            escapeRepeat(stays, Repeats(repeats));
+        QVERIFY2(stays->isVisible() && !stays->wasClosed(), "a repeat closed the window");
+        // Let go, then pressed again.
+        escapeEdge(stays, false);
+        escapeEdge(stays, true);
+        escapeEdge(stays, false);
+        QVERIFY2(stays->isHidden(), "a new press did not close the window");
+    }
+
+    // The release of the press that closed a window may reach another
+    // program. The next press is then taken for the key still held, and no
+    // more: its release, or any other key, gives Escape back.
+    void aLostReleaseSpendsOnePressAtMost_data()
+    {
+        QTest::addColumn<bool>("otherKey");
+        QTest::addRow("the next press let go") << false;
+        QTest::addRow("another key pressed") << true;
+    }
+    void aLostReleaseSpendsOnePressAtMost()
+    {
+        QFETCH(bool, otherKey);
+        std::unique_ptr<nx::Window> list = shown(QStringLiteral("TfrmRiepMensilePren"), false);
+        QVERIFY(list);
+        std::unique_ptr<nx::Window> help(nxt::windowClass(QStringLiteral("TfrmGuida"))->make(list.get()));
+        help->show();
+        QApplication::setActiveWindow(help.get());
+        escapeEdge(help.get(), true);
+        QVERIFY(help->isHidden());
+        QApplication::setActiveWindow(list.get());
+        if (otherKey) {
+            QTest::keyClick(list->focusWidget() ? list->focusWidget() : list.get(), Qt::Key_Right);
+        } else {
+            escapeEdge(list.get(), true);
+            QVERIFY2(list->isVisible(), "a press with the key still held closed the list");
+            escapeEdge(list.get(), false);
+        }
+        escapeEdge(list.get(), true);
+        escapeEdge(list.get(), false);
+        QVERIFY2(list->isHidden(), "Escape stayed spent");
     }
 };
 

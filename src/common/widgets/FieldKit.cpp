@@ -205,6 +205,7 @@ public:
             leaveHeld();
         m_field = field;
         eventsOf(field)->enter(reason);
+        showFrames();
     }
 
     // An ordinary focus event took the focus from the field.
@@ -215,6 +216,7 @@ public:
         if (m_field == field)
             m_field = nullptr;
         eventsOf(field)->leave();
+        showFrames();
     }
 
     // Brings the fields up to where the window's focus is. `again`: the
@@ -233,6 +235,7 @@ public:
         m_field = now;
         if (now)
             eventsOf(now)->enter(Qt::OtherFocusReason);
+        showFrames();
     }
 
 protected:
@@ -256,6 +259,16 @@ private:
     // A window being destroyed gives up its focus: its fields' rules and the
     // handlers they reach would act on a window that is no longer there.
     bool windowGoing() const { return m_window->metaObject() != m_windowClass; }
+
+    // Every frame of the window shows where the window's focus stands now,
+    // whichever field moved: a field can lose the keyboard and be left while
+    // keeping the window's focus (a box over its open list, on X11), and the
+    // focus then moves on with nothing more said to that field.
+    void showFrames()
+    {
+        for (HighlightFrame *frame : m_window->findChildren<HighlightFrame *>())
+            frame->showFocus();
+    }
 
     void leaveHeld()
     {
@@ -418,10 +431,8 @@ HighlightFrame::HighlightFrame(QWidget *edit, const QString &name)
     hide();
     follow();
     edit->installEventFilter(this);
-    FieldEvents *ev = FieldEvents::of(edit);
-    // A leave rule run on Save leaves the focus where it is.
-    connect(ev, &FieldEvents::entered, this, &HighlightFrame::showFocus);
-    connect(ev, &FieldEvents::left, this, &HighlightFrame::showFocus);
+    // The window's focus trail shows and hides it.
+    FieldEvents::of(edit);
 }
 
 void HighlightFrame::showFocus()

@@ -107,7 +107,9 @@ private:
 void applyLeaveRule(QWidget *window);
 
 // The yellow frame behind an edit, four units larger on every side; it follows
-// the edit and is shown while the edit has its window's focus.
+// the edit and is shown while the edit has its window's focus, and only
+// then: every move of the window's focus shows or hides every frame of the
+// window, so no frame stays behind a field that was left unannounced.
 class HighlightFrame : public QFrame
 {
     Q_OBJECT
@@ -118,6 +120,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    friend class FocusTrail;
     void follow();
     void showFocus();
     QWidget *m_edit;

@@ -28,32 +28,115 @@ void useProgramFormats()
 namespace {
 
 // Escape as the operator means it, seen before any field, list or window
-// takes it: a key held down presses once, its repeats go nowhere (they
-// would close the window under the one it closed); and a key pressed over
-// an open list, completer or menu is that list's alone, so the window's way
-// out does not follow once the list has closed itself.
+// takes it. One press of the key counts once: until the key is released,
+// its repeats go nowhere, whether they come marked as repeats or not (some
+// X servers send them as plain presses, or as a release and a press at the
+// same instant); they would close the window under the one it closed. A
+// release lost to another program (the key let go while the window under
+// was not yet given the keyboard) spends one press at most: the next
+// release ends it, and so does any other key. The program losing the
+// activation ends nothing: a window closing may take it away for a moment
+// while the key is still down. A key pressed over an open list, completer
+// or menu is that list's alone, so the window's way out does not follow
+// once the list has closed itself.
 class EscapeRule final : public QObject
 {
 public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject *, QEvent *event) override
+    bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress)
+        switch (event->type()) {
+        case QEvent::ShortcutOverride:
+        case QEvent::KeyPress: break;
+        case QEvent::KeyRelease: {
+            const auto *key = static_cast<QKeyEvent *>(event);
+            if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
+                m_down = false;
+                m_overridden = false;
+                m_passing = nullptr;
+                m_releasedAt = key->timestamp();
+            }
             return false;
+        }
+        default: return false;
+        }
         const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() != Qt::Key_Escape)
+        if (key->key() != Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress && !isModifier(key->key()))
+                m_down = false;
             return false;
-        if (key->isAutoRepeat()) {
+        }
+        // A key event not taken climbs to the parents of the widget it was
+        // sent to, each seeing it here again.
+        if (climbing(watched, key)) {
+            m_passingTo = watched;
+            return false;
+        }
+        if (isRepeat(key)) {
+            m_down = true;
             event->accept();
             return true;
         }
+        m_passing = key;
+        m_passingType = key->type();
+        m_passingAt = key->timestamp();
+        m_passingTo = watched;
+        m_down = true;
+        // The key press of this same press comes next, where no shortcut
+        // takes it.
+        m_overridden = event->type() == QEvent::ShortcutOverride;
         // Taken as a plain key: no shortcut fires, and the list closes on it.
         if (event->type() == QEvent::ShortcutOverride && QApplication::activePopupWidget())
             event->accept();
         return false;
     }
+
+private:
+    // The press let through last, climbing from the widget it was sent to
+    // to that widget's parents.
+    bool climbing(const QObject *watched, const QKeyEvent *key) const
+    {
+        if (key != m_passing || key->type() != m_passingType || key->timestamp() != m_passingAt)
+            return false;
+        const auto *to = qobject_cast<const QWidget *>(watched);
+        const auto *before = qobject_cast<const QWidget *>(m_passingTo.data());
+        return to && before && to != before && to->isAncestorOf(before);
+    }
+
+    // Whether the event is a repeat of a press already counted. A press is
+    // announced once by a shortcut override, then comes as a key press
+    // unless a shortcut took it.
+    bool isRepeat(const QKeyEvent *key)
+    {
+        if (key->isAutoRepeat())
+            return true;
+        if (!m_down)
+            // A release and a press at the same instant are a repeat too.
+            return key->timestamp() != 0 && key->timestamp() == m_releasedAt;
+        if (key->type() == QEvent::KeyPress && std::exchange(m_overridden, false))
+            return false;
+        m_overridden = false;
+        return true;
+    }
+
+    static bool isModifier(int key)
+    {
+        return key == Qt::Key_Shift || key == Qt::Key_Control || key == Qt::Key_Alt || key == Qt::Key_Meta
+               || key == Qt::Key_AltGr;
+    }
+
+    // The key is down: a press counted and no release seen since.
+    bool m_down = false;
+    // The shortcut override of the press counted last, its key press to come.
+    bool m_overridden = false;
+    quint64 m_releasedAt = 0;
+    // The press let through last and where it has reached.
+    const QKeyEvent *m_passing = nullptr;
+    QEvent::Type m_passingType = QEvent::None;
+    quint64 m_passingAt = 0;
+    QPointer<QObject> m_passingTo;
 };
 
 } // namespace
