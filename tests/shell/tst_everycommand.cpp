@@ -18,6 +18,7 @@
 #include "maintenance/MaintenanceRecord.h"
 #include "support/AllWindows.h"
 #include "support/Fixtures.h"
+#include "support/ModalWatch.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -30,6 +31,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPrinter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
@@ -50,14 +52,23 @@ namespace {
 // in the window that command opens. `commands` are those the window shows
 // there, in the order they are pressed; after a page or a panel, those it
 // brought (the window's own bar was pressed by the row before).
+struct Folder;
 struct Reach
 {
     const char *window;
     const char *path;
     const char *commands;
     // What the program folder holds before the walk, where the window needs
-    // more than a fresh folder to be reached.
-    void (*prepare)(nxt::TestServices &t) = nullptr;
+    // more than a fresh folder to be reached, or shows other commands.
+    const Folder *folder = nullptr;
+};
+
+// A program folder a row is walked over, named in the row's tag: the same
+// path over another folder is another row.
+struct Folder
+{
+    const char *what;
+    void (*prepare)(nxt::TestServices &t);
 };
 
 // A command a window has that the operator is never shown, and why.
@@ -82,6 +93,7 @@ void imminentDeadline(nxt::TestServices &t)
     nxt::putField(card, layout, "plate", "AB123CD");
     t.writeFile(QStringLiteral("2026.sca"), card);
 }
+const Folder kDeadlineDue{"a deadline due", &imminentDeadline};
 
 // clang-format off
 const std::vector<Reach> &table()
@@ -287,9 +299,9 @@ const std::vector<Reach> &table()
                           "txtGiornoFine=31 txtMeseFine=DICEMBRE btnVisualizza",
          "cmdEsporta cmdGuida cmdEsci"},
         {"TfrmExpImminenti", "TfrmAvvio imgScadenzario btnOK",
-         "cmdEsporta cmdGuida cmdEsci", &imminentDeadline},
+         "cmdEsporta cmdGuida cmdEsci", &kDeadlineDue},
         {"TfrmScadenzario", "TfrmAvvio imgScadenzario",
-         "imgGuida imgEsci btnApri btnGiorno btnMese imgPresenti btnOK", &imminentDeadline},
+         "imgGuida imgEsci btnApri btnGiorno btnMese imgPresenti btnOK", &kDeadlineDue},
         {"TfrmPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi ~imgAvanti_A",
          "impMag06 impMag07 impMag08 impMag09 impMag10 imgIndietro_B imgAvanti_B"},
         {"TfrmPreventivi", "TfrmAvvio imgPreventivi btnApriPreventivi ~imgAvanti_A ~imgAvanti_B",
@@ -513,20 +525,6 @@ public:
         : m_t(t)
     {
         m_t.modal.onShow = [this](QDialog *dialog) { return shownModally(dialog); };
-        // A modal loop not run through the modal service would wait for the
-        // operator for ever: it is closed and named.
-        QObject::connect(&m_watch, &QTimer::timeout, [this] {
-            if (QWidget *modal = QApplication::activeModalWidget()) {
-                const auto *box = qobject_cast<QMessageBox *>(modal);
-                m_problems << QStringLiteral("a modal loop of its own: %1 \"%2\"")
-                                  .arg(className(modal), box ? box->text() : modal->windowTitle());
-                if (auto *d = qobject_cast<QDialog *>(modal))
-                    d->reject();
-                else
-                    modal->close();
-            }
-        });
-        m_watch.start(100);
     }
     ~Walk() { m_t.modal.onShow = {}; }
 
@@ -688,7 +686,8 @@ private:
     }
 
     nxt::TestServices &m_t;
-    QTimer m_watch;
+    // A modal loop of a command's own is named with the command's problems.
+    nxt::ModalReport m_modalReport{[this](const QString &found) { m_problems << found; }};
     QStringList m_steps;
     std::function<void(QWidget *)> m_atEnd;
     bool m_waiting = false;
@@ -726,8 +725,8 @@ struct RowWalk
     RowWalk(const Reach &r, bool accept)
         : walk(windows.t)
     {
-        if (r.prepare)
-            r.prepare(windows.t);
+        if (r.folder)
+            r.folder->prepare(windows.t);
         answer(windows.t, accept);
     }
     nxt::AllWindows windows;
@@ -801,6 +800,45 @@ private Q_SLOTS:
                  qPrintable(QStringLiteral("%1 has commands no row lists: %2").arg(reachedClass, unlisted.join(u' '))));
     }
 
+    // The walk's guards see what a command leaves behind, over a window and
+    // over a window shown modally: a box or a window of Qt's left open, or a
+    // modal loop of its own. A box the command closes again is nothing.
+    void guardsSeeWhatACommandLeaves_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("leaves");
+        QTest::addColumn<QStringList>("problems");
+        const QString box = QStringLiteral("a message box left open: \"Lasciato aperto.\"");
+        const QString window = QStringLiteral("a window left open: QWidget \"Lasciata aperta\"");
+        const QString loop = QStringLiteral("a modal loop of its own: QMessageBox \"Lasciato aperto.\"");
+        for (const QString &path : {QStringLiteral("TfrmAvvio"), QStringLiteral("TfrmPassword btnCambiaPassword")}) {
+            QTest::addRow("%s, a box left open", qPrintable(path)) << path << int(Leaves::Box) << QStringList{box};
+            QTest::addRow("%s, a window left open", qPrintable(path))
+                << path << int(Leaves::Window) << QStringList{window};
+            QTest::addRow("%s, a modal loop", qPrintable(path)) << path << int(Leaves::ModalLoop) << QStringList{loop};
+            QTest::addRow("%s, a box closed again", qPrintable(path)) << path << int(Leaves::Nothing) << QStringList{};
+        }
+    }
+    void guardsSeeWhatACommandLeaves()
+    {
+        QFETCH(QString, path);
+        QFETCH(int, leaves);
+        QFETCH(QStringList, problems);
+        std::unique_ptr<QWidget> leftWindow;
+        RowWalk rowWalk(Reach{"", "", ""}, false);
+        const bool reached = rowWalk.walk.run(path.split(u' '), [&](QWidget *w) {
+            // A command of the window's own, as a command would do it.
+            auto *command = new QPushButton(QStringLiteral("Prova"), w);
+            command->setObjectName(QStringLiteral("cmdProva"));
+            command->show();
+            QObject::connect(command, &QPushButton::clicked, w, [&, w] { leave(Leaves(leaves), w, leftWindow); });
+            press(command);
+            delete command;
+        });
+        QVERIFY(reached);
+        QCOMPARE(rowWalk.walk.takeProblems(), problems);
+    }
+
     // Every window of the start-up table is reached by a row.
     void everyStartupWindowHasARow()
     {
@@ -812,11 +850,50 @@ private Q_SLOTS:
     }
 
 private:
+    enum class Leaves { Nothing, Box, Window, ModalLoop };
+    static void leave(Leaves leaves, QWidget *over, std::unique_ptr<QWidget> &window)
+    {
+        auto box = std::make_unique<QMessageBox>(QMessageBox::Information, QStringLiteral("Prova"),
+                                                 QStringLiteral("Lasciato aperto."), QMessageBox::Ok, over);
+        switch (leaves) {
+        case Leaves::Nothing:
+            box->setModal(false);
+            box->show();
+            QApplication::processEvents();
+            break;
+        case Leaves::Box:
+            box->setModal(false);
+            box->show();
+            box.release();
+            break;
+        case Leaves::Window:
+            window = std::make_unique<QWidget>();
+            window->setWindowTitle(QStringLiteral("Lasciata aperta"));
+            window->show();
+            break;
+        case Leaves::ModalLoop:
+            // Should the watch miss it, the test fails rather than waits.
+            QTimer::singleShot(5000, box.get(), [&box] { box->done(QMessageBox::Ok); });
+            box->exec();
+            break;
+        }
+    }
     static void rows()
     {
         QTest::addColumn<int>("row");
-        for (int i = 0; i < int(table().size()); ++i)
-            QTest::addRow("%s: %s", table()[size_t(i)].window, table()[size_t(i)].path) << i;
+        QSet<QByteArray> tags;
+        for (int i = 0; i < int(table().size()); ++i) {
+            const Reach &r = table()[size_t(i)];
+            QByteArray tag = r.window + QByteArray(": ") + r.path;
+            if (r.folder)
+                tag += QByteArray(", with ") + r.folder->what;
+            // A case is asked for by its tag, and only the first row of a
+            // tag runs: the other would never run in a share.
+            if (tags.contains(tag))
+                qFatal("two rows of the table are tagged \"%s\"", tag.constData());
+            tags << tag;
+            QTest::newRow(tag.constData()) << i;
+        }
     }
     void pressEveryCommand(bool accept)
     {

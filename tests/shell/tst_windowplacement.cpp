@@ -535,6 +535,7 @@ int run(int argc, char **argv)
     config.close();
     qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + config.fileName().toLocal8Bit());
     QApplication app(argc, argv);
+    const nxt::ModalWatch modalWatch;
     TestWindowPlacement test;
     return QTest::qExec(&test, argc, argv);
 }

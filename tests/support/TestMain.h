@@ -8,6 +8,8 @@
 // of a folder are compiled together, where helpers of the same name in two
 // files would otherwise meet.
 
+#include "support/ModalWatch.h"
+
 #include <QTest>
 
 namespace nxt {
@@ -20,7 +22,7 @@ bool addTestProgram(const char *file, TestProgram run);
 } // namespace nxt
 
 // The three forms of Qt's own QTEST_MAIN: with a widget application, with a
-// core application, with none.
+// core application, with none. A widget test runs under the modal watch.
 #define NX_TEST_WITH(TestObject, ...) \
     int runTestObject(int argc, char **argv) \
     { \
@@ -32,10 +34,12 @@ bool addTestProgram(const char *file, TestProgram run);
     } \
     NX_TEST_PROGRAM(runTestObject)
 
-#define NX_TEST_MAIN(TestObject) NX_TEST_WITH(TestObject, QTEST_MAIN_SETUP())
+#define NX_TEST_MAIN(TestObject) \
+    NX_TEST_WITH(TestObject, QTEST_MAIN_SETUP() const nxt::ModalWatch modalWatch;)
 #define NX_TEST_GUILESS_MAIN(TestObject) NX_TEST_WITH(TestObject, QTEST_QAPP_SETUP(QCoreApplication))
 #define NX_TEST_APPLESS_MAIN(TestObject) NX_TEST_WITH(TestObject)
 
 // A test file with a main of its own (one that prepares the platform before
-// the application exists) registers that function instead.
+// the application exists) registers that function instead, and starts the
+// modal watch once its application exists.
 #define NX_TEST_PROGRAM(run) [[maybe_unused]] const bool testProgramAdded = nxt::addTestProgram(__FILE__, run);

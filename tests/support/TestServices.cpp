@@ -1,5 +1,7 @@
 #include "support/TestServices.h"
 
+#include "support/ModalWatch.h"
+
 #include "common/widgets/Window.h"
 #include "shell/Startup.h"
 #include "shell/StartupWindows.h"
@@ -18,6 +20,7 @@ bool behindAMessageBox(QWidget *window, const std::function<void()> &meanwhile)
 {
     QMessageBox box(QMessageBox::Warning, QStringLiteral("Attenzione"), QStringLiteral("Attenzione: prova."),
                     QMessageBox::Ok, window);
+    ModalWatch::allow(&box);
     bool inactive = false;
     QElapsedTimer waited;
     waited.start();
@@ -80,6 +83,8 @@ int FakeModal::exec(QDialog *dialog)
     // Showing makes the components a window leaves to its first use.
     if (auto *w = qobject_cast<nx::Window *>(dialog))
         w->ensureComponents();
+    // A test may run the window's own loop here, as the program does.
+    ModalWatch::allow(dialog);
     return onShow ? onShow(dialog) : 0;
 }
 
