@@ -267,9 +267,11 @@ void SearchWindow::btnCercaClick()
     }
     const FilterMatch match(setup().layout, fields, texts);
     lblConta->setText(QString::number(match.inUse()));
-    // A reading that fails leaves the window on its filters.
-    if (!filledWhole([&] { fillList([&match](const char *record) { return match(record); }, Visit::SideBySide); }))
+    // A reading that fails leaves the window on its filters, to search again.
+    if (!filledWhole([&] { fillList([&match](const char *record) { return match(record); }, Visit::SideBySide); })) {
+        lblAttendere->hide();
         return;
+    }
     if (lblTrovate)
         lblTrovate->setText(setup().countPrefix + QString::number(lstRecords->count()) + QStringLiteral(" schede."));
     panAvvio->hide();
