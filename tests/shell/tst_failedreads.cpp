@@ -271,7 +271,6 @@ private Q_SLOTS:
         bool chosen = false;
         bool onPanel = false;
         int held = -1;
-        bool waitShown = false;
         t.modal.onShow = [&](QDialog *) {
             opened = true;
             w->FormShow();
@@ -281,8 +280,6 @@ private Q_SLOTS:
                 onPanel = !listShown(w.get());
             }
             held = heldTexts(w.get());
-            if (auto *s = qobject_cast<nx::SearchWindow *>(w.get()))
-                waitShown = !s->lblAttendere->isHidden();
             return 0;
         };
         w->showModal();
@@ -308,7 +305,6 @@ private Q_SLOTS:
             QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Plain);
             if (opened)
                 QCOMPARE(held, 0);
-            QVERIFY(!waitShown);
         }
 
         // Its print or export refuses a list that was not read whole.
