@@ -9,6 +9,7 @@
 #include "common/widgets/Picture.h"
 #include "common/windows/EditorFields.h"
 #include "shell/StartupWindows.h"
+#include "support/AllWindows.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 #include "support/Typing.h"
@@ -232,6 +233,9 @@ private Q_SLOTS:
     {
         services = std::make_unique<nxt::TestServices>();
         nx::createStartupWindows();
+        // The lists over an editor's year read one: an archive that cannot
+        // be read keeps them shut.
+        nxt::openEveryArchive(*services);
         owner = std::make_unique<QWidget>();
         owner->show();
     }

@@ -140,8 +140,10 @@ void acceptYear(nx::Window *w, const QString &archive)
 // Presses the command that fills the list from the window's choice panel.
 bool choose(nx::Window *w)
 {
-    if (auto *s = qobject_cast<nx::SearchWindow *>(w))
+    if (auto *s = qobject_cast<nx::SearchWindow *>(w)) {
+        s->btnCercaMouseDown();
         s->btnCercaClick();
+    }
     else if (auto *l = qobject_cast<TfrmListino *>(w))
         l->btnVisualizzaClick();
     else if (auto *i = qobject_cast<nx::InvoiceSummary *>(w); i && i->btnVisualizza)
@@ -185,16 +187,7 @@ private Q_SLOTS:
     void initTestCase()
     {
         all = std::make_unique<nxt::AllWindows>();
-        // Each editor's open year: an archive of its own in the program folder.
-        for (const nx::WindowEntry &e : nx::startupWindows()) {
-            QWidget *window = e.reference ? e.reference() : nullptr;
-            if (auto *w = qobject_cast<nx::Window *>(window))
-                w->ensureComponents();
-            if (!window)
-                continue;
-            for (QLabel *file : window->findChildren<QLabel *>(QStringLiteral("lblFile")))
-                file->setText(all->t.path(QLatin1String(e.className) + QStringLiteral(".arc")));
-        }
+        nxt::openEveryArchive(all->t);
         // The availability summary's interval.
         frmMenuRiepilogo->lblDataInizio->setText(QStringLiteral("01/03/2026"));
         frmMenuRiepilogo->lblDataFine->setText(QStringLiteral("31/03/2026"));

@@ -5,6 +5,8 @@
 #include "shell/StartupWindows.h"
 #include "support/TestServices.h"
 
+#include <QLabel>
+
 namespace nxt {
 
 // The window of the start-up table whose class is `className`, or none.
@@ -14,6 +16,23 @@ inline QWidget *startupWindow(const QString &className)
         if (e.reference && QLatin1String(e.className) == className)
             return e.reference();
     return nullptr;
+}
+
+// Gives each start-up window that holds an open archive (its lblFile) an
+// archive of its own in the program folder, missing until a test writes it:
+// the lists and exports over an editor's year then read a file there, as
+// they do once the operator has opened a year.
+inline void openEveryArchive(const TestServices &t)
+{
+    for (const nx::WindowEntry &e : nx::startupWindows()) {
+        QWidget *window = e.reference ? e.reference() : nullptr;
+        if (!window)
+            continue;
+        if (auto *w = qobject_cast<nx::Window *>(window))
+            w->ensureComponents();
+        for (QLabel *file : window->findChildren<QLabel *>(QStringLiteral("lblFile")))
+            file->setText(t.path(QLatin1String(e.className) + QStringLiteral(".arc")));
+    }
 }
 
 struct AllWindows

@@ -267,7 +267,7 @@ void SearchWindow::btnCercaClick()
     }
     const FilterMatch match(setup().layout, fields, texts);
     lblConta->setText(QString::number(match.inUse()));
-    // A reading that fails leaves the window on its filters.
+    // A reading that fails leaves the window on its filters, to search again.
     if (!filledWhole([&] { fillList([&match](const char *record) { return match(record); }, Visit::SideBySide); }))
         return;
     if (lblTrovate)

@@ -156,8 +156,9 @@ private Q_SLOTS:
     void cleanup() { t.reset(); }
 
     void unopenedArchive_data() { configurationRows(); }
-    // An archive the program cannot open is not an empty one: the export
-    // says so and writes nothing, rather than an empty sheet "con successo".
+    // An archive the program cannot open is not an empty one: the window
+    // says so as it would open and closes, and its export says so again and
+    // writes nothing, rather than an empty sheet "con successo".
     void unopenedArchive()
     {
         QFETCH(int, configuration);
@@ -166,16 +167,17 @@ private Q_SLOTS:
         QVERIFY(archive.startsWith(t->path(QString())));
         QVERIFY(QDir().mkpath(archive + "/dentro"));
         w->FormShow();
-        // Filling stays silent, the grid as designed.
-        QVERIFY(t->messages.shown.isEmpty());
+        QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t->messages.shown.at(0).kind, nx::MessageKind::Plain);
+        QVERIFY(w->wasClosed());
         QCOMPARE(w->grdRecords()->texts().rows(), nx::ExportWindow::kDesignRows);
+        t->messages.shown.clear();
         w->cmdEsportaClick();
         QCOMPARE(t->messages.texts(), QStringList{nx::kArchiveFailure});
         QCOMPARE(t->messages.shown.at(0).kind, nx::MessageKind::Plain);
         QVERIFY(!QFileInfo::exists(w->exportPath()));
         QVERIFY(t->opener.opened.isEmpty());
         QVERIFY(QFileInfo(archive + "/dentro").isDir());
-        QVERIFY(!w->wasClosed());
         // Asked again, the same answer.
         w->cmdEsportaClick();
         QCOMPARE(t->messages.texts(), (QStringList{nx::kArchiveFailure, nx::kArchiveFailure}));

@@ -321,8 +321,8 @@ private Q_SLOTS:
     }
 
     // A list over an archive large enough that its test sees two halves at
-    // once lists what a reading in file order lists; a failure keeps what
-    // was read before it in file order, and is said.
+    // once lists what a reading in file order lists; a failure in either
+    // half is said and lists nothing.
     void sideBySideListsAsInFileOrder_data()
     {
         QTest::addColumn<bool>("sorted");
@@ -378,8 +378,9 @@ private Q_SLOTS:
             return s;
         }());
         w.FormShow();
+        // A failure lists nothing.
         QStringList expected;
-        for (int i = 0; i < (failAt < 0 ? kSideBySideRecords : failAt); ++i)
+        for (int i = 0; failAt < 0 && i < kSideBySideRecords; ++i)
             if (names[i].back().digitValue() % 3 == 0)
                 expected << opening + names[i].leftJustified(10, u' ', true) + QStringLiteral(" | ");
         if (sorted)
@@ -387,8 +388,9 @@ private Q_SLOTS:
         const QStringList shown = w.lines();
         QCOMPARE(shown.size(), expected.size());
         QCOMPARE(shown, expected);
-        // Said, so that the lines are not taken for the whole list.
+        // Said, and the window closed: no line is taken for the whole list.
         QCOMPARE(t.messages.texts(), failAt < 0 ? QStringList() : QStringList{nx::kArchiveFailure});
+        QCOMPARE(w.wasClosed(), failAt >= 0);
     }
 
     void filterRule_data()
@@ -480,7 +482,7 @@ private Q_SLOTS:
             << kSideBySideRecords << cut << (half + half / 2) * kView.size + 5;
     }
     // The archive's reading breaks off while a pending list fills: the lines
-    // read before it stay, and the list says that it is not whole.
+    // read before it are dropped, the failure said and the window closed.
     void aReadThatBreaksOffIsSaid()
     {
         QFETCH(int, records);
@@ -494,7 +496,8 @@ private Q_SLOTS:
             l.window.FormShow();
             QVERIFY(nxt::ReadFault::faults > 0);
         }
-        QVERIFY(l.window.lstRecords->count() < records);
+        QCOMPARE(l.window.lstRecords->count(), 0);
+        QVERIFY(l.window.wasClosed());
         QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
         QCOMPARE(t.messages.shown.at(0).kind, nx::MessageKind::Plain);
     }
