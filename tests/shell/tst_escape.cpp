@@ -235,6 +235,8 @@ private Q_SLOTS:
         owner = std::make_unique<QWidget>();
         owner->show();
     }
+    // Each case starts with Escape up, whatever a failed one left.
+    void init() { escapeEdge(owner.get(), false); }
     void cleanupTestCase()
     {
         owner.reset();
