@@ -4,7 +4,9 @@
 // tried on its year page and again once a year is open. The main menu and
 // the editors, where a card is typed, take no Escape at all: leaving them is
 // a click. An open list takes its own Escape, and a key held down closes
-// one window at most.
+// one window at most, however the window system sends its repeats. And, as
+// Escape closes lists and boxes over an editor, only the field with the
+// focus shows its highlight frame.
 #include "common/widgets/FieldKit.h"
 #include "common/widgets/Picture.h"
 #include "common/windows/EditorFields.h"
