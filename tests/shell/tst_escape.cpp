@@ -4,7 +4,9 @@
 // tried on its year page and again once a year is open. The main menu and
 // the editors, where a card is typed, take no Escape at all: leaving them is
 // a click. An open list takes its own Escape, and a key held down closes
-// one window at most.
+// one window at most, however the window system sends its repeats. And, as
+// Escape closes lists and boxes over an editor, only the field with the
+// focus shows its highlight frame.
 #include "common/widgets/FieldKit.h"
 #include "common/widgets/Picture.h"
 #include "common/windows/EditorFields.h"
@@ -117,18 +119,6 @@ bool keepsItsWork(const QString &window, bool year)
     return false;
 }
 
-// Escape as the keyboard gives it: to the window in front (an open list's
-// own when one is open), through the shortcuts first. `repeat` is a key held
-// down.
-void pressEscape(QWidget *window, bool repeat = false)
-{
-    QWidget *front = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window->window();
-    QWidget *target = front->focusWidget() ? front->focusWidget() : front;
-    QTest::simulateEvent(target, true, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
-    QTest::simulateEvent(target, false, Qt::Key_Escape, Qt::NoModifier, QString(), repeat);
-    QApplication::processEvents();
-}
-
 // The instant of a key event, in milliseconds, as the window system stamps
 // them: each key event of a test comes later than the one before.
 quint64 &keyClock()
@@ -137,21 +127,30 @@ quint64 &keyClock()
     return now;
 }
 
-// One edge of Escape at `at` (0: the current instant), to the window in
-// front: down (a press, announced as a shortcut first) or up (a release).
-// `marked`: the window system marks it as a repeat of a key held down.
+// One edge of Escape at `at` (0: the current instant) as the window system
+// gives it: down (a press, offered to the shortcuts first) or up (a
+// release), to the window in front (an open list's when one is open), which
+// hands it to its focus. `marked`: marked as a repeat of a key held down.
 void escapeEdge(QWidget *window, bool down, bool marked = false, quint64 at = 0)
 {
     QWidget *front = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : window->window();
-    QWidget *target = front->focusWidget() ? front->focusWidget() : front;
+    QWidget *focus = front->focusWidget() ? front->focusWidget() : front;
     if (at == 0)
         at = keyClock() += 40;
-    QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), marked);
-    key.setTimestamp(at);
-    QSpontaneKeyEvent::setSpontaneous(&key);
-    if (!down || !qt_sendShortcutOverrideEvent(target, ulong(at), Qt::Key_Escape, Qt::NoModifier, QString(), marked))
-        QApplication::instance()->notify(target, &key);
+    if (!down || !qt_sendShortcutOverrideEvent(focus, ulong(at), Qt::Key_Escape, Qt::NoModifier, QString(), marked)) {
+        QKeyEvent key(down ? QEvent::KeyPress : QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, QString(), marked);
+        key.setTimestamp(at);
+        QSpontaneKeyEvent::setSpontaneous(&key);
+        QApplication::instance()->notify(front->windowHandle(), &key);
+    }
     QApplication::processEvents();
+}
+
+// A press and its release; `repeat`: of a key held down.
+void pressEscape(QWidget *window, bool repeat = false)
+{
+    escapeEdge(window, true, repeat);
+    escapeEdge(window, false, repeat);
 }
 
 // How the window system sends the repeats of a key held down.
@@ -239,6 +238,8 @@ private Q_SLOTS:
         owner = std::make_unique<QWidget>();
         owner->show();
     }
+    // Each case starts with Escape up, whatever a failed one left.
+    void init() { escapeEdge(owner.get(), false); }
     void cleanupTestCase()
     {
         owner.reset();

@@ -437,7 +437,7 @@ HighlightFrame::HighlightFrame(QWidget *edit, const QString &name)
 
 void HighlightFrame::showFocus()
 {
-    const QWidget *f = m_edit->window()->focusWidget();
+    const QWidget *f = m_edit ? m_edit->window()->focusWidget() : nullptr;
     setVisible(f && (f == m_edit || m_edit->isAncestorOf(f)));
 }
 

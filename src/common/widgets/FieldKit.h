@@ -6,6 +6,7 @@
 #include <QChar>
 #include <QFrame>
 #include <QObject>
+#include <QPointer>
 #include <initializer_list>
 #include <vector>
 
@@ -123,7 +124,8 @@ private:
     friend class FocusTrail;
     void follow();
     void showFocus();
-    QWidget *m_edit;
+    // The frame is its edit's sibling and may outlive it.
+    QPointer<QWidget> m_edit;
 };
 
 // An edit takes only characters the archives' code page can hold, as it

@@ -47,6 +47,10 @@ public:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
+        // A key from the window system reaches the window's handle first,
+        // then, the same event, its focus: it is judged there, once.
+        if (!watched->isWidgetType())
+            return false;
         switch (event->type()) {
         case QEvent::ShortcutOverride:
         case QEvent::KeyPress: break;
