@@ -297,6 +297,9 @@ private Q_SLOTS:
         QTest::newRow("a decimal pasted") << "14" << "return" << "pasted 12,5" << "0";
         QTest::newRow("letters pasted") << "" << "click" << "pasted n.d." << "0";
         QTest::newRow("a decimal pasted after Tab") << "15,5" << "tab" << "pasted 2,5" << "0";
+        // Save runs the rule of the field it finds the focus in.
+        QTest::newRow("decimal, saved with the focus in it") << "15,5" << "stay" << "" << "15,5";
+        QTest::newRow("a decimal pasted, saved with the focus in it") << "14" << "stay" << "pasted 12,5" << "0";
     }
     void leavingKmPerLitre()
     {
@@ -314,7 +317,7 @@ private Q_SLOTS:
         QLineEdit *after = get("txtUso");
         before->setFocus();
         QCOMPARE(QApplication::focusWidget(), before);
-        if (pass == u"return")
+        if (pass == u"return" || pass == u"stay")
             nxt::sendKey(before, Qt::Key_Return, "\r");
         else if (pass == u"tab")
             QTest::keyClick(before, Qt::Key_Tab);
@@ -329,10 +332,12 @@ private Q_SLOTS:
         }
         if (pass == u"return")
             nxt::sendKey(litre, Qt::Key_Return, "\r");
-        else
+        else if (pass != u"stay")
             QTest::mouseClick(after, Qt::LeftButton, {}, QPoint(4, after->height() / 2));
-        QCOMPARE(QApplication::focusWidget(), after);
-        QCOMPARE(litre->text(), left);
+        if (pass != u"stay") {
+            QCOMPARE(QApplication::focusWidget(), after);
+            QCOMPARE(litre->text(), left);
+        }
         frmFlotta->cmdSalvaClick();
         QCOMPARE(nx::Record(kLayout, t->readFile("Flotta_Automezzi.pro")).text("kmPerLitre"), left);
     }
