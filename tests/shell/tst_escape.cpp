@@ -215,8 +215,25 @@ class TestEscape : public QObject
     std::unique_ptr<nxt::TestServices> services;
     std::unique_ptr<QWidget> owner;
 
+    // The services, the start-up windows and the owner, made once: a table
+    // that opens windows needs them, and a listing of the cases
+    // (-datatags) runs the tables without initTestCase.
+    void ready()
+    {
+        if (services)
+            return;
+        services = std::make_unique<nxt::TestServices>();
+        nx::createStartupWindows();
+        // The lists over an editor's year read one: an archive that cannot
+        // be read keeps them shut.
+        nxt::openEveryArchive(*services);
+        owner = std::make_unique<QWidget>();
+        owner->show();
+    }
+
     std::unique_ptr<nx::Window> shown(const QString &name, bool year)
     {
+        ready();
         std::unique_ptr<nx::Window> w(nxt::windowClass(name)->make(owner.get()));
         w->show();
         QApplication::setActiveWindow(w.get());
@@ -228,16 +245,7 @@ class TestEscape : public QObject
     }
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        services = std::make_unique<nxt::TestServices>();
-        nx::createStartupWindows();
-        // The lists over an editor's year read one: an archive that cannot
-        // be read keeps them shut.
-        nxt::openEveryArchive(*services);
-        owner = std::make_unique<QWidget>();
-        owner->show();
-    }
+    void initTestCase() { ready(); }
     // Each case starts with Escape up, whatever a failed one left.
     void init() { escapeEdge(owner.get(), false); }
     void cleanupTestCase()
