@@ -135,15 +135,9 @@ bool ExportWindow::readyToShow()
 
 void ExportWindow::FormShow()
 {
-    if (m_filled)
-        return;
-    m_filled = true;
-    fillGrid();
     // Shown otherwise than by showModal: the failure closes the window at once.
-    if (m_unread) {
-        plain(this, kArchiveFailure);
+    if (!readyToShow())
         closeWindow();
-    }
 }
 
 void ExportWindow::fillGrid()
