@@ -2,9 +2,11 @@
 // partway (a disk error, a file cut short while read) or that cannot be
 // opened at all (a folder in its place): the failure is said once, and the
 // window does not open, or stays on its choice panel; its print or export
-// refuses what it holds. Over a missing archive it opens on an empty list.
-// The rows come from the window classes of the house: a list or export
-// window without one fails.
+// refuses what it holds. Over a missing archive it opens on an empty list
+// (the booking lists by month and day keep their panel). A window with a
+// choice panel, once the fault is gone, fills from a second choice and
+// prints or exports it. The rows come from the window classes of the house:
+// a list or export window without one fails.
 
 #include "common/services/Services.h"
 #include "common/widgets/TextGrid.h"
@@ -13,17 +15,22 @@
 #include "common/windows/RecordEditor.h"
 #include "common/windows/SearchWindow.h"
 #include "bookings/MenuRiepilogo.h"
+#include "bookings/Prenotazioni.h"
 #include "bookings/RiepPrenotazioni.h"
 #include "documents/invoices/RiepFatture.h"
 #include "ratecard/Listino.h"
 #include "support/AllWindows.h"
+#include "support/Fixtures.h"
+#include "support/PdfText.h"
 #include "support/ReadFault.h"
 #include "support/TestMain.h"
 #include "support/WindowClasses.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QPrinter>
 #include <QTest>
 #include <memory>
 #include <optional>
@@ -101,6 +108,45 @@ const std::vector<ListRow> &listRows()
     return rows;
 }
 
+// What a window with a choice panel gives of the list it shows: a print
+// (Stampa) or an export (Esporta). None has both.
+enum class Gives { Stampa, Esporta };
+
+struct RetryRow
+{
+    const char *name;
+    Gives gives;
+};
+
+// Every window with a choice panel (Fills::FromChoice).
+const std::vector<RetryRow> &retryRows()
+{
+    static const std::vector<RetryRow> rows = {
+        // The lists print and have no Esporta.
+        {"TfrmRiepMensile", Gives::Stampa},
+        {"TfrmRiepTrimestrale", Gives::Stampa},
+        {"TfrmListino", Gives::Stampa},
+        {"TfrmTrovaClienti", Gives::Stampa},
+        {"TfrmTrovaFlotta", Gives::Stampa},
+        {"TfrmTrovaTariffa", Gives::Stampa},
+        {"TfrmTrovaPrenotazioni", Gives::Stampa},
+        {"TfrmImpPrenotazioni", Gives::Stampa},
+        {"TfrmTrovaContrattiNSC", Gives::Stampa},
+        {"TfrmTrovaFatture", Gives::Stampa},
+        {"TfrmImportaPreventivi", Gives::Stampa},
+        {"TfrmTrovaPreventivi", Gives::Stampa},
+        {"TfrmTrovaDDT", Gives::Stampa},
+        {"TfrmTrovaNDC", Gives::Stampa},
+        {"TfrmTrovaMulte", Gives::Stampa},
+        {"TfrmImpContrattiNSC", Gives::Stampa},
+        {"TfrmTrovaScadenzario", Gives::Stampa},
+        // The booking lists export and have no Stampa.
+        {"TfrmRiepMensilePren", Gives::Esporta},
+        {"TfrmRiepGiornalieroPren", Gives::Esporta},
+    };
+    return rows;
+}
+
 const ListRow *listRow(const QString &name)
 {
     for (const ListRow &r : listRows())
@@ -120,11 +166,39 @@ QString archiveOf(nx::Window *w)
     return {};
 }
 
-int recordSize(nx::Window *w)
+nx::LayoutView layoutOf(nx::Window *w)
 {
     if (auto *l = qobject_cast<nx::ListWindow *>(w))
-        return l->setup().layout.size;
-    return qobject_cast<nx::ExportWindow *>(w)->setup().layout.size;
+        return l->setup().layout;
+    return qobject_cast<nx::ExportWindow *>(w)->setup().layout;
+}
+
+int recordSize(nx::Window *w)
+{
+    return layoutOf(w).size;
+}
+
+// The year the period windows list: the booking editor's open year, and the
+// one an invoice summary's panel shows.
+const QString kYear = QStringLiteral("2026");
+
+// A record holding `mark` in every field (as much as the field takes),
+// dated in the first period the choice panels offer: 1 January of kYear.
+QByteArray markedRecord(const nx::LayoutView &layout, const QByteArray &mark)
+{
+    QByteArray record(layout.size, '\0');
+    for (int i = 0; i < layout.count; ++i) {
+        const QByteArray text = mark.left(layout.at(i).capacity);
+        record[layout.offsets[i]] = char(text.size());
+        record.replace(layout.offsets[i] + 1, text.size(), text);
+    }
+    const std::pair<const char *, QByteArray> dated[] = {{"issueDate", "01/01/2026"}, {"pickupDay", "01"},
+                                                         {"pickupMonth", "Gennaio"},  {"pickupYear", "2026"},
+                                                         {"pickupDate", "01/01/2026"}};
+    for (const auto &[field, text] : dated)
+        if (layout.index(field) >= 0)
+            nxt::putField(record, layout, field, text);
+    return record;
 }
 
 // A search over another area's year reads the year its panel accepted.
@@ -191,6 +265,8 @@ private Q_SLOTS:
         // The availability summary's interval.
         frmMenuRiepilogo->lblDataInizio->setText(QStringLiteral("01/03/2026"));
         frmMenuRiepilogo->lblDataFine->setText(QStringLiteral("31/03/2026"));
+        // The booking editor's open year, which the booking lists list.
+        frmPrenotazioni->lblAnnoRit->setText(kYear);
     }
     void cleanupTestCase() { all.reset(); }
     // Each case starts from an empty program folder and nothing said.
@@ -222,6 +298,21 @@ private Q_SLOTS:
         lists.sort();
         rows.sort();
         QCOMPARE(rows, lists);
+    }
+
+    // Every window with a choice panel has a row of the retry below.
+    void everyChoicePanelIsRetried()
+    {
+        QStringList choices;
+        for (const ListRow &r : listRows())
+            if (r.fills == Fills::FromChoice)
+                choices << QLatin1String(r.name);
+        QStringList rows;
+        for (const RetryRow &r : retryRows())
+            rows << QLatin1String(r.name);
+        choices.sort();
+        rows.sort();
+        QCOMPARE(rows, choices);
     }
 
     void aFailedReadOpensNothing_data()
@@ -331,6 +422,111 @@ private Q_SLOTS:
                 QCOMPARE(t.messages.texts().size(), 2);
                 QVERIFY(QFileInfo::exists(e->exportPath()));
             }
+        }
+        QVERIFY(t.opener.opened.isEmpty());
+    }
+
+    // A filling from the choice panel breaks off; with the fault gone the
+    // operator chooses again, and the list is printed or exported whole.
+    void aGoodRetryPrintsAndExports_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<bool>("stampa");
+        QTest::addColumn<bool>("esporta");
+        for (const RetryRow &r : retryRows()) {
+            const bool stampa = r.gives == Gives::Stampa;
+            QTest::addRow("%s: %s", r.name, stampa ? "Stampa, no Esporta" : "Esporta, no Stampa")
+                << QString::fromLatin1(r.name) << stampa << !stampa;
+        }
+    }
+    void aGoodRetryPrintsAndExports()
+    {
+        QFETCH(QString, window);
+        QFETCH(bool, stampa);
+        QFETCH(bool, esporta);
+        nxt::TestServices &t = all->t;
+        const nxt::WindowClass *made = nxt::windowClass(window);
+        QVERIFY(made);
+        const std::unique_ptr<nx::Window> w(made->make(nullptr));
+        w->ensureComponents();
+        // The row says which of the two commands the window has.
+        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("btnStampa")) != nullptr, stampa);
+        QCOMPARE(w->findChild<QWidget *>(QStringLiteral("cmdEsporta")) != nullptr, esporta);
+        auto *list = qobject_cast<nx::ListWindow *>(w.get());
+        auto *grid = qobject_cast<nx::ExportWindow *>(w.get());
+        if (auto *summary = qobject_cast<nx::InvoiceSummary *>(w.get()); summary && summary->lblAnno)
+            summary->lblAnno->setText(kYear);
+        acceptYear(w.get(), t.path(QStringLiteral("Anno.arc")));
+        const QString archive = archiveOf(w.get());
+        QVERIFY(archive.startsWith(t.path(QString())));
+
+        // Three records the first choice lists, the reading breaking off
+        // in the second.
+        const nx::LayoutView layout = layoutOf(w.get());
+        const QByteArrayList marks = {"RIGA1", "RIGA2", "RIGA3"};
+        QByteArray records;
+        for (const QByteArray &mark : marks)
+            records += markedRecord(layout, mark);
+        t.writeFile(QFileInfo(archive).fileName(), records);
+        std::optional<nxt::ReadFault> fault(std::in_place, nxt::ReadFault::Kind::Error, qint64(layout.size) + 7);
+
+        const QString pdf = t.path(QStringLiteral("stampa.pdf"));
+        t.print.onChoose = [&](QPrinter &printer) { printer.setOutputFileName(pdf); };
+        bool chosen = false, failedOnPanel = false, rechosen = false, shown = false;
+        int faults = 0;
+        qsizetype held = -1;
+        QStringList saidFailing, saidRetrying, saidGiving;
+        t.modal.onShow = [&](QDialog *) {
+            w->FormShow();
+            acceptYear(w.get(), archive);
+            chosen = choose(w.get());
+            failedOnPanel = !listShown(w.get());
+            saidFailing = t.messages.texts();
+            faults = nxt::ReadFault::faults;
+            // The fault lifted, the same choice again.
+            fault.reset();
+            t.messages.shown.clear();
+            rechosen = choose(w.get());
+            shown = listShown(w.get());
+            saidRetrying = t.messages.texts();
+            held = list ? list->lines().size() : grid->grdRecords()->texts().rows();
+            t.messages.shown.clear();
+            t.messages.answers = {nx::Answer::Yes, nx::Answer::No};
+            if (stampa)
+                list->btnStampaClick();
+            if (esporta)
+                grid->cmdEsportaClick();
+            saidGiving = t.messages.texts();
+            return 0;
+        };
+        w->showModal();
+        t.modal.onShow = {};
+        t.print.onChoose = {};
+
+        QVERIFY(chosen && rechosen);
+        QVERIFY(faults > 0);
+        QVERIFY(failedOnPanel);
+        QCOMPARE(saidFailing, QStringList{nx::kArchiveFailure});
+        QCOMPARE(saidRetrying, QStringList());
+        QVERIFY(shown);
+        QCOMPARE(held, marks.size());
+        if (stampa) {
+            // Printed, every record's line on the page.
+            QCOMPARE(saidGiving, QStringList());
+            QCOMPARE(t.print.calls, 1);
+            const QString printed = nxt::pdfText(pdf);
+            for (const QByteArray &mark : marks)
+                QVERIFY2(printed.contains(QLatin1String(mark)), qPrintable(printed));
+        }
+        if (esporta) {
+            // Asked, written, then the offer to open it declined.
+            QCOMPARE(saidGiving.size(), 2);
+            QVERIFY(!saidGiving.contains(nx::kArchiveFailure));
+            QFile file(grid->exportPath());
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            const QByteArray exported = file.readAll();
+            for (const QByteArray &mark : marks)
+                QVERIFY2(exported.contains(mark), exported.constData());
         }
         QVERIFY(t.opener.opened.isEmpty());
     }
