@@ -43,10 +43,15 @@ namespace {
 // (a search's filters, a period, a price list) once open.
 enum class Fills { OnShow, FromChoice };
 
+// What the window gives of the list it shows: a print (Stampa, the lists)
+// or an export (Esporta, the grids). None has both.
+enum class Gives { Stampa, Esporta };
+
 struct ListRow
 {
     const char *name;
     Fills fills;
+    Gives gives;
 };
 
 // Every list, summary and export window of the house.
@@ -54,95 +59,56 @@ const std::vector<ListRow> &listRows()
 {
     static const std::vector<ListRow> rows = {
         // Pending and marked lists, filled as they open.
-        {"TfrmRicontatta", Fills::OnShow},
-        {"TfrmDisponibili", Fills::OnShow},
-        {"TfrmDaSaldare", Fills::OnShow},
-        {"TfrmSospese", Fills::OnShow},
-        {"TfrmSospesi", Fills::OnShow},
-        {"TfrmSospesiDDT", Fills::OnShow},
-        {"TfrmSospesiNDC", Fills::OnShow},
-        {"TfrmSospeso", Fills::OnShow},
-        {"TfrmConfermati", Fills::OnShow},
-        {"TfrmNonConfermati", Fills::OnShow},
-        {"TfrmDaConfermare", Fills::OnShow},
+        {"TfrmRicontatta", Fills::OnShow, Gives::Stampa},
+        {"TfrmDisponibili", Fills::OnShow, Gives::Stampa},
+        {"TfrmDaSaldare", Fills::OnShow, Gives::Stampa},
+        {"TfrmSospese", Fills::OnShow, Gives::Stampa},
+        {"TfrmSospesi", Fills::OnShow, Gives::Stampa},
+        {"TfrmSospesiDDT", Fills::OnShow, Gives::Stampa},
+        {"TfrmSospesiNDC", Fills::OnShow, Gives::Stampa},
+        {"TfrmSospeso", Fills::OnShow, Gives::Stampa},
+        {"TfrmConfermati", Fills::OnShow, Gives::Stampa},
+        {"TfrmNonConfermati", Fills::OnShow, Gives::Stampa},
+        {"TfrmDaConfermare", Fills::OnShow, Gives::Stampa},
         // The invoice summaries: the year's as it opens, the others by period.
-        {"TfrmRiepAnnuale", Fills::OnShow},
-        {"TfrmRiepMensile", Fills::FromChoice},
-        {"TfrmRiepTrimestrale", Fills::FromChoice},
-        {"TfrmListino", Fills::FromChoice},
+        {"TfrmRiepAnnuale", Fills::OnShow, Gives::Stampa},
+        {"TfrmRiepMensile", Fills::FromChoice, Gives::Stampa},
+        {"TfrmRiepTrimestrale", Fills::FromChoice, Gives::Stampa},
+        {"TfrmListino", Fills::FromChoice, Gives::Stampa},
         // The searches and pickers, from their filters.
-        {"TfrmTrovaClienti", Fills::FromChoice},
-        {"TfrmTrovaFlotta", Fills::FromChoice},
-        {"TfrmTrovaTariffa", Fills::FromChoice},
-        {"TfrmTrovaPrenotazioni", Fills::FromChoice},
-        {"TfrmImpPrenotazioni", Fills::FromChoice},
-        {"TfrmTrovaContrattiNSC", Fills::FromChoice},
-        {"TfrmTrovaFatture", Fills::FromChoice},
-        {"TfrmImportaPreventivi", Fills::FromChoice},
-        {"TfrmTrovaPreventivi", Fills::FromChoice},
-        {"TfrmTrovaDDT", Fills::FromChoice},
-        {"TfrmTrovaNDC", Fills::FromChoice},
-        {"TfrmTrovaMulte", Fills::FromChoice},
-        {"TfrmImpContrattiNSC", Fills::FromChoice},
-        {"TfrmTrovaScadenzario", Fills::FromChoice},
+        {"TfrmTrovaClienti", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaFlotta", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaTariffa", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaPrenotazioni", Fills::FromChoice, Gives::Stampa},
+        {"TfrmImpPrenotazioni", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaContrattiNSC", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaFatture", Fills::FromChoice, Gives::Stampa},
+        {"TfrmImportaPreventivi", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaPreventivi", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaDDT", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaNDC", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaMulte", Fills::FromChoice, Gives::Stampa},
+        {"TfrmImpContrattiNSC", Fills::FromChoice, Gives::Stampa},
+        {"TfrmTrovaScadenzario", Fills::FromChoice, Gives::Stampa},
         // The exports and the lists shown as a grid.
-        {"TfrmExpClienti", Fills::OnShow},
-        {"TfrmExpFlotta", Fills::OnShow},
-        {"TfrmExpTariffario", Fills::OnShow},
-        {"TfrmExpPrenotazioni", Fills::OnShow},
-        {"TfrmExpContratti", Fills::OnShow},
-        {"TfrmExpFatture", Fills::OnShow},
-        {"TfrmExpPreventivi", Fills::OnShow},
-        {"TfrmExpDDT", Fills::OnShow},
-        {"TfrmExpNDC", Fills::OnShow},
-        {"TfrmExpMulte", Fills::OnShow},
-        {"TfrmExpScadenzario", Fills::OnShow},
-        {"TfrmExpImminenti", Fills::OnShow},
-        {"TfrmExpGiornaliere", Fills::OnShow},
-        {"TfrmExpMensili", Fills::OnShow},
-        {"TfrmRiepAnnualePren", Fills::OnShow},
-        {"TfrmRiepMensilePren", Fills::FromChoice},
-        {"TfrmRiepGiornalieroPren", Fills::FromChoice},
-        {"TfrmRiepilogo", Fills::OnShow},
-    };
-    return rows;
-}
-
-// What a window with a choice panel gives of the list it shows: a print
-// (Stampa) or an export (Esporta). None has both.
-enum class Gives { Stampa, Esporta };
-
-struct RetryRow
-{
-    const char *name;
-    Gives gives;
-};
-
-// Every window with a choice panel (Fills::FromChoice).
-const std::vector<RetryRow> &retryRows()
-{
-    static const std::vector<RetryRow> rows = {
-        // The lists print and have no Esporta.
-        {"TfrmRiepMensile", Gives::Stampa},
-        {"TfrmRiepTrimestrale", Gives::Stampa},
-        {"TfrmListino", Gives::Stampa},
-        {"TfrmTrovaClienti", Gives::Stampa},
-        {"TfrmTrovaFlotta", Gives::Stampa},
-        {"TfrmTrovaTariffa", Gives::Stampa},
-        {"TfrmTrovaPrenotazioni", Gives::Stampa},
-        {"TfrmImpPrenotazioni", Gives::Stampa},
-        {"TfrmTrovaContrattiNSC", Gives::Stampa},
-        {"TfrmTrovaFatture", Gives::Stampa},
-        {"TfrmImportaPreventivi", Gives::Stampa},
-        {"TfrmTrovaPreventivi", Gives::Stampa},
-        {"TfrmTrovaDDT", Gives::Stampa},
-        {"TfrmTrovaNDC", Gives::Stampa},
-        {"TfrmTrovaMulte", Gives::Stampa},
-        {"TfrmImpContrattiNSC", Gives::Stampa},
-        {"TfrmTrovaScadenzario", Gives::Stampa},
-        // The booking lists export and have no Stampa.
-        {"TfrmRiepMensilePren", Gives::Esporta},
-        {"TfrmRiepGiornalieroPren", Gives::Esporta},
+        {"TfrmExpClienti", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpFlotta", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpTariffario", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpPrenotazioni", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpContratti", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpFatture", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpPreventivi", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpDDT", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpNDC", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpMulte", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpScadenzario", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpImminenti", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpGiornaliere", Fills::OnShow, Gives::Esporta},
+        {"TfrmExpMensili", Fills::OnShow, Gives::Esporta},
+        {"TfrmRiepAnnualePren", Fills::OnShow, Gives::Esporta},
+        {"TfrmRiepMensilePren", Fills::FromChoice, Gives::Esporta},
+        {"TfrmRiepGiornalieroPren", Fills::FromChoice, Gives::Esporta},
+        {"TfrmRiepilogo", Fills::OnShow, Gives::Esporta},
     };
     return rows;
 }
@@ -289,8 +255,12 @@ private Q_SLOTS:
         QStringList lists;
         for (const nxt::WindowClass &c : nxt::windowClasses()) {
             const std::unique_ptr<nx::Window> w(c.make(nullptr));
-            if (qobject_cast<nx::ListWindow *>(w.get()) || qobject_cast<nx::ExportWindow *>(w.get()))
-                lists << QLatin1String(c.name);
+            if (!qobject_cast<nx::ListWindow *>(w.get()) && !qobject_cast<nx::ExportWindow *>(w.get()))
+                continue;
+            lists << QLatin1String(c.name);
+            // A list prints, a grid exports.
+            if (const ListRow *r = listRow(QLatin1String(c.name)))
+                QCOMPARE(r->gives == Gives::Stampa, qobject_cast<nx::ListWindow *>(w.get()) != nullptr);
         }
         QStringList rows;
         for (const ListRow &r : listRows())
@@ -298,21 +268,6 @@ private Q_SLOTS:
         lists.sort();
         rows.sort();
         QCOMPARE(rows, lists);
-    }
-
-    // Every window with a choice panel has a row of the retry below.
-    void everyChoicePanelIsRetried()
-    {
-        QStringList choices;
-        for (const ListRow &r : listRows())
-            if (r.fills == Fills::FromChoice)
-                choices << QLatin1String(r.name);
-        QStringList rows;
-        for (const RetryRow &r : retryRows())
-            rows << QLatin1String(r.name);
-        choices.sort();
-        rows.sort();
-        QCOMPARE(rows, choices);
     }
 
     void aFailedReadOpensNothing_data()
@@ -384,10 +339,10 @@ private Q_SLOTS:
         if (row->fills == Fills::FromChoice) {
             QVERIFY(opened);
             QVERIFY2(chosen, "no choice panel to choose from");
-            // Failed: still on the choice panel, to choose again. (Over an
-            // empty archive the booking lists keep their panel too.)
-            if (failed)
-                QVERIFY(onPanel);
+            // Failed: still on the choice panel, to choose again. Over a
+            // missing archive the list shows, empty, save the booking lists,
+            // which keep their panel until the archive holds records.
+            QCOMPARE(onPanel, failed || qobject_cast<nx::BookingListWindow *>(w.get()) != nullptr);
         } else {
             QCOMPARE(opened, !failed);
         }
@@ -426,14 +381,17 @@ private Q_SLOTS:
         QVERIFY(t.opener.opened.isEmpty());
     }
 
-    // A filling from the choice panel breaks off; with the fault gone the
-    // operator chooses again, and the list is printed or exported whole.
+    // Every window with a choice panel: a filling from it breaks off; with
+    // the fault gone the operator chooses again, and the list is printed or
+    // exported whole. The row says which of the two the window has.
     void aGoodRetryPrintsAndExports_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<bool>("stampa");
         QTest::addColumn<bool>("esporta");
-        for (const RetryRow &r : retryRows()) {
+        for (const ListRow &r : listRows()) {
+            if (r.fills != Fills::FromChoice)
+                continue;
             const bool stampa = r.gives == Gives::Stampa;
             QTest::addRow("%s: %s", r.name, stampa ? "Stampa, no Esporta" : "Esporta, no Stampa")
                 << QString::fromLatin1(r.name) << stampa << !stampa;
