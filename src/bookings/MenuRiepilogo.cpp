@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 
 TfrmMenuRiepilogo *frmMenuRiepilogo = nullptr;
@@ -256,6 +257,8 @@ void TfrmMenuRiepilogo::btnVisualizzaClick()
     if (!nx::intervalInOrder(this, from, to, *nx::parseDate(from), *nx::parseDate(to), QStringLiteral("intervallo")))
         return;
     lblAttendere->show();
+    // Gone however the summary ends, shown and closed or not shown at all.
+    const auto waited = qScopeGuard([this] { lblAttendere->hide(); });
     try {
         lblFile->setText(nx::programFolder() + nx::trim(txtAnno->text()) + QString::fromUtf16(nx::kBookingExtension));
         const auto summary = std::make_unique<TfrmRiepilogo>(this);

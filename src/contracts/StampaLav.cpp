@@ -680,7 +680,7 @@ void TfrmStampaLav::btnSchedaVerificaClick()
 
 void TfrmStampaLav::btnCondizioniClick()
 {
-    TMisc::Open(QLatin1Char('"') + nx::programFolder() + QStringLiteral("Condizioni_Contrattuali_NSC.pdf")
+    TMisc::Open(this, QLatin1Char('"') + nx::programFolder() + QStringLiteral("Condizioni_Contrattuali_NSC.pdf")
                 + QLatin1Char('"'));
 }
 

@@ -207,7 +207,7 @@ void TfrmClienti::btnIbanClick()
 
 void TfrmClienti::btnEmailClick()
 {
-    TMisc::Open(QStringLiteral("\"mailto:") + text("txtEmail") + u'"');
+    TMisc::Open(this, QStringLiteral("\"mailto:") + text("txtEmail") + u'"');
 }
 
 void TfrmClienti::registerTargets()

@@ -153,7 +153,7 @@ void TfrmAllegaCartella::btnSfogliaClick(int slot)
 void TfrmAllegaCartella::btnApriClick(int slot)
 {
     const QString path = nx::trim((this->*kFile[slot - 1])->text());
-    TMisc::Open(u'"' + path + u'"');
+    TMisc::Open(this, u'"' + path + u'"');
 }
 
 void TfrmAllegaCartella::imgCancellaClick(int slot)

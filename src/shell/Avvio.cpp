@@ -202,7 +202,7 @@ void TfrmAvvio::imgCopyrightClick()
 
 void TfrmAvvio::imgSitoClick()
 {
-    TMisc::Open(QString::fromUtf16(nx::kSiteUrl));
+    TMisc::Open(this, QString::fromUtf16(nx::kSiteUrl));
 }
 
 void TfrmAvvio::FormClose()

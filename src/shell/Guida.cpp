@@ -59,7 +59,7 @@ TfrmGuida::TfrmGuida(QWidget *owner)
     root->addLayout(bottom);
 
     m_link = new nx::ClickLink(lnkWeb, imgPDF, [this] {
-        TMisc::Open(QStringLiteral("\"") + nx::programFolder() + QStringLiteral("Guida.pdf\""));
+        TMisc::Open(this, QStringLiteral("\"") + nx::programFolder() + QStringLiteral("Guida.pdf\""));
     });
     nx::onClick(btnChiudi, this, &TfrmGuida::btnChiudiClick);
     addWayOut(btnChiudi);

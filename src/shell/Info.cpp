@@ -9,11 +9,11 @@ TfrmInfo::TfrmInfo(QWidget *owner)
     : nx::AboutBox(owner, {"frmInfo", QStringLiteral(" Informazioni su Noltrix"), "imgLogo", nx::art::productLogo,
                            QSize(460, 150), "imgEmail", nx::art::envelopeIcon,
                            QString::fromUtf16(nx::kContactAddress),
-                           [] {
-                               TMisc::Open(QStringLiteral("\"mailto:") + QString::fromUtf16(nx::kContactAddress)
-                                           + QStringLiteral("?subject=Software Noltrix&body=")
-                                           + QStringLiteral("Salve, desidererei avere le seguenti informazioni "
-                                                            "sul software in oggetto:\""));
+                           [this] {
+                               TMisc::Open(this, QStringLiteral("\"mailto:") + QString::fromUtf16(nx::kContactAddress)
+                                                     + QStringLiteral("?subject=Software Noltrix&body=")
+                                                     + QStringLiteral("Salve, desidererei avere le seguenti "
+                                                                      "informazioni sul software in oggetto:\""));
                            }})
     , imgLogo(m_picture)
     , imgEmail(m_icon)

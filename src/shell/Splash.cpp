@@ -9,7 +9,7 @@ TfrmSplash::TfrmSplash(QWidget *owner)
     : nx::AboutBox(owner, {"frmSplash", QStringLiteral(" Noltrix - Ideato e sviluppato dal team Noltrix Software"),
                            "imgSplash", nx::art::productPicture, QSize(600, 320), "imgWeb", nx::art::globeIcon,
                            QString::fromUtf16(nx::kSiteLabel),
-                           [] { TMisc::Open(QString::fromUtf16(nx::kSiteUrl)); }})
+                           [this] { TMisc::Open(this, QString::fromUtf16(nx::kSiteUrl)); }})
     , imgSplash(m_picture)
     , imgWeb(m_icon)
 {

@@ -346,10 +346,11 @@ private Q_SLOTS:
         QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Plain);
         QVERIFY(!w.panAvvio->isHidden());
         QVERIFY(w.panContainer->isHidden());
-        QVERIFY(!w.lblAttendere->isHidden());
+        // The search is over: its wait text goes with it.
+        QVERIFY(w.lblAttendere->isHidden());
         QCOMPARE(w.txtCliente->text(), QStringLiteral("rossi"));
         QVERIFY(QFileInfo(t.path("Clienti.pro")).isDir());
-        // Closing hides the wait text.
+        // Closing leaves it hidden.
         w.btnAnnullaClick();
         QVERIFY(w.wasClosed());
         QVERIFY(w.lblAttendere->isHidden());

@@ -1,6 +1,7 @@
 #include "common/services/Services.h"
 #include "dialogs/Misc.h"
 #include "support/TestMain.h"
+#include "support/TestServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,6 +20,8 @@ private Q_SLOTS:
     void cleanupTestCase();
     void oneArgumentNoShell_data();
     void oneArgumentNoShell();
+    void anOpenerThatCannotStartIsSaid_data();
+    void anOpenerThatCannotStartIsSaid();
 
 private:
     QTemporaryDir m_dir;
@@ -86,7 +89,7 @@ void TestMisc::oneArgumentNoShell()
 
     const QString out = m_dir.filePath(QStringLiteral("args%1.txt").arg(++m_call));
     qputenv("NOLTRIX_OPENER_OUT", QFile::encodeName(out));
-    TMisc::Open(target);
+    QVERIFY(nx::services().opener->open(target));
 
     // Waits for the child process to write; no timing is asserted.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 30000);
@@ -99,6 +102,38 @@ void TestMisc::oneArgumentNoShell()
 
     const QDir work(m_dir.filePath(QStringLiteral("work")));
     QVERIFY(work.entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestMisc::anOpenerThatCannotStartIsSaid_data()
+{
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("file") << u"\"/home/anna/Noltrix 2026/Città.xls\""_qs
+                          << u"Attenzione: non è stato possibile aprire il file \"Città.xls\" nella cartella "
+                             "\"/home/anna/Noltrix 2026/\"."_qs;
+    QTest::newRow("web link") << "https://www.noltrix.it"
+                              << u"Attenzione: non è stato possibile aprire il collegamento "
+                                 "\"https://www.noltrix.it\"."_qs;
+    QTest::newRow("mail link") << "\"mailto:info@noltrix.it?subject=Software Noltrix&body=Salve\""
+                               << u"Attenzione: non è stato possibile aprire il collegamento "
+                                  "\"mailto:info@noltrix.it\"."_qs;
+}
+
+// No desktop opener on the system: the desktop's own service says it could
+// not start one, and the operator is told what was not opened.
+void TestMisc::anOpenerThatCannotStartIsSaid()
+{
+    QFETCH(QString, target);
+    QFETCH(QString, said);
+    nxt::TestServices t;
+    nx::services().opener = nx::desktopOpener();
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("work"))));
+    const bool opened = TMisc::Open(nullptr, target);
+    qputenv("PATH", path);
+    QVERIFY(!opened);
+    QCOMPARE(t.messages.texts(), QStringList{said});
+    QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Warning);
 }
 
 NX_TEST_MAIN(TestMisc)

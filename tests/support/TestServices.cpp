@@ -44,7 +44,7 @@ nx::Answer FakeMessages::show(QWidget *parent, nx::MessageKind kind, const QStri
 {
     if (realBoxes && parent && !behindAMessageBox(parent))
         QTest::qFail("the message box never took the window's activation", __FILE__, __LINE__);
-    shown.append({kind, text});
+    shown.append({kind, text, parent});
     if (!answers.isEmpty())
         return answers.takeFirst();
     return kind == nx::MessageKind::Confirmation ? confirm : nx::Answer::Ok;

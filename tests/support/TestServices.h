@@ -5,6 +5,8 @@
 #include "common/services/Services.h"
 
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
@@ -17,6 +19,7 @@ struct Shown
 {
     nx::MessageKind kind;
     QString text;
+    QPointer<QWidget> parent; // the window the box stands over
 };
 
 // A real modal message box over `window`, as the operator sees one: once it
@@ -59,8 +62,14 @@ public:
 class FakeOpener final : public nx::OpenerService
 {
 public:
-    void open(const QString &target) override { opened << target; }
-    QStringList opened;
+    bool open(const QString &target) override
+    {
+        opened << target;
+        return !refuse;
+    }
+    QStringList opened; // every target handed over, refused or not
+    // As a desktop that cannot start its opener.
+    bool refuse = false;
 };
 
 class FakeFiles final : public nx::FileChooserService

@@ -169,7 +169,7 @@ std::optional<bool> exportPdfAndOffer(QWidget *parent, const Report &report, con
                                                "\r\n\r\nSi vuole aprire il file?"));
     if (open == Answer::No)
         return false;
-    TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+    TMisc::Open(parent, QLatin1Char('"') + path + QLatin1Char('"'));
     return true;
 }
 

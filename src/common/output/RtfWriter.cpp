@@ -99,7 +99,7 @@ void writeRtfDocument(QWidget *parent, const RtfDocument &document)
         return;
     }
     if (message(parent, MessageKind::Confirmation, document.writtenText) != Answer::No)
-        TMisc::Open(QLatin1Char('"') + path + QLatin1Char('"'));
+        TMisc::Open(parent, QLatin1Char('"') + path + QLatin1Char('"'));
 }
 
 RtfExportDialog::RtfExportDialog(QWidget *owner, const QString &caption, const QString &tag)

@@ -3,6 +3,7 @@
 #include "common/services/Modules.h"
 #include "common/text/Text.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
@@ -27,9 +28,48 @@ Services &services()
     return s;
 }
 
+namespace {
+
+// A box centres over its parent's place: a window not shown yet has none
+// the operator sees.
+QWidget *boxParent(QWidget *parent)
+{
+    QWidget *w = parent;
+    while (w && !w->isVisible())
+        w = w->parentWidget();
+    return w ? w : QApplication::activeWindow();
+}
+
+// The target without the double quotes callers put around paths and mail
+// links.
+QString unquoted(const QString &target)
+{
+    QString t = trim(target);
+    if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))
+        t = t.mid(1, t.size() - 2);
+    return t;
+}
+
+QString notOpened(const QString &target)
+{
+    QString t = unquoted(target);
+    if (t.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive) || t.contains(QStringLiteral("://"))) {
+        // A mail link's subject and body are not the address.
+        if (t.startsWith(QStringLiteral("mailto:"), Qt::CaseInsensitive))
+            t = t.section(u'?', 0, 0);
+        return QStringLiteral("Attenzione: non è stato possibile aprire il collegamento \"%1\".").arg(t);
+    }
+    const QString path = QDir::toNativeSeparators(QFileInfo(t).absoluteFilePath());
+    const qsizetype name = path.lastIndexOf(QDir::separator()) + 1;
+    return QStringLiteral("Attenzione: non è stato possibile aprire il file \"%1\" nella cartella \"%2\".")
+        .arg(path.mid(name), path.left(name));
+}
+
+} // namespace
+
 Answer message(QWidget *parent, MessageKind kind, const QString &text)
 {
-    return services().messages->show(parent, kind, text);
+    return services().messages->show(boxParent(parent), kind, text);
 }
 
 QString programFolder() { return services().folder->programFolder(); }
@@ -123,16 +163,12 @@ public:
 class DesktopOpener final : public OpenerService
 {
 public:
-    void open(const QString &target) override
+    bool open(const QString &target) override
     {
         // The target goes to the desktop's opener as one argument: no shell
         // ever reads it, so quotes, $( and backticks are only characters.
-        QString t = trim(target);
-        if (t.size() >= 2 && t.startsWith(u'"') && t.endsWith(u'"'))
-            t = t.mid(1, t.size() - 2);
-        if (t.isEmpty())
-            return;
-        QProcess::startDetached(QStringLiteral("xdg-open"), {t});
+        const QString t = unquoted(target);
+        return !t.isEmpty() && QProcess::startDetached(QStringLiteral("xdg-open"), {t});
     }
 };
 
@@ -265,8 +301,11 @@ void installQtServices()
 
 } // namespace nx
 
-void TMisc::Open(const QString &target)
+bool TMisc::Open(QWidget *parent, const QString &target)
 {
-    if (nx::OpenerService *opener = nx::services().opener.get())
-        opener->open(target);
+    nx::OpenerService *opener = nx::services().opener.get();
+    if (opener && opener->open(target))
+        return true;
+    nx::warning(parent, nx::notOpened(target));
+    return false;
 }

@@ -55,7 +55,8 @@ class OpenerService
 public:
     virtual ~OpenerService() = default;
     // A web URL, a mail link or a file path, possibly between double quotes.
-    virtual void open(const QString &target) = 0;
+    // False when the desktop's opener could not be started for it.
+    virtual bool open(const QString &target) = 0;
 };
 
 struct FileChoice
@@ -131,7 +132,9 @@ void installQtServices();
 std::unique_ptr<OpenerService> desktopOpener();
 std::unique_ptr<SoundService> mediaSound();
 
-// Short forms for the windows.
+// Short forms for the windows. A box stands over the parent when it is shown;
+// over a parent not shown yet (a list that refuses before it opens), over the
+// nearest of its owners that is, else over the active window.
 Answer message(QWidget *parent, MessageKind kind, const QString &text);
 inline Answer warning(QWidget *p, const QString &t) { return message(p, MessageKind::Warning, t); }
 inline Answer error(QWidget *p, const QString &t) { return message(p, MessageKind::Error, t); }
@@ -169,7 +172,8 @@ void guarded(QWidget *parent, F &&f)
 class TMisc
 {
 public:
-    // Callers put file paths and mail links between double quotes. Nothing is
-    // reported: a target nothing can open simply opens nothing.
-    static void Open(const QString &target);
+    // Callers put file paths and mail links between double quotes. When the
+    // desktop cannot start its opener, a warning over the parent names the
+    // file and its folder, or the link; false then.
+    static bool Open(QWidget *parent, const QString &target);
 };

@@ -242,7 +242,7 @@ void ExportWindow::cmdEsportaClick()
         return;
     }
     if (message(this, MessageKind::Confirmation, kExported) != Answer::No)
-        TMisc::Open(u'"' + path + u'"');
+        TMisc::Open(this, u'"' + path + u'"');
 }
 
 void ExportWindow::cmdGuidaClick()

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QVBoxLayout>
 #include <array>
 #include <stdexcept>
@@ -259,6 +260,9 @@ void SearchWindow::btnCercaMouseDown()
 
 void SearchWindow::btnCercaClick()
 {
+    // The waiting text shown on the press goes however the search ends: a
+    // failed read leaves the filters in view, to search again.
+    const auto waited = qScopeGuard([this] { lblAttendere->hide(); });
     std::vector<std::string_view> fields;
     QStringList texts;
     for (size_t i = 0; i < m_filters.size(); ++i) {

@@ -106,8 +106,8 @@ nx::ListSetup setup(const nxt::TestServices &t, bool tagged = true)
 struct AllList
 {
     nx::ListWindow window;
-    AllList(const nxt::TestServices &t, bool sorted = true, bool tagged = true)
-        : window(nullptr, QStringLiteral(" Prove"), [&] {
+    AllList(const nxt::TestServices &t, bool sorted = true, bool tagged = true, QWidget *owner = nullptr)
+        : window(owner, QStringLiteral(" Prove"), [&] {
             nx::ListSetup s = setup(t, tagged);
             s.sorted = sorted;
             s.countPrefix.clear();
@@ -464,6 +464,33 @@ private Q_SLOTS:
         QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
         QCOMPARE(t.messages.shown.at(0).kind, nx::MessageKind::Plain);
         QVERIFY(QFileInfo(t.path("Prove.pro")).isDir());
+    }
+
+    void aRefusalStandsOverTheWindowInView_data()
+    {
+        QTest::addColumn<int>("shownAbove"); // owners between the list and the shown window
+        QTest::newRow("its owner shown") << 0;
+        QTest::newRow("its owner not shown yet, the owner's owner shown") << 1;
+        QTest::newRow("no owner: over the active window") << -1;
+    }
+    // A list that refuses before it opens has no place on the screen yet:
+    // its box stands over the window the operator is in.
+    void aRefusalStandsOverTheWindowInView()
+    {
+        QFETCH(int, shownAbove);
+        nxt::TestServices t;
+        QVERIFY(QDir().mkpath(t.path("Prove.pro")));
+        nx::Window inView;
+        inView.show();
+        QApplication::setActiveWindow(&inView);
+        QVERIFY(QTest::qWaitForWindowActive(&inView));
+        nx::Window between(&inView);
+        QWidget *owner = shownAbove < 0 ? nullptr : shownAbove == 0 ? &inView : &between;
+        AllList l(t, true, true, owner);
+        QCOMPARE(l.window.showModal(), int(QDialog::Rejected));
+        QVERIFY(t.modal.shown.isEmpty());
+        QCOMPARE(t.messages.texts(), QStringList{nx::kArchiveFailure});
+        QCOMPARE(t.messages.shown.at(0).parent.data(), static_cast<QWidget *>(&inView));
     }
 
     void aReadThatBreaksOffIsSaid_data()
