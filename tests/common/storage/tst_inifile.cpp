@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+
 namespace tst_inifile {
 
 namespace {
@@ -18,6 +20,15 @@ QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &
     if (bytes.count(from) != 1)
         qFatal("%s is not once in the fixture", from.constData());
     return bytes.replace(from, to);
+}
+
+// `before` as the settings file, opened, given `writes` and released.
+void rewrite(nxt::TestServices &t, const QByteArray &before, const std::function<void(nx::IniFile &)> &writes)
+{
+    t.writeFile("Noltrix.ini", before);
+    nx::IniFile ini(t.path("Noltrix.ini"));
+    writes(ini);
+    ini.release();
 }
 
 } // namespace
@@ -170,22 +181,21 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QByteArray, after);
         nxt::TestServices t;
-        t.writeFile("Noltrix.ini", before);
         nxt::FlushProbe flushes;
-        {
-            nx::IniFile ini(t.path("Noltrix.ini"));
-            for (const QString &read : reads) {
-                const QStringList r = read.split(u'|');
-                QCOMPARE(ini.readString(r.at(0), r.at(1)), r.at(2));
+        QStringList read; // as "reads" has them
+        rewrite(t, before, [&](nx::IniFile &ini) {
+            for (const QString &entry : reads) {
+                const QStringList r = entry.split(u'|');
+                read << r.at(0) + u'|' + r.at(1) + u'|' + ini.readString(r.at(0), r.at(1));
             }
             // Written with the values they hold, the other keys change nothing.
-            for (const QString &read : reads) {
-                const QStringList r = read.split(u'|');
+            for (const QString &entry : reads) {
+                const QStringList r = entry.split(u'|');
                 ini.writeString(r.at(0), r.at(1), r.at(2));
             }
             ini.writeString(section, key, value);
-            ini.release();
-        }
+        });
+        QCOMPARE(read, reads);
         QCOMPARE(t.readFile("Noltrix.ini"), after);
         QCOMPARE(nxt::FlushProbe::wholeFlushes, 2);
         nx::IniFile again(t.path("Noltrix.ini"));
@@ -247,13 +257,8 @@ private Q_SLOTS:
         QFETCH(QByteArray, after);
         QFETCH(QString, reads);
         nxt::TestServices t;
-        t.writeFile("Noltrix.ini", before);
         nxt::FlushProbe flushes;
-        {
-            nx::IniFile ini(t.path("Noltrix.ini"));
-            ini.writeString(section, key, value);
-            ini.release();
-        }
+        rewrite(t, before, [&](nx::IniFile &ini) { ini.writeString(section, key, value); });
         QCOMPARE(t.readFile("Noltrix.ini"), after);
         QCOMPARE(nxt::FlushProbe::wholeFlushes, after == before ? 0 : 2);
         QCOMPARE(nx::IniFile(t.path("Noltrix.ini")).readString(section, key), reads);
@@ -340,13 +345,8 @@ private Q_SLOTS:
         QFETCH(bool, written);
         nxt::TestServices t;
         const QByteArray before = "[Ditta Emittente]\nNome=Rossi\nIndirizzo = Via Roma, 1 \n[Altro]\nChiave=valore\n";
-        t.writeFile("Noltrix.ini", before);
         nxt::FlushProbe flushes;
-        {
-            nx::IniFile ini(t.path("Noltrix.ini"));
-            ini.writeString(section, key, value);
-            ini.release();
-        }
+        rewrite(t, before, [&](nx::IniFile &ini) { ini.writeString(section, key, value); });
         QCOMPARE(nxt::FlushProbe::wholeFlushes > 0, written);
         QCOMPARE(t.readFile("Noltrix.ini") != before, written);
         QCOMPARE(nx::IniFile(t.path("Noltrix.ini")).readString(section, key), nx::trim(value));
