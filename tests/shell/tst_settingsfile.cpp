@@ -10,7 +10,9 @@
 #include "common/windows/RecordEditor.h"
 #include "common/windows/YearPanel.h"
 #include "contracts/ContrattiNSC.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/family/IssuerSettings.h"
+#include "documents/invoices/MenuFatture.h"
 #include "fines/FineFixture.h"
 #include "support/AllWindows.h"
 #include "support/TestMain.h"
@@ -106,6 +108,21 @@ QByteArray issuerFile(bool mark, const QByteArray &lineBreak, const QByteArray &
                                      "Ditta=Autonoleggio Rossi",
                                      mark ? "Luogo=Forl\xEC" : "Luogo=Forl\xC3\xAC"};
     return (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + lines.join(lineBreak) + lineBreak;
+}
+
+// The invoice editor as the operator opens it: the invoices' menu, the year
+// 2026, Apri.
+nx::EditorWindow *openInvoices()
+{
+    auto *menu = qobject_cast<TfrmMenuFatture *>(nxt::startupWindow(QStringLiteral("TfrmMenuFatture")));
+    if (!menu)
+        qFatal("no invoices' menu");
+    menu->show();
+    menu->txtAnnoFatture->setText(QStringLiteral("2026"));
+    menu->btnApriFattureClick();
+    auto *w = qobject_cast<nx::EditorWindow *>(nxt::startupWindow(QStringLiteral("TfrmFatture")));
+    QApplication::setActiveWindow(w);
+    return w;
 }
 
 // The file's sections in order, each line under its section: the whole
@@ -226,12 +243,12 @@ private Q_SLOTS:
         }
     }
 
-    // Rows: three ways a line break reaches a field an editor keeps in the
+    // Rows: the ways a line break reaches a field an editor keeps in the
     // settings (pasted into the invoice issuer's address; held by the stored
-    // fine or contract the editor shows), each break as LF, CR LF or a lone
-    // CR. Left, the editor writes the value on its key's line, each break a
-    // space: no section appears and every other key stays under its own.
-    // The stored record, saved untouched, keeps its bytes.
+    // invoice, fine or contract the editor shows), each break as LF, CR LF
+    // or a lone CR. Left, the editor writes the value on its key's line, each
+    // break a space: no section appears and every other key stays under its
+    // own. A stored fine or contract, saved untouched, keeps its bytes.
     void lineBreaksNeverReachTheSettings_data()
     {
         QTest::addColumn<QString>("source");
@@ -241,7 +258,7 @@ private Q_SLOTS:
             const char *name;
             const char *text;
         } breaks[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"lone CR", "\r"}};
-        for (const char *source : {"pasted address", "fine shown", "contract shown"})
+        for (const char *source : {"pasted address", "invoice shown", "fine shown", "contract shown"})
             for (const auto &b : breaks)
                 QTest::addRow("%s/%s", source, b.name) << QString::fromLatin1(source) << QString::fromLatin1(b.text);
     }
@@ -265,8 +282,8 @@ private Q_SLOTS:
         QString reads = QStringLiteral("Via Roma 1") + spaced + QStringLiteral("[Sede operativa]");
         nx::EditorWindow *w = nullptr;
         if (source == QLatin1String("pasted address")) {
-            w = qobject_cast<nx::EditorWindow *>(showEditor(QStringLiteral("TfrmFatture")));
-            QVERIFY(w);
+            w = openInvoices();
+            QVERIFY(w && w->isVisible());
             QLineEdit *address = fieldOf(w, "txtViaDitta");
             address->setFocus();
             QVERIFY(address->hasFocus());
@@ -275,6 +292,19 @@ private Q_SLOTS:
             QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
             QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
             QCOMPARE(address->text(), reads);
+        } else if (source == QLatin1String("invoice shown")) {
+            key = QStringLiteral("Nome");
+            reads = injected.arg(spaced);
+            QByteArray invoice(nx::kDocumentLayout.view().size, '\0');
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "issuerName", injected.arg(lineBreak).toLatin1());
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "customerName", "Bianchi");
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "documentNumber", "1");
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "issueDate", "01/02/2026");
+            all.t.writeFile("2026.fat", invoice);
+            w = openInvoices();
+            QVERIFY(w && w->isVisible());
+            w->cmdPrimoClick();
+            QCOMPARE(fieldOf(w, "txtDitta")->text(), injected.arg(lineBreak));
         } else {
             const bool fine = source == QLatin1String("fine shown");
             section = fine ? QStringLiteral("Multe") : QStringLiteral("Contratti NSC");
