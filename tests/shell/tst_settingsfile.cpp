@@ -3,20 +3,26 @@
 // lines side by side) shows what it holds and keeps every key nobody
 // changed; each value shows as typing would leave it in its field; a file
 // that cannot be read is told by one plain message in every editor.
+#include "common/storage/IniFile.h"
 #include "common/widgets/FieldKit.h"
 #include "common/windows/CopyMap.h"
 #include "common/windows/EditorWindow.h"
 #include "common/windows/RecordEditor.h"
 #include "common/windows/YearPanel.h"
 #include "contracts/ContrattiNSC.h"
+#include "documents/family/DocumentRecord.h"
 #include "documents/family/IssuerSettings.h"
+#include "documents/invoices/MenuFatture.h"
+#include "fines/FineFixture.h"
 #include "support/AllWindows.h"
 #include "support/TestMain.h"
 #include "support/Typing.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTest>
 
 #include <vector>
@@ -102,6 +108,40 @@ QByteArray issuerFile(bool mark, const QByteArray &lineBreak, const QByteArray &
                                      "Ditta=Autonoleggio Rossi",
                                      mark ? "Luogo=Forl\xEC" : "Luogo=Forl\xC3\xAC"};
     return (mark ? QByteArray("\xEF\xBB\xBF") : QByteArray()) + lines.join(lineBreak) + lineBreak;
+}
+
+// The invoice editor as the operator opens it: the invoices' menu, the year
+// 2026, Apri.
+nx::EditorWindow *openInvoices()
+{
+    auto *menu = qobject_cast<TfrmMenuFatture *>(nxt::startupWindow(QStringLiteral("TfrmMenuFatture")));
+    if (!menu)
+        qFatal("no invoices' menu");
+    menu->show();
+    menu->txtAnnoFatture->setText(QStringLiteral("2026"));
+    menu->btnApriFattureClick();
+    auto *w = qobject_cast<nx::EditorWindow *>(nxt::startupWindow(QStringLiteral("TfrmFatture")));
+    QApplication::setActiveWindow(w);
+    return w;
+}
+
+// The file's sections in order, each line under its section: the whole
+// line, or the key alone under `written` (the section the editor writes).
+// A line break that reached a value would show here as a line of its own.
+QStringList layoutOf(const QByteArray &bytes, const QString &written)
+{
+    QStringList layout;
+    QString section;
+    for (const QString &line : QString::fromUtf8(bytes).split(QRegularExpression(QStringLiteral("\r\n|\r|\n")))) {
+        const QString text = nx::trim(line);
+        if (text.startsWith(u'[') && text.endsWith(u']')) {
+            section = text.mid(1, text.size() - 2);
+            layout << text;
+        } else if (!text.isEmpty()) {
+            layout << section + u'|' + (section == written ? text.left(text.indexOf(u'=')) : text);
+        }
+    }
+    return layout;
 }
 
 } // namespace
@@ -201,6 +241,95 @@ private Q_SLOTS:
             // Shown again for the next key, the editor loads afresh.
             w->hide();
         }
+    }
+
+    // Rows: the ways a line break reaches a field an editor keeps in the
+    // settings (pasted into the invoice issuer's address; held by the stored
+    // invoice, fine or contract the editor shows), each break as LF, CR LF
+    // or a lone CR. Left, the editor writes the value on its key's line, each
+    // break a space: no section appears and every other key stays under its
+    // own. A stored fine or contract, saved untouched, keeps its bytes.
+    void lineBreaksNeverReachTheSettings_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("lineBreak");
+        const struct
+        {
+            const char *name;
+            const char *text;
+        } breaks[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"lone CR", "\r"}};
+        for (const char *source : {"pasted address", "invoice shown", "fine shown", "contract shown"})
+            for (const auto &b : breaks)
+                QTest::addRow("%s/%s", source, b.name) << QString::fromLatin1(source) << QString::fromLatin1(b.text);
+    }
+    void lineBreaksNeverReachTheSettings()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, lineBreak);
+        nxt::AllWindows all;
+        const QByteArray before = "[Ditta Emittente]\r\nNome=Autonoleggio Rossi\r\nIndirizzo=Via Verdi 2\r\n"
+                                  "CAP=47121\r\nComune=Forl\xC3\xAC\r\nProvincia=FC\r\nPartita IVA=01234567890\r\n"
+                                  "Iban=IT60X0542811101000000123456\r\n"
+                                  "[Multe]\r\nDitta=Noleggi Sud\r\nNome Contatto=Anna Neri\r\n"
+                                  "Telefono Contatto=0543 112233\r\nLuogo=Cesena\r\nFirma=Anna Neri\r\n"
+                                  "[Contratti NSC]\r\nDitta=Noleggi Sud\r\nLuogo=Rimini\r\nSede Ritiro=Via Emilia 1\r\n"
+                                  "Sede Riconsegna=Via Emilia 1\r\nForo=Rimini\r\nTitolare Privacy=Noleggi Sud\r\n";
+        all.t.writeFile("Noltrix.ini", before);
+        const QString spaced(lineBreak.size(), u' ');
+        const QString injected = QStringLiteral("Mia Ditta%1[Ditta Emittente]%1Nome=INIETTATO");
+        QString section = QStringLiteral("Ditta Emittente");
+        QString key = QStringLiteral("Indirizzo");
+        QString reads = QStringLiteral("Via Roma 1") + spaced + QStringLiteral("[Sede operativa]");
+        nx::EditorWindow *w = nullptr;
+        if (source == QLatin1String("pasted address")) {
+            w = openInvoices();
+            QVERIFY(w && w->isVisible());
+            QLineEdit *address = fieldOf(w, "txtViaDitta");
+            address->setFocus();
+            QVERIFY(address->hasFocus());
+            QApplication::clipboard()->setText(QStringLiteral("Via Roma 1") + lineBreak
+                                               + QStringLiteral("[Sede operativa]"));
+            QTest::keyClick(address, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(address, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(address->text(), reads);
+        } else if (source == QLatin1String("invoice shown")) {
+            key = QStringLiteral("Nome");
+            reads = injected.arg(spaced);
+            QByteArray invoice(nx::kDocumentLayout.view().size, '\0');
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "issuerName", injected.arg(lineBreak).toLatin1());
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "customerName", "Bianchi");
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "documentNumber", "1");
+            nxt::putField(invoice, nx::kDocumentLayout.view(), "issueDate", "01/02/2026");
+            all.t.writeFile("2026.fat", invoice);
+            w = openInvoices();
+            QVERIFY(w && w->isVisible());
+            w->cmdPrimoClick();
+            QCOMPARE(fieldOf(w, "txtDitta")->text(), injected.arg(lineBreak));
+        } else {
+            const bool fine = source == QLatin1String("fine shown");
+            section = fine ? QStringLiteral("Multe") : QStringLiteral("Contratti NSC");
+            key = QStringLiteral("Ditta");
+            reads = injected.arg(spaced);
+            const QByteArray company = injected.arg(lineBreak).toLatin1();
+            const QString archive = fine ? QStringLiteral("Multe.pro") : QStringLiteral("2026.nsc");
+            const QByteArray stored = fine ? nxt::fineRecord({{"rentalCompany", company}})
+                                           : nxt::contractRecord({{"rentalCompany", company}});
+            all.t.writeFile(archive, stored);
+            w = qobject_cast<nx::EditorWindow *>(
+                showEditor(fine ? QStringLiteral("TfrmMulte") : QStringLiteral("TfrmContrattiNSC")));
+            QVERIFY(w);
+            w->cmdPrimoClick();
+            QCOMPARE(fieldOf(w, "txtDitta")->text(), injected.arg(lineBreak));
+            // Saved untouched, the card keeps its bytes, line breaks and all.
+            w->cmdSalvaClick();
+            QCOMPARE(all.t.readFile(archive), stored);
+        }
+        w->cmdEsciClick();
+        QVERIFY(!w->isVisible());
+
+        const QByteArray after = all.t.readFile("Noltrix.ini");
+        QCOMPARE(layoutOf(after, section), layoutOf(before, section));
+        QCOMPARE(nx::IniFile(all.t.path("Noltrix.ini")).readString(section, key), reads);
     }
 
     // Rows: each editor that keeps settings, shown over a settings file that

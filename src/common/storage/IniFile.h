@@ -31,8 +31,9 @@ public:
 
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
-    // A value that would read back as the key reads now (a missing key reads
-    // empty) changes nothing.
+    // Each CR and LF of the value is written as a space: a value is one line
+    // of the file. A value that would read back as the key reads now (a
+    // missing key reads empty) changes nothing.
     void writeString(const QString &section, const QString &key, const QString &value);
 
     // Writes the file back when a value changed, through a flushed temporary

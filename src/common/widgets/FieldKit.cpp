@@ -461,22 +461,101 @@ bool HighlightFrame::eventFilter(QObject *, QEvent *event)
 
 namespace {
 
+// The check of every edit: what the operator types, pastes or drops lands
+// with its control characters (line breaks, tabs) as spaces, as the edit
+// shows them, so that what is stored is what was shown. A text the program
+// sets is kept as given: a stored value the operator leaves alone is saved
+// as it was read. The edit's own check, if any, runs after.
+class OneLine : public QValidator
+{
+public:
+    OneLine(QLineEdit *edit, QValidator *own)
+        : QValidator(edit)
+        , m_edit(edit)
+        , m_own(own)
+    {
+        // A text the check changed is set anew, which Qt counts as unchanged
+        // by the operator: the leave rules must still see the change.
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            if (m_reworked)
+                m_edit->setModified(true);
+            m_reworked = false;
+        });
+    }
+
+    State validate(QString &input, int &pos) const final
+    {
+        // Qt validates the program's setText too; while it does, and only
+        // then, the edit counts as not modified.
+        const bool edited = m_edit->isModified();
+        const QString given = input;
+        if (edited)
+            for (QChar &c : input)
+                if (c.unicode() < 32)
+                    c = u' ';
+        const State state = check(input, pos);
+        if (edited && state != Invalid && input != given)
+            m_reworked = true;
+        return state;
+    }
+
+    void fixup(QString &input) const override
+    {
+        if (m_own)
+            m_own->fixup(input);
+    }
+
+protected:
+    virtual State check(QString &input, int &pos) const { return m_own ? m_own->validate(input, pos) : Acceptable; }
+
+    QLineEdit *m_edit;
+
+private:
+    QPointer<QValidator> m_own;
+    mutable bool m_reworked = false;
+};
+
+// Puts the check above on every edit as it is first shown, around the check
+// it has. A spin box's edit is the spin box's own affair.
+class OneLineRule final : public QObject
+{
+public:
+    explicit OneLineRule(QCoreApplication *app)
+        : QObject(app)
+    {
+        app->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Polish)
+            return false;
+        auto *edit = qobject_cast<QLineEdit *>(watched);
+        if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget())
+            || dynamic_cast<const OneLine *>(edit->validator()))
+            return false;
+        edit->setValidator(new OneLine(edit, const_cast<QValidator *>(edit->validator())));
+        return false;
+    }
+};
+
 // Leaves out the characters the code page cannot hold, the caret staying
 // after what was typed or pasted.
-class CodePageOnly : public QValidator
+class CodePageOnly : public OneLine
 {
 public:
     // capacity 0: the edit's maximum length holds the length.
     CodePageOnly(QLineEdit *edit, int capacity)
-        : QValidator(edit)
-        , m_edit(edit)
+        : OneLine(edit, nullptr)
         , m_capacity(capacity)
     {
         if (capacity > 0)
             connect(edit, &QLineEdit::textChanged, this, [this](const QString &t) { m_before = t.size(); });
     }
 
-    State validate(QString &input, int &pos) const override
+protected:
+    State check(QString &input, int &pos) const override
     {
         // Composed as it will be stored: "e" and a combining accent is "é".
         if (input.normalized(QString::NormalizationForm_C) != input || !fitsWin1252(input)) {
@@ -539,7 +618,6 @@ public:
     int capacity() const { return m_capacity; }
 
 private:
-    QLineEdit *m_edit;
     int m_capacity;
     qsizetype m_before = 0; // the text before this change
 };
@@ -558,6 +636,13 @@ RefusedCharacters *RefusedCharacters::of(QWidget *window)
                                                                 Qt::FindDirectChildrenOnly))
         return existing;
     return new RefusedCharacters(window);
+}
+
+void keepEditsOnOneLine()
+{
+    static QPointer<OneLineRule> rule;
+    if (!rule && QCoreApplication::instance())
+        rule = new OneLineRule(QCoreApplication::instance());
 }
 
 void acceptCodePageOnly(QLineEdit *edit)

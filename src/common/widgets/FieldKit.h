@@ -61,6 +61,17 @@ void makeDigitEdit(QWidget *field);
 // application, put in place by the first window made; later calls do nothing.
 void tameWheel();
 
+// What the operator types, pastes or drops into an edit (or a combo's edit)
+// lands with its control characters (CR, LF, TAB, every code below 32) as
+// spaces, as the edit shows them: a one-line field never stores a line
+// break. A text the program sets is kept as given, so a stored value the
+// operator leaves alone is saved as it was read. The validators of
+// acceptCodePageOnly and limitTypingOnly hold the rule; every other edit gets
+// it, around its own check, as it is first shown (a spin box's edit aside).
+// One rule for the whole application, put in place by the first window
+// made; later calls do nothing.
+void keepEditsOnOneLine();
+
 // Enter, Exit, KeyDown and KeyUp of one widget. Exit runs whenever the focus
 // moves from the widget to another one of its window, however it moves: a
 // key, a click, the program, even while the window is behind a message box.

@@ -156,6 +156,7 @@ Window::Window(QWidget *owner)
                                        true);
     Q_UNUSED(escapeRuleSet);
     tameWheel();
+    keepEditsOnOneLine();
 }
 
 int Window::showModal()

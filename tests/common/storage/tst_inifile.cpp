@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QTest>
 
+#include <functional>
+
 namespace tst_inifile {
 
 namespace {
@@ -18,6 +20,15 @@ QByteArray replaced(QByteArray bytes, const QByteArray &from, const QByteArray &
     if (bytes.count(from) != 1)
         qFatal("%s is not once in the fixture", from.constData());
     return bytes.replace(from, to);
+}
+
+// `before` as the settings file, opened, given `writes` and released.
+void rewrite(nxt::TestServices &t, const QByteArray &before, const std::function<void(nx::IniFile &)> &writes)
+{
+    t.writeFile("Noltrix.ini", before);
+    nx::IniFile ini(t.path("Noltrix.ini"));
+    writes(ini);
+    ini.release();
 }
 
 } // namespace
@@ -138,6 +149,24 @@ private Q_SLOTS:
             << "\xEF\xBB\xBF" + utf8 << utf8Reads << "Multe" << "Luogo" << u"Forlì"_qs
             << "\xEF\xBB\xBF" + utf8 + "[Multe]\r\nLuogo=Forl\xC3\xAC\r\n";
 
+        // The last line of a CR LF file, with its break and without: a
+        // changed or added line ends as the others do and the file ends as
+        // it did.
+        const QByteArray crLf = "[Ditta Emittente]\r\nNome=Rossi\r\n[Multe]\r\nDitta=Rossi\r\nLuogo=Forl\xEC\r\n";
+        const QByteArray crLfUnended = crLf.chopped(2);
+        const QStringList crLfReads = {"Ditta Emittente|Nome|Rossi", "Multe|Ditta|Rossi", u"Multe|Luogo|Forlì"_qs};
+        QTest::newRow("CR LF, the last line changed")
+            << crLf << crLfReads << "Multe" << "Luogo" << "Cesena"
+            << replaced(crLf, "Luogo=Forl\xEC\r\n", "Luogo=Cesena\r\n");
+        QTest::newRow("CR LF, no last line break, the last line changed")
+            << crLfUnended << crLfReads << "Multe" << "Luogo" << "Cesena"
+            << replaced(crLfUnended, "Luogo=Forl\xEC", "Luogo=Cesena");
+        QTest::newRow("CR LF, a key added after the last line")
+            << crLf << crLfReads << "Multe" << "Firma" << "Mario Rossi" << crLf + "Firma=Mario Rossi\r\n";
+        QTest::newRow("CR LF, no last line break, a key added after the last line")
+            << crLfUnended << crLfReads << "Multe" << "Firma" << "Mario Rossi"
+            << crLfUnended + "\r\nFirma=Mario Rossi";
+
         const QByteArray loneCr = "[Multe]\rDitta=Rossi\rLuogo=Forl\xEC\r";
         QTest::newRow("lone CR line breaks")
             << loneCr << QStringList{"Multe|Ditta|Rossi", u"Multe|Luogo|Forlì"_qs} << "Multe" << "Ditta"
@@ -152,26 +181,87 @@ private Q_SLOTS:
         QFETCH(QString, value);
         QFETCH(QByteArray, after);
         nxt::TestServices t;
-        t.writeFile("Noltrix.ini", before);
         nxt::FlushProbe flushes;
-        {
-            nx::IniFile ini(t.path("Noltrix.ini"));
-            for (const QString &read : reads) {
-                const QStringList r = read.split(u'|');
-                QCOMPARE(ini.readString(r.at(0), r.at(1)), r.at(2));
+        QStringList read; // as "reads" has them
+        rewrite(t, before, [&](nx::IniFile &ini) {
+            for (const QString &entry : reads) {
+                const QStringList r = entry.split(u'|');
+                read << r.at(0) + u'|' + r.at(1) + u'|' + ini.readString(r.at(0), r.at(1));
             }
             // Written with the values they hold, the other keys change nothing.
-            for (const QString &read : reads) {
-                const QStringList r = read.split(u'|');
+            for (const QString &entry : reads) {
+                const QStringList r = entry.split(u'|');
                 ini.writeString(r.at(0), r.at(1), r.at(2));
             }
             ini.writeString(section, key, value);
-            ini.release();
-        }
+        });
+        QCOMPARE(read, reads);
         QCOMPARE(t.readFile("Noltrix.ini"), after);
         QCOMPARE(nxt::FlushProbe::wholeFlushes, 2);
         nx::IniFile again(t.path("Noltrix.ini"));
         QCOMPARE(again.readString(section, key), value);
+    }
+
+    // Rows: a value holding line breaks, a section header and a key after
+    // them, as a paste or a stored record may bring. It is written on its
+    // key's line, each break a space: no section or key appears, and every
+    // other byte of the file stays. A value that reads back as the key reads
+    // now writes nothing.
+    void lineBreaksInAValueAreSpaces_data()
+    {
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("section");
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QByteArray>("after");
+        QTest::addColumn<QString>("reads");
+
+        const QByteArray issuer = "[Ditta Emittente]\r\nNome=Rossi\r\nIndirizzo=Via Verdi 2\r\nCAP=47121\r\n"
+                                  "Comune=Forl\xEC\r\nProvincia=FC\r\nPartita IVA=01234567890\r\n"
+                                  "Iban=IT60X0542811101000000123456\r\n[Multe]\r\nDitta=Rossi\r\n";
+        const QString injected = QStringLiteral("Mia Ditta%1[Ditta Emittente]%1Nome=INIETTATO");
+        const struct
+        {
+            const char *name;
+            QString text;
+        } breaks[] = {{"CR LF", QStringLiteral("\r\n")}, {"LF", QStringLiteral("\n")}, {"lone CR", QStringLiteral("\r")}};
+        for (const auto &b : breaks) {
+            const QString spaced = QString(b.text.size(), u' ');
+            QTest::addRow("%s, a section header in a changed value", b.name)
+                << issuer << "Ditta Emittente" << "Indirizzo" << "Via Roma 1" + b.text + "[Sede operativa]"
+                << replaced(issuer, "Indirizzo=Via Verdi 2\r\n",
+                            "Indirizzo=Via Roma 1" + spaced.toLatin1() + "[Sede operativa]\r\n")
+                << "Via Roma 1" + spaced + "[Sede operativa]";
+            QTest::addRow("%s, another section and its key in the last value", b.name)
+                << issuer << "Multe" << "Ditta" << injected.arg(b.text)
+                << replaced(issuer, "Ditta=Rossi\r\n", "Ditta=" + injected.arg(spaced).toLatin1() + "\r\n")
+                << injected.arg(spaced);
+            QTest::addRow("%s, an added key", b.name)
+                << issuer << "Multe" << "Luogo" << "Forli" + b.text + "Cesena"
+                << issuer + "Luogo=Forli" + spaced.toLatin1() + "Cesena\r\n" << "Forli" + spaced + "Cesena";
+        }
+        QTest::newRow("a value around its breaks")
+            << issuer << "Multe" << "Firma" << "\r\nMario Rossi\n" << issuer + "Firma=  Mario Rossi \r\n"
+            << "Mario Rossi";
+        const QByteArray spacedAlready = replaced(issuer, "Indirizzo=Via Verdi 2", "Indirizzo=Via Verdi  2");
+        QTest::newRow("reads back as it reads now")
+            << spacedAlready << "Ditta Emittente" << "Indirizzo" << "Via Verdi\r\n2" << spacedAlready
+            << "Via Verdi  2";
+    }
+    void lineBreaksInAValueAreSpaces()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, section);
+        QFETCH(QString, key);
+        QFETCH(QString, value);
+        QFETCH(QByteArray, after);
+        QFETCH(QString, reads);
+        nxt::TestServices t;
+        nxt::FlushProbe flushes;
+        rewrite(t, before, [&](nx::IniFile &ini) { ini.writeString(section, key, value); });
+        QCOMPARE(t.readFile("Noltrix.ini"), after);
+        QCOMPARE(nxt::FlushProbe::wholeFlushes, after == before ? 0 : 2);
+        QCOMPARE(nx::IniFile(t.path("Noltrix.ini")).readString(section, key), reads);
     }
 
     void win1252FileIsRead()
@@ -255,13 +345,8 @@ private Q_SLOTS:
         QFETCH(bool, written);
         nxt::TestServices t;
         const QByteArray before = "[Ditta Emittente]\nNome=Rossi\nIndirizzo = Via Roma, 1 \n[Altro]\nChiave=valore\n";
-        t.writeFile("Noltrix.ini", before);
         nxt::FlushProbe flushes;
-        {
-            nx::IniFile ini(t.path("Noltrix.ini"));
-            ini.writeString(section, key, value);
-            ini.release();
-        }
+        rewrite(t, before, [&](nx::IniFile &ini) { ini.writeString(section, key, value); });
         QCOMPARE(nxt::FlushProbe::wholeFlushes > 0, written);
         QCOMPARE(t.readFile("Noltrix.ini") != before, written);
         QCOMPARE(nx::IniFile(t.path("Noltrix.ini")).readString(section, key), nx::trim(value));

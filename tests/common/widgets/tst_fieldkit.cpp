@@ -13,7 +13,9 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
 
@@ -448,6 +450,107 @@ private Q_SLOTS:
         bar->setText(bar->designText());
         typed->setText(entered);
         QCOMPARE(bar->text(), bar->designText());
+    }
+
+    // Rows: a text with line breaks and a tab pasted (Ctrl+A, Ctrl+V) into
+    // each kind of one-line field: a plain edit, one with the code-page
+    // check, one that limits typing only, an editable combo, and an edit
+    // with a check of its own. It lands with each control character a space,
+    // as shown, the caret after it, and the field counts as changed; a value
+    // the program loaded with line breaks stays as loaded while untouched.
+    void pasteLandsOnOneLine_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("lands");
+        const QStringList fields = {"plain", "code page", "typing limit", "combo", "own check"};
+        const struct
+        {
+            const char *name;
+            QString pasted;
+            QString lands;
+        } texts[] = {
+            {"CR LF", QStringLiteral("Via Roma 1\r\n[Sede operativa]"), QStringLiteral("Via Roma 1  [Sede operativa]")},
+            {"LF", QStringLiteral("Via Roma 1\n[Sede]\nNome=X"), QStringLiteral("Via Roma 1 [Sede] Nome=X")},
+            {"lone CR", QStringLiteral("AB123\rCD"), QStringLiteral("AB123 CD")},
+            {"tab and others", QStringLiteral("Rossi\tMario\x01\x1f!"), QStringLiteral("Rossi Mario  !")},
+        };
+        for (const QString &f : fields)
+            for (const auto &t : texts)
+                QTest::addRow("%s, %s", qPrintable(f), t.name) << f << t.pasted << t.lands;
+    }
+    void pasteLandsOnOneLine()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, pasted);
+        QFETCH(QString, lands);
+        nx::Window w;
+        auto *column = new QVBoxLayout(&w);
+        QWidget *f = nullptr;
+        if (field == QLatin1String("combo")) {
+            f = nx::makeComboEdit(&w, "txtCombo", 50, {QStringLiteral("Via Verdi 2")});
+        } else {
+            auto *e = new QLineEdit(&w);
+            e->setMaxLength(50);
+            if (field == QLatin1String("code page"))
+                nx::acceptCodePageOnly(e);
+            else if (field == QLatin1String("typing limit"))
+                nx::limitTypingOnly(e, 50);
+            else if (field == QLatin1String("own check"))
+                e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[^|]*")), e));
+            f = e;
+        }
+        column->addWidget(f);
+        auto *other = new QLineEdit(&w);
+        column->addWidget(other);
+        QLineEdit *e = nx::lineEditOf(f);
+        const QString loaded = QStringLiteral("Via Verdi 2\r\n[Multe]");
+        nx::loadFieldText(f, loaded);
+        activate(&w);
+        f->setFocus();
+        // Loaded by the program, with the focus there too, it stays whole.
+        nx::loadFieldText(f, loaded);
+        QCOMPARE(e->text(), loaded);
+        QVERIFY(!e->isModified());
+
+        QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), lands);
+        QCOMPARE(e->displayText(), e->text());
+        QCOMPARE(e->cursorPosition(), lands.size());
+        QVERIFY(e->isModified());
+        if (auto *combo = qobject_cast<QComboBox *>(f))
+            QCOMPARE(combo->currentText(), lands);
+
+        // Typed after it, the text grows from the caret.
+        QTest::keyClicks(f, QStringLiteral("x"));
+        QCOMPARE(e->text(), lands + u'x');
+
+        // A field the operator never touches keeps a loaded value whole.
+        nx::loadFieldText(other, loaded);
+        other->setFocus();
+        QCOMPARE(other->text(), loaded);
+        QVERIFY(!other->isModified());
+    }
+
+    // A spin box (a calendar's year) checks its edit itself: the one-line
+    // check stays out of it, and typing a number still sets the value.
+    void spinBoxKeepsItsOwnCheck()
+    {
+        nx::Window w;
+        auto *year = new QSpinBox(&w);
+        year->setRange(2000, 2100);
+        auto *edit = year->findChild<QLineEdit *>();
+        QVERIFY(edit);
+        const QValidator *own = edit->validator();
+        activate(&w);
+        QCOMPARE(edit->validator(), own);
+        year->setFocus();
+        QTest::keyClick(year, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(year, QStringLiteral("2027"));
+        QCOMPARE(year->value(), 2027);
     }
 
     void programTextShowsItsBeginning()
