@@ -103,18 +103,20 @@ const std::vector<Case> &cases()
     return all;
 }
 
+void everyCase()
+{
+    QTest::addColumn<int>("index");
+    for (size_t i = 0; i < cases().size(); ++i)
+        QTest::newRow(cases()[i].tag) << int(i);
+}
+
 } // namespace
 
 class TestNotOpened : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void aRefusedOpenIsSaid_data()
-    {
-        QTest::addColumn<int>("index");
-        for (size_t i = 0; i < cases().size(); ++i)
-            QTest::newRow(cases()[i].tag) << int(i);
-    }
+    void aRefusedOpenIsSaid_data() { everyCase(); }
     void aRefusedOpenIsSaid()
     {
         QFETCH(int, index);
@@ -124,6 +126,28 @@ private Q_SLOTS:
         c.run();
         QCOMPARE(t.opener.opened.size(), 1);
         QVERIFY(!t.messages.shown.isEmpty());
+        QCOMPARE(t.messages.shown.last().text, c.said(t.path(QString())));
+        QCOMPARE(t.messages.shown.last().kind, nx::MessageKind::Warning);
+        if (c.written)
+            QVERIFY(QFileInfo(t.path(QString::fromLatin1(c.written))).size() > 0);
+    }
+
+    // The opener starts and only then finds no program for the file: the
+    // warning comes then, though the window that asked may be gone.
+    void aLaterFailureIsSaid_data() { everyCase(); }
+    void aLaterFailureIsSaid()
+    {
+        QFETCH(int, index);
+        const Case &c = cases()[size_t(index)];
+        nxt::TestServices t;
+        t.opener.refuseLater = true;
+        c.run();
+        QCOMPARE(t.opener.opened.size(), 1);
+        const qsizetype before = t.messages.shown.size();
+        for (const nxt::Shown &s : std::as_const(t.messages.shown))
+            QVERIFY(s.kind != nx::MessageKind::Warning);
+        t.opener.failLater();
+        QCOMPARE(t.messages.shown.size(), before + 1);
         QCOMPARE(t.messages.shown.last().text, c.said(t.path(QString())));
         QCOMPARE(t.messages.shown.last().kind, nx::MessageKind::Warning);
         if (c.written)
