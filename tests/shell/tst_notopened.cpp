@@ -1,6 +1,7 @@
-// A desktop that cannot start its opener: every command that hands a file or
-// a link to it says plainly what was not opened (a file by its name and
-// folder), and a file just written stays written.
+// A desktop that cannot start its opener, or whose opener starts and then
+// finds no program for the file: every command that hands a file or a link to
+// it says plainly what was not opened (a file by its name and folder), and a
+// file just written stays written.
 
 #include "common/output/CardReport.h"
 #include "common/output/Report.h"
@@ -103,51 +104,41 @@ const std::vector<Case> &cases()
     return all;
 }
 
-void everyCase()
-{
-    QTest::addColumn<int>("index");
-    for (size_t i = 0; i < cases().size(); ++i)
-        QTest::newRow(cases()[i].tag) << int(i);
-}
-
 } // namespace
 
 class TestNotOpened : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void aRefusedOpenIsSaid_data() { everyCase(); }
+    void aRefusedOpenIsSaid_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<bool>("later");
+        for (size_t i = 0; i < cases().size(); ++i) {
+            QTest::newRow(cases()[i].tag) << int(i) << false;
+            QTest::addRow("%s, failing later", cases()[i].tag) << int(i) << true;
+        }
+    }
     void aRefusedOpenIsSaid()
     {
         QFETCH(int, index);
+        QFETCH(bool, later);
         const Case &c = cases()[size_t(index)];
         nxt::TestServices t;
-        t.opener.refuse = true;
+        t.opener.refuse = !later;
+        t.opener.refuseLater = later;
         c.run();
         QCOMPARE(t.opener.opened.size(), 1);
+        if (later) {
+            // Nothing said while the opener runs; the window that asked may
+            // be gone when it ends.
+            const qsizetype before = t.messages.shown.size();
+            for (const nxt::Shown &s : std::as_const(t.messages.shown))
+                QVERIFY(s.kind != nx::MessageKind::Warning);
+            t.opener.failLater();
+            QCOMPARE(t.messages.shown.size(), before + 1);
+        }
         QVERIFY(!t.messages.shown.isEmpty());
-        QCOMPARE(t.messages.shown.last().text, c.said(t.path(QString())));
-        QCOMPARE(t.messages.shown.last().kind, nx::MessageKind::Warning);
-        if (c.written)
-            QVERIFY(QFileInfo(t.path(QString::fromLatin1(c.written))).size() > 0);
-    }
-
-    // The opener starts and only then finds no program for the file: the
-    // warning comes then, though the window that asked may be gone.
-    void aLaterFailureIsSaid_data() { everyCase(); }
-    void aLaterFailureIsSaid()
-    {
-        QFETCH(int, index);
-        const Case &c = cases()[size_t(index)];
-        nxt::TestServices t;
-        t.opener.refuseLater = true;
-        c.run();
-        QCOMPARE(t.opener.opened.size(), 1);
-        const qsizetype before = t.messages.shown.size();
-        for (const nxt::Shown &s : std::as_const(t.messages.shown))
-            QVERIFY(s.kind != nx::MessageKind::Warning);
-        t.opener.failLater();
-        QCOMPARE(t.messages.shown.size(), before + 1);
         QCOMPARE(t.messages.shown.last().text, c.said(t.path(QString())));
         QCOMPARE(t.messages.shown.last().kind, nx::MessageKind::Warning);
         if (c.written)

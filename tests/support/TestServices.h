@@ -79,7 +79,8 @@ public:
     void failLater()
     {
         for (const std::function<void()> &f : std::exchange(m_later, {}))
-            f();
+            if (f)
+                f();
     }
 
 private:
