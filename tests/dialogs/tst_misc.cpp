@@ -5,13 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace tst_misc {
 
 // The real opener, with a stand-in xdg-open first on PATH that writes the
-// arguments it receives, one per line.
+// arguments it receives, one per line, then ends as NOLTRIX_OPENER_EXIT says
+// (a code, or "crash").
 class TestMisc : public QObject
 {
     Q_OBJECT
@@ -22,6 +25,8 @@ private Q_SLOTS:
     void oneArgumentNoShell();
     void anOpenerThatCannotStartIsSaid_data();
     void anOpenerThatCannotStartIsSaid();
+    void anOpenerThatFailsLaterIsSaid_data();
+    void anOpenerThatFailsLaterIsSaid();
 
 private:
     QTemporaryDir m_dir;
@@ -42,7 +47,9 @@ void TestMisc::initTestCase()
     f.write("#!/bin/sh\n"
             "out=\"$NOLTRIX_OPENER_OUT\"\n"
             "for a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$out.part\"\n"
-            "mv \"$out.part\" \"$out\"\n");
+            "mv \"$out.part\" \"$out\"\n"
+            "[ \"$NOLTRIX_OPENER_EXIT\" = crash ] && kill -KILL $$\n"
+            "exit ${NOLTRIX_OPENER_EXIT:-0}\n");
     f.close();
     QVERIFY(f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
 
@@ -89,7 +96,7 @@ void TestMisc::oneArgumentNoShell()
 
     const QString out = m_dir.filePath(QStringLiteral("args%1.txt").arg(++m_call));
     qputenv("NOLTRIX_OPENER_OUT", QFile::encodeName(out));
-    QVERIFY(nx::services().opener->open(target));
+    QVERIFY(nx::services().opener->open(target, {}));
 
     // Waits for the child process to write; no timing is asserted.
     QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(out), 30000);
@@ -129,11 +136,58 @@ void TestMisc::anOpenerThatCannotStartIsSaid()
     nx::services().opener = nx::desktopOpener();
     const QByteArray path = qgetenv("PATH");
     qputenv("PATH", QFile::encodeName(m_dir.filePath(QStringLiteral("work"))));
+    const qsizetype processes = qApp->findChildren<QProcess *>().size();
     const bool opened = TMisc::Open(nullptr, target);
     qputenv("PATH", path);
     QVERIFY(!opened);
     QCOMPARE(t.messages.texts(), QStringList{said});
     QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Warning);
+    QCOMPARE(qApp->findChildren<QProcess *>().size(), processes);
+}
+
+void TestMisc::anOpenerThatFailsLaterIsSaid_data()
+{
+    QTest::addColumn<QByteArray>("exit");
+    QTest::addColumn<bool>("windowCloses");
+    QTest::addColumn<bool>("said");
+    QTest::newRow("no program for the file") << QByteArray("3") << false << true;
+    QTest::newRow("file missing") << QByteArray("2") << false << true;
+    QTest::newRow("action failed") << QByteArray("4") << false << true;
+    QTest::newRow("opener killed") << QByteArray("crash") << false << true;
+    QTest::newRow("window closed meanwhile") << QByteArray("3") << true << true;
+    QTest::newRow("opened") << QByteArray("0") << false << false;
+}
+
+// xdg-open starts, then says it found no way to open the file: the operator
+// is told as when it cannot start, over the window still there.
+void TestMisc::anOpenerThatFailsLaterIsSaid()
+{
+    QFETCH(QByteArray, exit);
+    QFETCH(bool, windowCloses);
+    QFETCH(bool, said);
+    nxt::TestServices t;
+    nx::services().opener = nx::desktopOpener();
+    qputenv("NOLTRIX_OPENER_OUT", QFile::encodeName(m_dir.filePath(QStringLiteral("args%1.txt").arg(++m_call))));
+    qputenv("NOLTRIX_OPENER_EXIT", exit);
+    const auto unset = qScopeGuard([] { qunsetenv("NOLTRIX_OPENER_EXIT"); });
+    auto window = std::make_unique<QWidget>();
+    window->show();
+    QVERIFY(TMisc::Open(window.get(), u"\"/home/anna/Noltrix 2026/Città.xls\""_qs));
+    QVERIFY(t.messages.shown.isEmpty());
+    if (windowCloses)
+        window.reset();
+
+    // Waits for the opener to end and be let go; no timing is asserted.
+    QTRY_VERIFY_WITH_TIMEOUT(qApp->findChildren<QProcess *>().isEmpty(), 30000);
+    if (!said) {
+        QVERIFY(t.messages.shown.isEmpty());
+        return;
+    }
+    QCOMPARE(t.messages.texts(),
+             QStringList{u"Attenzione: non è stato possibile aprire il file \"Città.xls\" nella cartella "
+                         "\"/home/anna/Noltrix 2026/\"."_qs});
+    QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Warning);
+    QVERIFY(t.messages.shown.first().parent == window.get());
 }
 
 NX_TEST_MAIN(TestMisc)

@@ -1,6 +1,7 @@
-// A desktop that cannot start its opener: every command that hands a file or
-// a link to it says plainly what was not opened (a file by its name and
-// folder), and a file just written stays written.
+// A desktop that cannot start its opener, or whose opener starts and then
+// finds no program for the file: every command that hands a file or a link to
+// it says plainly what was not opened (a file by its name and folder), and a
+// file just written stays written.
 
 #include "common/output/CardReport.h"
 #include "common/output/Report.h"
@@ -112,17 +113,31 @@ private Q_SLOTS:
     void aRefusedOpenIsSaid_data()
     {
         QTest::addColumn<int>("index");
-        for (size_t i = 0; i < cases().size(); ++i)
-            QTest::newRow(cases()[i].tag) << int(i);
+        QTest::addColumn<bool>("later");
+        for (size_t i = 0; i < cases().size(); ++i) {
+            QTest::newRow(cases()[i].tag) << int(i) << false;
+            QTest::addRow("%s, failing later", cases()[i].tag) << int(i) << true;
+        }
     }
     void aRefusedOpenIsSaid()
     {
         QFETCH(int, index);
+        QFETCH(bool, later);
         const Case &c = cases()[size_t(index)];
         nxt::TestServices t;
-        t.opener.refuse = true;
+        t.opener.refuse = !later;
+        t.opener.refuseLater = later;
         c.run();
         QCOMPARE(t.opener.opened.size(), 1);
+        if (later) {
+            // Nothing said while the opener runs; the window that asked may
+            // be gone when it ends.
+            const qsizetype before = t.messages.shown.size();
+            for (const nxt::Shown &s : std::as_const(t.messages.shown))
+                QVERIFY(s.kind != nx::MessageKind::Warning);
+            t.opener.failLater();
+            QCOMPARE(t.messages.shown.size(), before + 1);
+        }
         QVERIFY(!t.messages.shown.isEmpty());
         QCOMPARE(t.messages.shown.last().text, c.said(t.path(QString())));
         QCOMPARE(t.messages.shown.last().kind, nx::MessageKind::Warning);

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
+#include <utility>
 
 class QDialog;
 
@@ -62,14 +63,28 @@ public:
 class FakeOpener final : public nx::OpenerService
 {
 public:
-    bool open(const QString &target) override
+    bool open(const QString &target, std::function<void()> failedLater) override
     {
         opened << target;
+        if (refuseLater && !refuse)
+            m_later << std::move(failedLater);
         return !refuse;
     }
     QStringList opened; // every target handed over, refused or not
     // As a desktop that cannot start its opener.
     bool refuse = false;
+    // As a desktop whose opener starts, then finds no program for the file:
+    // failLater() ends the openers started since, as the event loop would.
+    bool refuseLater = false;
+    void failLater()
+    {
+        for (const std::function<void()> &f : std::exchange(m_later, {}))
+            if (f)
+                f();
+    }
+
+private:
+    QList<std::function<void()>> m_later;
 };
 
 class FakeFiles final : public nx::FileChooserService

@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QtMath>
@@ -163,12 +164,39 @@ public:
 class DesktopOpener final : public OpenerService
 {
 public:
-    bool open(const QString &target) override
+    bool open(const QString &target, std::function<void()> failedLater) override
     {
         // The target goes to the desktop's opener as one argument: no shell
         // ever reads it, so quotes, $( and backticks are only characters.
         const QString t = unquoted(target);
-        return !t.isEmpty() && QProcess::startDetached(QStringLiteral("xdg-open"), {t});
+        if (t.isEmpty())
+            return false;
+        // Not detached: xdg-open's exit code is the only sign of a desktop
+        // with no program for the file. The application owns the process;
+        // one still running at the end is killed with it, but a viewer
+        // xdg-open runs in the foreground is a process of its own and stays
+        // open.
+        auto *process = new QProcess(QCoreApplication::instance());
+        process->setProgram(QStringLiteral("xdg-open"));
+        process->setArguments({t});
+        process->setProcessChannelMode(QProcess::ForwardedChannels);
+        process->setStandardInputFile(QProcess::nullDevice());
+        QObject::connect(process, &QProcess::finished, process,
+                         [process, failedLater = std::move(failedLater)](int code, QProcess::ExitStatus status) {
+                             process->deleteLater();
+                             // The kill at the program's end is no failure to open.
+                             if (QCoreApplication::closingDown())
+                                 return;
+                             if ((status != QProcess::NormalExit || code != 0) && failedLater) {
+                                 const std::function<void()> said = failedLater;
+                                 said();
+                             }
+                         });
+        process->start();
+        if (process->waitForStarted())
+            return true;
+        delete process;
+        return false;
     }
 };
 
@@ -304,8 +332,12 @@ void installQtServices()
 bool TMisc::Open(QWidget *parent, const QString &target)
 {
     nx::OpenerService *opener = nx::services().opener.get();
-    if (opener && opener->open(target))
+    const QString said = nx::notOpened(target);
+    // A later failure may come after the window has closed: then over the
+    // active one.
+    const QPointer<QWidget> window(parent);
+    if (opener && opener->open(target, [window, said] { nx::warning(window.data(), said); }))
         return true;
-    nx::warning(parent, nx::notOpened(target));
+    nx::warning(parent, said);
     return false;
 }

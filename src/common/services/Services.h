@@ -55,8 +55,10 @@ class OpenerService
 public:
     virtual ~OpenerService() = default;
     // A web URL, a mail link or a file path, possibly between double quotes.
-    // False when the desktop's opener could not be started for it.
-    virtual bool open(const QString &target) = 0;
+    // False when the desktop's opener could not be started for it. An opener
+    // that starts and then fails (no program for the file, the file gone)
+    // calls failedLater from the event loop.
+    virtual bool open(const QString &target, std::function<void()> failedLater) = 0;
 };
 
 struct FileChoice
@@ -174,6 +176,8 @@ class TMisc
 public:
     // Callers put file paths and mail links between double quotes. When the
     // desktop cannot start its opener, a warning over the parent names the
-    // file and its folder, or the link; false then.
+    // file and its folder, or the link; false then. When the opener fails
+    // later, the same warning comes then, over the parent if it is still
+    // there.
     static bool Open(QWidget *parent, const QString &target);
 };
