@@ -80,7 +80,8 @@ constexpr qint64 kLasting = 500;
 // stops, naming it and the test it hangs.
 void endLoopLeftRunning(int base, QElapsedTimer &since)
 {
-    if (QThread::currentThread()->loopLevel() - base <= allowedLoops()) {
+    const int nested = QThread::currentThread()->loopLevel() - base;
+    if (nested <= 0 || nested <= allowedLoops()) {
         since.invalidate();
         return;
     }
