@@ -1,18 +1,96 @@
 #include "support/ModalWatch.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTest>
-#include <QThread>
+
+// The running loops themselves, not just how many: two short loops one after
+// the other at the same depth are two loops, each with its own age.
+#include <QtCore/private/qthread_p.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace nxt {
 
 namespace {
 
 constexpr const char *kAllowed = "nxtModalAllowed";
+
+// A running loop, as the watch first saw it.
+struct Seen
+{
+    QPointer<QEventLoop> loop;
+    qint64 start = 0;
+    bool own = false;  // the test's, declared
+    bool done = false; // closed and named already
+};
+
+struct State
+{
+    bool watching = false;
+    int base = 0; // the loops already running when the watch started
+    std::vector<Seen> seen; // one per loop above those
+    std::vector<OwnLoop *> declared;
+    ModalWatch::Clock clock;
+    int rounds = 0;
+};
+
+State &state()
+{
+    static State s;
+    return s;
+}
+
+qint64 now()
+{
+    State &s = state();
+    if (s.clock)
+        return s.clock();
+    static QElapsedTimer steady;
+    if (!steady.isValid())
+        steady.start();
+    return steady.elapsed();
+}
+
+const QStack<QEventLoop *> &runningLoops()
+{
+    // The thread's object lives in its own thread: its data is the thread's.
+    return QObjectPrivate::get(QThread::currentThread())->threadData.loadRelaxed()->eventLoops;
+}
+
+// The first loop started at `level` while an OwnLoop made for it lives is the
+// test's.
+bool claim(int level)
+{
+    const auto &declared = state().declared;
+    return std::any_of(declared.begin(), declared.end(), [level](OwnLoop *own) { return own->claim(level); });
+}
+
+// Brings the loops seen up to date: a loop not seen before (another object,
+// or one destroyed and made anew at the same address) starts its age now.
+void observe()
+{
+    State &s = state();
+    if (!s.watching)
+        return;
+    const QStack<QEventLoop *> &loops = runningLoops();
+    const int nested = std::max(0, int(loops.size()) - s.base);
+    s.seen.resize(size_t(nested));
+    for (int i = 0; i < nested; ++i) {
+        QEventLoop *loop = loops.at(s.base + i);
+        Seen &seen = s.seen[size_t(i)];
+        if (seen.loop == loop)
+            continue;
+        seen = Seen{loop, now(), claim(s.base + i + 1), false};
+    }
+}
 
 ModalReport::Report &report()
 {
@@ -46,76 +124,90 @@ void closeWindow(QWidget *window)
         window->hide();
 }
 
-void closeModal()
+// The innermost loop is the window's just closed: it ends as soon as the
+// watch returns to it, and is not judged again.
+void closedInnermost()
+{
+    State &s = state();
+    if (!s.seen.empty() && !s.seen.back().own)
+        s.seen.back().done = true;
+}
+
+bool closeModal()
 {
     QWidget *modal = QApplication::activeModalWidget();
     if (!modal || ModalWatch::allowed(modal))
-        return;
+        return false;
     const auto *box = qobject_cast<QMessageBox *>(modal);
     const QString found = QStringLiteral("a modal loop of its own: %1 \"%2\"")
                               .arg(QLatin1String(modal->metaObject()->className()),
                                    box ? box->text() : modal->windowTitle());
     closeWindow(modal);
+    closedInnermost();
     reportFound(found);
+    return true;
 }
 
-// The loops a test runs on purpose: one for each allowed window in its modal
-// loop.
-int allowedLoops()
+// A loop of the program's left running for a while: a popup's is closed and
+// named as a modal one is. A bare loop can be ended from outside only with
+// every loop under it, so the test program stops, naming it and the test it
+// hangs.
+void endLoopLeftRunning()
 {
-    int loops = 0;
-    for (const QWidget *w : QApplication::topLevelWidgets())
-        if (ModalWatch::allowed(w) && w->isModal() && w->isVisible())
-            ++loops;
-    return loops;
+    State &s = state();
+    for (auto seen = s.seen.rbegin(); seen != s.seen.rend(); ++seen) {
+        if (seen->own || seen->done || now() - seen->start < ModalWatch::kLasting)
+            continue;
+        seen->done = true;
+        if (QWidget *popup = QApplication::activePopupWidget()) {
+            const auto *menu = qobject_cast<QMenu *>(popup);
+            const QString name = popup->objectName().isEmpty() ? QString() : u' ' + popup->objectName();
+            const QString found = QStringLiteral("a popup's loop of its own: %1%2 \"%3\"")
+                                      .arg(QLatin1String(popup->metaObject()->className()), name,
+                                           menu ? menu->title() : popup->windowTitle());
+            closeWindow(popup);
+            reportFound(found);
+            return;
+        }
+        const QWidget *over = QApplication::activeWindow();
+        qFatal("a nested event loop of its own, left running over %s: it cannot be ended alone, the test program "
+               "stops",
+               over ? over->metaObject()->className() : "no window");
+    }
 }
 
-// A loop a test runs on purpose may have no window (the application's own),
-// but it ends at once: only one that lasts is a command's.
-constexpr qint64 kLasting = 500;
-
-// Any other loop (a popup menu's, a bare QEventLoop) left running for a
-// while: a popup's is closed and named as a modal one is. A bare loop can be
-// ended from outside only with every loop under it, so the test program
-// stops, naming it and the test it hangs.
-void endLoopLeftRunning(int base, QElapsedTimer &since)
+void judge()
 {
-    const int nested = QThread::currentThread()->loopLevel() - base;
-    if (nested <= 0 || nested <= allowedLoops()) {
-        since.invalidate();
+    ++state().rounds;
+    observe();
+    if (closeModal())
         return;
-    }
-    if (!since.isValid())
-        since.start();
-    if (since.elapsed() < kLasting)
-        return;
-    since.invalidate();
-    if (QWidget *popup = QApplication::activePopupWidget()) {
-        const auto *menu = qobject_cast<QMenu *>(popup);
-        const QString name = popup->objectName().isEmpty() ? QString() : u' ' + popup->objectName();
-        const QString found = QStringLiteral("a popup's loop of its own: %1%2 \"%3\"")
-                                  .arg(QLatin1String(popup->metaObject()->className()), name,
-                                       menu ? menu->title() : popup->windowTitle());
-        closeWindow(popup);
-        reportFound(found);
-        return;
-    }
-    const QWidget *over = QApplication::activeWindow();
-    qFatal("a nested event loop of its own, left running over %s: it cannot be ended alone, the test program "
-           "stops",
-           over ? over->metaObject()->className() : "no window");
+    endLoopLeftRunning();
 }
 
 } // namespace
 
 ModalWatch::ModalWatch()
 {
-    QObject::connect(&m_timer, &QTimer::timeout,
-                     [base = QThread::currentThread()->loopLevel(), since = QElapsedTimer()]() mutable {
-                         closeModal();
-                         endLoopLeftRunning(base, since);
-                     });
+    State &s = state();
+    s.watching = true;
+    s.base = int(runningLoops().size());
+    s.seen.clear();
+    // Each round of a loop is seen as it starts, so a loop's age counts from
+    // its own start; the timer only judges.
+    if (QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance()) {
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &m_timer, observe);
+        QObject::connect(dispatcher, &QAbstractEventDispatcher::awake, &m_timer, observe);
+    }
+    QObject::connect(&m_timer, &QTimer::timeout, judge);
     m_timer.start(100);
+}
+
+ModalWatch::~ModalWatch()
+{
+    State &s = state();
+    s.watching = false;
+    s.seen.clear();
 }
 
 void ModalWatch::allow(QWidget *modal)
@@ -126,6 +218,36 @@ void ModalWatch::allow(QWidget *modal)
 bool ModalWatch::allowed(const QWidget *modal)
 {
     return modal->property(kAllowed).toBool();
+}
+
+ModalWatch::Clock ModalWatch::setClock(Clock clock)
+{
+    return std::exchange(state().clock, std::move(clock));
+}
+
+int ModalWatch::rounds()
+{
+    return state().rounds;
+}
+
+OwnLoop::OwnLoop()
+    : m_level(int(runningLoops().size()) + 1)
+{
+    state().declared.push_back(this);
+}
+
+bool OwnLoop::claim(int level)
+{
+    if (m_claimed || level != m_level)
+        return false;
+    m_claimed = true;
+    return true;
+}
+
+OwnLoop::~OwnLoop()
+{
+    auto &declared = state().declared;
+    declared.erase(std::remove(declared.begin(), declared.end(), this), declared.end());
 }
 
 ModalReport::ModalReport(Report r)

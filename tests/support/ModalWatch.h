@@ -2,10 +2,15 @@
 // A modal loop that does not go through the modal service waits for the
 // operator for ever: under test it would hang until CTest's time limit, and
 // say nothing. The watch closes each one it finds and fails the running test
-// with what it showed. So it does with any other nested loop a command leaves
-// running (a popup menu's); a bare QEventLoop, which only its own object can
-// end, stops the test program, named. Every widget test runs under one
-// (support/TestMain.h).
+// case with what it showed; the program goes on to the next case. So it does
+// with any other nested loop the program's code leaves running (a popup
+// menu's); a bare QEventLoop, which only its own object can end, stops the
+// test program, named. Every widget test runs under one (support/TestMain.h).
+//
+// Only the program's loops are judged: a loop the test runs itself is
+// declared (OwnLoop), and so are the loops of the modal service's windows and
+// of a real box over a window. A loop's age counts from the moment that very
+// loop started, however many ran before it at the same depth.
 
 #include <QString>
 #include <QTimer>
@@ -20,17 +25,46 @@ class ModalWatch
 {
 public:
     ModalWatch();
+    ~ModalWatch();
     ModalWatch(const ModalWatch &) = delete;
     ModalWatch &operator=(const ModalWatch &) = delete;
 
-    // A modal loop a test runs on purpose, such as a real box over a window
-    // or a window the modal service runs: while it is shown, its loop is
-    // not one left running.
+    // A modal window a test runs on purpose (one the modal service shows, a
+    // real box over a window): it is not closed as a command's own.
     static void allow(QWidget *modal);
     static bool allowed(const QWidget *modal);
 
+    // How long a loop of the program's may run before it is one left running.
+    static constexpr qint64 kLasting = 500;
+
+    // For the watch's own tests: the clock loops are aged by (milliseconds,
+    // steady) and the number of times the watch has judged the loops.
+    using Clock = std::function<qint64()>;
+    static Clock setClock(Clock clock);
+    static int rounds();
+
 private:
     QTimer m_timer;
+};
+
+// The next loop started one level below where this is made is the test's own
+// (its exec(), a QSignalSpy's or QTestEventLoop's wait): the watch never
+// judges it, however long it runs. Make it just before starting the loop.
+// QTest::qWait runs no loop of its own and needs none.
+class OwnLoop
+{
+public:
+    OwnLoop();
+    ~OwnLoop();
+    OwnLoop(const OwnLoop &) = delete;
+    OwnLoop &operator=(const OwnLoop &) = delete;
+
+    // The watch's: takes the loop just started at `level`, if it is this one's.
+    bool claim(int level);
+
+private:
+    int m_level;
+    bool m_claimed = false;
 };
 
 // While it lives, what the watch finds goes to `report` in place of failing

@@ -36,6 +36,7 @@ bool behindAMessageBox(QWidget *window, const std::function<void()> &meanwhile)
         box.done(QMessageBox::Ok);
     });
     poll.start(5);
+    const OwnLoop own;
     box.exec();
     return inactive;
 }
@@ -85,6 +86,7 @@ int FakeModal::exec(QDialog *dialog)
         w->ensureComponents();
     // A test may run the window's own loop here, as the program does.
     ModalWatch::allow(dialog);
+    const OwnLoop own;
     return onShow ? onShow(dialog) : 0;
 }
 

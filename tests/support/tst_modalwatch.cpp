@@ -13,7 +13,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
 #include <QTest>
+#include <QTestEventLoop>
 #include <QTimer>
 
 #include <memory>
@@ -86,6 +89,67 @@ void runNested(Nested nested)
     std::fflush(stdout);
 }
 
+// The watch's clock, moved by hand: a loop lasts exactly as long as a test
+// says, however slow the machine.
+class HandClock
+{
+public:
+    HandClock()
+        : m_previous(nxt::ModalWatch::setClock([this] { return m_ms; }))
+    {
+    }
+    ~HandClock() { nxt::ModalWatch::setClock(std::move(m_previous)); }
+    HandClock(const HandClock &) = delete;
+    HandClock &operator=(const HandClock &) = delete;
+    void pass(qint64 ms) { m_ms += ms; }
+
+private:
+    qint64 m_ms = 1000;
+    nxt::ModalWatch::Clock m_previous;
+};
+
+// Once the loop about to start runs, `lasted` goes by on the clock; `end` is
+// called once the watch has judged the loops after that, and never before.
+class Lasting
+{
+public:
+    Lasting(HandClock &clock, qint64 lasted, std::function<void()> end)
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, [this, end = std::move(end)] {
+            if (nxt::ModalWatch::rounds() == m_from)
+                return;
+            m_poll.stop();
+            end();
+        });
+        QTimer::singleShot(0, &m_poll, [this, &clock, lasted] {
+            clock.pass(lasted);
+            m_from = nxt::ModalWatch::rounds();
+            m_poll.start(5);
+        });
+    }
+
+private:
+    QTimer m_poll;
+    int m_from = 0;
+};
+
+enum class Own { EventLoop, Application, SignalSpy, TestEventLoop, Wait };
+
+// The copy of this program asked for a modal loop in a command and the case
+// after it.
+constexpr const char *kCasesChild = "NXT_MODALWATCH_CASES";
+
+// Runs `cases` in a copy of this program with `mark` set, to its end.
+bool runCopy(QProcess &child, const char *mark, const QString &cases)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QString::fromLatin1(mark), QStringLiteral("1"));
+    child.setProcessEnvironment(env);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("tst_modalwatch"), cases});
+    return child.waitForFinished(120000);
+}
+
 } // namespace
 
 class TestModalWatch : public QObject
@@ -153,6 +217,150 @@ private Q_SLOTS:
         QCOMPARE(reported, QStringList{});
     }
 
+    // Short loops of the program's one after the other at the same depth,
+    // with nothing in between: each is aged from its own start, so none is
+    // one left running, though together they last longer than the watch
+    // lets one run.
+    void eachLoopIsAgedFromItsOwnStart_data()
+    {
+        QTest::addColumn<int>("loops");
+        QTest::addColumn<qint64>("each");
+        QTest::addColumn<bool>("fromACommand");
+        const qint64 limit = nxt::ModalWatch::kLasting;
+        QTest::newRow("two short loops, then a third") << 3 << limit * 3 / 5 << false;
+        QTest::newRow("five, each just short of the limit") << 5 << limit - 1 << false;
+        QTest::newRow("three in a command") << 3 << limit * 3 / 5 << true;
+    }
+    void eachLoopIsAgedFromItsOwnStart()
+    {
+        QFETCH(int, loops);
+        QFETCH(qint64, each);
+        QFETCH(bool, fromACommand);
+        QStringList reported;
+        const nxt::ModalReport report([&](const QString &text) { reported << text; });
+        HandClock clock;
+        int ran = 0;
+        const auto run = [&] {
+            for (int i = 0; i < loops; ++i) {
+                QEventLoop loop;
+                const Lasting lasting(clock, each, [&loop] { loop.quit(); });
+                loop.exec();
+                ++ran;
+            }
+        };
+        QPushButton command;
+        connect(&command, &QPushButton::clicked, run);
+        if (fromACommand)
+            command.click();
+        else
+            run();
+        // A loop judged left running would have stopped the program here.
+        QCOMPARE(ran, loops);
+        QCOMPARE(reported, QStringList{});
+    }
+
+    // A loop the test runs itself, declared, runs as long as it must: the
+    // watch judges only the program's. QTest::qWait runs no loop of its own.
+    void aLoopOfTheTestsOwnIsNeverJudged_data()
+    {
+        QTest::addColumn<int>("own");
+        QTest::newRow("its own event loop") << int(Own::EventLoop);
+        QTest::newRow("the application's loop") << int(Own::Application);
+        QTest::newRow("a signal spy's wait") << int(Own::SignalSpy);
+        QTest::newRow("a test event loop") << int(Own::TestEventLoop);
+        QTest::newRow("QTest::qWait") << int(Own::Wait);
+    }
+    void aLoopOfTheTestsOwnIsNeverJudged()
+    {
+        QFETCH(int, own);
+        QStringList reported;
+        const nxt::ModalReport report([&](const QString &text) { reported << text; });
+        HandClock clock;
+        const qint64 long_ = nxt::ModalWatch::kLasting * 20;
+        switch (Own(own)) {
+        case Own::EventLoop: {
+            QEventLoop loop;
+            const Lasting lasting(clock, long_, [&loop] { loop.quit(); });
+            const nxt::OwnLoop declared;
+            QCOMPARE(loop.exec(), 0);
+            break;
+        }
+        case Own::Application: {
+            const Lasting lasting(clock, long_, [] { QCoreApplication::exit(3); });
+            const nxt::OwnLoop declared;
+            QCOMPARE(QCoreApplication::exec(), 3);
+            break;
+        }
+        case Own::SignalSpy: {
+            QTimer ended;
+            ended.setSingleShot(true);
+            QSignalSpy spy(&ended, &QTimer::timeout);
+            const Lasting lasting(clock, long_, [&ended] { ended.start(0); });
+            const nxt::OwnLoop declared;
+            QVERIFY(spy.wait(60000));
+            break;
+        }
+        case Own::TestEventLoop: {
+            QTestEventLoop loop;
+            const Lasting lasting(clock, long_, [&loop] { loop.exitLoop(); });
+            const nxt::OwnLoop declared;
+            loop.enterLoopMSecs(60000);
+            QVERIFY(!loop.timeout());
+            break;
+        }
+        case Own::Wait: {
+            bool ended = false;
+            const Lasting lasting(clock, long_, [&ended] { ended = true; });
+            QTRY_VERIFY_WITH_TIMEOUT(ended, 60000);
+            break;
+        }
+        }
+        QCOMPARE(reported, QStringList{});
+    }
+
+    // The watch closes a dialog a command runs modally and fails that case
+    // alone: the next case runs. In a copy of this program, both cases.
+    void aModalInACommandFailsOnlyItsCase_data()
+    {
+        QTest::addColumn<bool>("modal");
+        if (qEnvironmentVariableIsSet(kCasesChild)) {
+            QTest::newRow("a dialog in a command") << true;
+            QTest::newRow("the case after") << false;
+        } else {
+            QTest::newRow("in a copy of this program") << false;
+        }
+    }
+    void aModalInACommandFailsOnlyItsCase()
+    {
+        QFETCH(bool, modal);
+        if (qEnvironmentVariableIsSet(kCasesChild)) {
+            if (!modal) {
+                std::printf("the case after ran\n");
+                std::fflush(stdout);
+                return;
+            }
+            QDialog dialog;
+            dialog.setWindowTitle(QStringLiteral("Prova"));
+            QPushButton command;
+            connect(&command, &QPushButton::clicked, [&dialog] { runOwnLoop(dialog); });
+            command.click();
+            return;
+        }
+        QProcess child;
+        QVERIFY(runCopy(child, kCasesChild, QStringLiteral("aModalInACommandFailsOnlyItsCase")));
+        const QString out = QString::fromLocal8Bit(child.readAll());
+        QVERIFY2(out.contains(QStringLiteral("aModalInACommandFailsOnlyItsCase(a dialog in a command) a modal loop of "
+                                             "its own: QDialog \"Prova\"")),
+                 qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("the case after ran")), qPrintable(out));
+        QVERIFY2(out.contains(QStringLiteral("PASS   : tst_modalwatch::TestModalWatch::aModalInACommandFailsOnlyItsCase("
+                                             "the case after)")),
+                 qPrintable(out));
+        QVERIFY2(!out.contains(QStringLiteral("QFATAL")), qPrintable(out));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 1);
+    }
+
     // Any other nested loop left running: a popup's is closed and fails the
     // running test, named; a bare one, which nothing but its own object ends,
     // stops the program, named. Each runs in a copy of this program.
@@ -183,14 +391,8 @@ private Q_SLOTS:
             return;
         }
         QProcess child;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QString::fromLatin1(kChild), QStringLiteral("1"));
-        child.setProcessEnvironment(env);
-        child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("tst_modalwatch"),
-                     QStringLiteral("aNestedLoopLeftRunningIsNamed:") + QString::fromLatin1(QTest::currentDataTag())});
-        QVERIFY(child.waitForFinished(120000));
+        QVERIFY(runCopy(child, kChild,
+                        QStringLiteral("aNestedLoopLeftRunningIsNamed:") + QString::fromLatin1(QTest::currentDataTag())));
         const QString out = QString::fromLocal8Bit(child.readAll());
         QVERIFY2(out.contains(found), qPrintable(out));
         QVERIFY2(out.contains(QStringLiteral("loop ended")) == goesOn, qPrintable(out));
