@@ -3,6 +3,7 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -148,22 +149,24 @@ void TestMisc::anOpenerThatCannotStartIsSaid()
 void TestMisc::anOpenerThatFailsLaterIsSaid_data()
 {
     QTest::addColumn<QByteArray>("exit");
-    QTest::addColumn<bool>("windowCloses");
+    QTest::addColumn<QString>("meanwhile"); // what becomes of the window
     QTest::addColumn<bool>("said");
-    QTest::newRow("no program for the file") << QByteArray("3") << false << true;
-    QTest::newRow("file missing") << QByteArray("2") << false << true;
-    QTest::newRow("action failed") << QByteArray("4") << false << true;
-    QTest::newRow("opener killed") << QByteArray("crash") << false << true;
-    QTest::newRow("window closed meanwhile") << QByteArray("3") << true << true;
-    QTest::newRow("opened") << QByteArray("0") << false << false;
+    QTest::newRow("no program for the file") << QByteArray("3") << "stays" << true;
+    QTest::newRow("file missing") << QByteArray("2") << "stays" << true;
+    QTest::newRow("action failed") << QByteArray("4") << "stays" << true;
+    QTest::newRow("opener killed") << QByteArray("crash") << "stays" << true;
+    QTest::newRow("window closed meanwhile") << QByteArray("3") << "destroyed" << true;
+    QTest::newRow("window hidden meanwhile") << QByteArray("3") << "hidden" << true;
+    QTest::newRow("opened") << QByteArray("0") << "stays" << false;
 }
 
 // xdg-open starts, then says it found no way to open the file: the operator
-// is told as when it cannot start, over the window still there.
+// is told as when it cannot start, over the window still there, else over
+// the window the operator is in by then.
 void TestMisc::anOpenerThatFailsLaterIsSaid()
 {
     QFETCH(QByteArray, exit);
-    QFETCH(bool, windowCloses);
+    QFETCH(QString, meanwhile);
     QFETCH(bool, said);
     nxt::TestServices t;
     nx::services().opener = nx::desktopOpener();
@@ -171,11 +174,22 @@ void TestMisc::anOpenerThatFailsLaterIsSaid()
     qputenv("NOLTRIX_OPENER_EXIT", exit);
     const auto unset = qScopeGuard([] { qunsetenv("NOLTRIX_OPENER_EXIT"); });
     auto window = std::make_unique<QWidget>();
+    QWidget other; // the window the operator turns to
     window->show();
+    other.show();
+    QCoreApplication::processEvents();
+    QApplication::setActiveWindow(window.get());
+    QCOMPARE(QApplication::activeWindow(), window.get());
     QVERIFY(TMisc::Open(window.get(), u"\"/home/anna/Noltrix 2026/Città.xls\""_qs));
     QVERIFY(t.messages.shown.isEmpty());
-    if (windowCloses)
+    if (meanwhile == QLatin1String("destroyed"))
         window.reset();
+    else if (meanwhile == QLatin1String("hidden"))
+        window->hide();
+    if (meanwhile != QLatin1String("stays")) {
+        QApplication::setActiveWindow(&other);
+        QCOMPARE(QApplication::activeWindow(), &other);
+    }
 
     // Waits for the opener to end and be let go; no timing is asserted.
     QTRY_VERIFY_WITH_TIMEOUT(qApp->findChildren<QProcess *>().isEmpty(), 30000);
@@ -187,7 +201,8 @@ void TestMisc::anOpenerThatFailsLaterIsSaid()
              QStringList{u"Attenzione: non è stato possibile aprire il file \"Città.xls\" nella cartella "
                          "\"/home/anna/Noltrix 2026/\"."_qs});
     QCOMPARE(t.messages.shown.first().kind, nx::MessageKind::Warning);
-    QVERIFY(t.messages.shown.first().parent == window.get());
+    QWidget *over = meanwhile == QLatin1String("stays") ? window.get() : &other;
+    QCOMPARE(t.messages.shown.first().parent.data(), over);
 }
 
 NX_TEST_MAIN(TestMisc)

@@ -297,9 +297,15 @@ private Q_SLOTS:
         QTest::newRow("a decimal pasted") << "14" << "return" << "pasted 12,5" << "0";
         QTest::newRow("letters pasted") << "" << "click" << "pasted n.d." << "0";
         QTest::newRow("a decimal pasted after Tab") << "15,5" << "tab" << "pasted 2,5" << "0";
+        // The one-line rule turns each break into a space, setting the text
+        // anew: the field still counts as changed.
+        QTest::newRow("digits and a line break pasted") << "14" << "return" << "pasted 12\r\n5" << "0";
+        QTest::newRow("digits after a lone CR pasted") << "" << "click" << "pasted \r18" << "0";
+        QTest::newRow("digits and a LF pasted after Tab") << "15,5" << "tab" << "pasted 18\n" << "0";
         // Save runs the rule of the field it finds the focus in.
         QTest::newRow("decimal, saved with the focus in it") << "15,5" << "stay" << "" << "15,5";
         QTest::newRow("a decimal pasted, saved with the focus in it") << "14" << "stay" << "pasted 12,5" << "0";
+        QTest::newRow("a line break pasted, saved with the focus in it") << "14" << "stay" << "pasted 1\n2" << "0";
     }
     void leavingKmPerLitre()
     {
@@ -327,6 +333,7 @@ private Q_SLOTS:
         if (changed.startsWith(u"typed "))
             nxt::typeText(litre, changed.mid(6));
         if (changed.startsWith(u"pasted ")) {
+            // As the field's menu pastes: the key rule discards Ctrl+V.
             QApplication::clipboard()->setText(changed.mid(7));
             litre->paste();
         }

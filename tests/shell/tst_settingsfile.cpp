@@ -15,6 +15,7 @@
 #include "documents/invoices/MenuFatture.h"
 #include "fines/FineFixture.h"
 #include "support/AllWindows.h"
+#include "support/FlushProbe.h"
 #include "support/TestMain.h"
 #include "support/Typing.h"
 
@@ -248,7 +249,8 @@ private Q_SLOTS:
     // invoice, fine or contract the editor shows), each break as LF, CR LF
     // or a lone CR. Left, the editor writes the value on its key's line, each
     // break a space: no section appears and every other key stays under its
-    // own. A stored fine or contract, saved untouched, keeps its bytes.
+    // own. A stored fine or contract, saved untouched, keeps its bytes, and
+    // shown and left a second time writes the settings file no more.
     void lineBreaksNeverReachTheSettings_data()
     {
         QTest::addColumn<QString>("source");
@@ -330,6 +332,21 @@ private Q_SLOTS:
         const QByteArray after = all.t.readFile("Noltrix.ini");
         QCOMPARE(layoutOf(after, section), layoutOf(before, section));
         QCOMPARE(nx::IniFile(all.t.path("Noltrix.ini")).readString(section, key), reads);
+
+        if (source == QLatin1String("fine shown") || source == QLatin1String("contract shown")) {
+            // Shown again over the same card and left: the value reads back
+            // as the file now holds it, so the file is not written again.
+            nxt::FlushProbe flushes;
+            const QStringList said = all.t.messages.texts();
+            QCOMPARE(showEditor(QString::fromLatin1(w->metaObject()->className())), w);
+            w->cmdPrimoClick();
+            QCOMPARE(fieldOf(w, "txtDitta")->text(), injected.arg(lineBreak));
+            w->cmdEsciClick();
+            QVERIFY(!w->isVisible());
+            QCOMPARE(all.t.messages.texts(), said);
+            QCOMPARE(nxt::FlushProbe::dataFlushes + nxt::FlushProbe::wholeFlushes, 0);
+            QCOMPARE(all.t.readFile("Noltrix.ini"), after);
+        }
     }
 
     // Rows: each editor that keeps settings, shown over a settings file that

@@ -1,10 +1,12 @@
 // Every window that shows a waiting text (lblAttendere) on the press of its
-// command: the text goes however that command ends, with records found, none,
-// a reading that breaks off, an archive that cannot be opened or a throw. The
-// rows come from the window classes of the house.
+// command: the press shows the text, the archive is read while it shows, and
+// it goes however that command ends, with records found, none, a reading
+// that breaks off, an archive that cannot be opened or a throw. The rows
+// come from the window classes of the house.
 
 #include "bookings/BookingRecord.h"
 #include "bookings/MenuRiepilogo.h"
+#include "common/storage/RecordArchive.h"
 #include "common/windows/SearchWindow.h"
 #include "support/AllWindows.h"
 #include "support/ReadFault.h"
@@ -13,11 +15,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
 #include <algorithm>
+#include <atomic>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -97,17 +101,72 @@ std::optional<std::pair<QString, int>> prepare(QWidget *w, const nxt::TestServic
     return std::nullopt;
 }
 
-// Presses the command as the operator does: the press shows the text.
-void press(QWidget *w)
+// The command's button going down, as the operator presses it: the press
+// shows the text.
+void pressDown(QWidget *w)
 {
-    if (auto *s = qobject_cast<nx::SearchWindow *>(w)) {
+    if (auto *s = qobject_cast<nx::SearchWindow *>(w))
         s->btnCercaMouseDown();
-        s->btnCercaClick();
-    } else if (auto *m = qobject_cast<TfrmMenuRiepilogo *>(w)) {
+    else if (auto *m = qobject_cast<TfrmMenuRiepilogo *>(w))
         m->btnVisualizzaMouseDown();
-        m->btnVisualizzaClick();
-    }
 }
+
+// The command's click, once the button is down.
+void click(QWidget *w)
+{
+    if (auto *s = qobject_cast<nx::SearchWindow *>(w))
+        s->btnCercaClick();
+    else if (auto *m = qobject_cast<TfrmMenuRiepilogo *>(w))
+        m->btnVisualizzaClick();
+}
+
+// For as long as it stands: whether a waiting text shows, and the archives'
+// reads made while it showed and while it did not. The reads run on the long
+// lists' second thread, hence the atomics.
+class WaitWatch final : public QObject
+{
+public:
+    explicit WaitWatch(QLabel *waiting)
+        : m_waiting(waiting)
+    {
+        s_showing = !waiting->isHidden();
+        readsShowing = readsHidden = 0;
+        waiting->installEventFilter(this);
+        s_next = nx::archiveRead();
+        nx::archiveRead() = &read;
+    }
+    ~WaitWatch() override
+    {
+        nx::archiveRead() = s_next;
+        m_waiting->removeEventFilter(this);
+    }
+    WaitWatch(const WaitWatch &) = delete;
+    WaitWatch &operator=(const WaitWatch &) = delete;
+
+    static inline std::atomic<int> readsShowing = 0;
+    static inline std::atomic<int> readsHidden = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        // Sent on show() and hide() whether or not the window is on screen.
+        if (event->type() == QEvent::ShowToParent)
+            s_showing = true;
+        else if (event->type() == QEvent::HideToParent)
+            s_showing = false;
+        return false;
+    }
+
+private:
+    static ssize_t read(int fd, void *into, size_t bytes, off_t at)
+    {
+        ++(s_showing ? readsShowing : readsHidden);
+        return s_next(fd, into, bytes, at);
+    }
+    QLabel *m_waiting;
+    static inline std::atomic<bool> s_showing = false;
+    static inline nx::ArchiveRead s_next = nullptr;
+};
 
 } // namespace
 
@@ -191,9 +250,20 @@ private Q_SLOTS:
                 fault.emplace(nxt::ReadFault::Kind::Throw, qint64(size) + 7);
             break;
         }
-        try {
-            press(made.window);
-        } catch (const nxt::ReadFault::Thrown &) {
+        QVERIFY(waiting->isHidden());
+        {
+            // Over the fault, so that every read passes it first.
+            const WaitWatch watch(waiting);
+            pressDown(made.window);
+            QVERIFY(!waiting->isHidden());
+            try {
+                click(made.window);
+            } catch (const nxt::ReadFault::Thrown &) {
+            }
+            // The archive is read while the text shows, never without it.
+            QCOMPARE(WaitWatch::readsHidden.load(), 0);
+            if (Ending(ending) != Ending::NoArchive && Ending(ending) != Ending::Folder)
+                QVERIFY(WaitWatch::readsShowing > 0);
         }
         if (fault) {
             QVERIFY(nxt::ReadFault::faults > 0);
