@@ -121,49 +121,28 @@ void scrollAround(QWidget *field, QWidget *under, const QWheelEvent *wheel)
     }
 }
 
-class WheelRule final : public QObject
+// Qt gives the focus by policy before any filter sees the wheel: the policy
+// itself must not take it.
+void keepWheelFocusOff(QWidget *w)
 {
-public:
-    explicit WheelRule(QCoreApplication *app)
-        : QObject(app)
-    {
-        app->installEventFilter(this);
-    }
+    if (wheelField(w) && w->focusPolicy() == Qt::WheelFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::Polish && type != QEvent::Wheel) || !watched->isWidgetType())
-            return false;
-        auto *under = static_cast<QWidget *>(watched);
-        QWidget *field = wheelField(under);
-        if (!field)
-            return false;
-        if (type == QEvent::Polish) {
-            // Qt gives the focus by policy before any filter sees the wheel:
-            // the policy itself must not take it.
-            if (under->focusPolicy() == Qt::WheelFocus)
-                under->setFocusPolicy(Qt::StrongFocus);
-            return false;
-        }
-        if (field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()))
-            return false;
-        scrollAround(field, under, static_cast<QWheelEvent *>(event));
-        // Taken here: it must not climb to the field's parents a second time.
-        event->accept();
-        return true;
-    }
-};
+// The wheel over `under` scrolls around a field that does not have the
+// focus; true: taken here.
+bool takeWheel(QWidget *under, QWheelEvent *wheel)
+{
+    QWidget *field = wheelField(under);
+    if (!field || field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()))
+        return false;
+    scrollAround(field, under, wheel);
+    // Taken here: it must not climb to the field's parents a second time.
+    wheel->accept();
+    return true;
+}
 
 } // namespace
-
-void tameWheel()
-{
-    static QPointer<WheelRule> rule;
-    if (!rule && QCoreApplication::instance())
-        rule = new WheelRule(QCoreApplication::instance());
-}
 
 namespace {
 FieldEvents *eventsOf(const QObject *w)
@@ -566,30 +545,16 @@ private:
     mutable std::optional<Changed> m_changed;
 };
 
-// Puts the check above on every edit as it is first shown, around the check
-// it has. A spin box's edit is the spin box's own affair.
-class OneLineRule final : public QObject
+// Puts the check above on an edit as it is first shown, around the check it
+// has. A spin box's edit is the spin box's own affair.
+void putOneLine(QWidget *w)
 {
-public:
-    explicit OneLineRule(QCoreApplication *app)
-        : QObject(app)
-    {
-        app->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Polish)
-            return false;
-        auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget())
-            || dynamic_cast<const OneLine *>(edit->validator()))
-            return false;
-        edit->setValidator(new OneLine(edit, const_cast<QValidator *>(edit->validator())));
-        return false;
-    }
-};
+    auto *edit = qobject_cast<QLineEdit *>(w);
+    if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget())
+        || dynamic_cast<const OneLine *>(edit->validator()))
+        return;
+    edit->setValidator(new OneLine(edit, const_cast<QValidator *>(edit->validator())));
+}
 
 // Leaves out the characters the code page cannot hold, the caret staying
 // after what was typed or pasted.
@@ -689,11 +654,62 @@ RefusedCharacters *RefusedCharacters::of(QWidget *window)
     return new RefusedCharacters(window);
 }
 
+namespace {
+
+// The rules of the whole application for its widgets, by one filter put in
+// place with the first of them: each widget is set up as it is first
+// polished (before it is shown), and the wheel is watched as it comes.
+class WidgetRules final : public QObject
+{
+public:
+    enum Rule { TameWheel = 1, OneLineEdits = 2 };
+
+    static void turnOn(Rule rule)
+    {
+        static QPointer<WidgetRules> rules;
+        if (!rules && QCoreApplication::instance())
+            rules = new WidgetRules(QCoreApplication::instance());
+        if (rules)
+            rules->m_on |= rule;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Polish) {
+            if (m_on & TameWheel)
+                keepWheelFocusOff(w);
+            if (m_on & OneLineEdits)
+                putOneLine(w);
+        } else if (event->type() == QEvent::Wheel && (m_on & TameWheel)) {
+            return takeWheel(w, static_cast<QWheelEvent *>(event));
+        }
+        return false;
+    }
+
+private:
+    explicit WidgetRules(QCoreApplication *app)
+        : QObject(app)
+    {
+        app->installEventFilter(this);
+    }
+
+    int m_on = 0;
+};
+
+} // namespace
+
+void tameWheel()
+{
+    WidgetRules::turnOn(WidgetRules::TameWheel);
+}
+
 void keepEditsOnOneLine()
 {
-    static QPointer<OneLineRule> rule;
-    if (!rule && QCoreApplication::instance())
-        rule = new OneLineRule(QCoreApplication::instance());
+    WidgetRules::turnOn(WidgetRules::OneLineEdits);
 }
 
 void acceptCodePageOnly(QLineEdit *edit)
