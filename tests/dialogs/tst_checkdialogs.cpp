@@ -444,6 +444,10 @@ void TestCheckDialogs::typingLimit()
     nxt::TestServices ts;
     auto dlg = makeDialog(dialog);
     QLineEdit *edit = editOf(dlg.get());
+    // Shown, as the operator has it: the application's checks are on the
+    // edit by then, around the limit.
+    dlg->show();
+    QCOMPARE(dlg->focusWidget(), edit);
 
     edit->setText(QString(limit - 1, u'1'));
     press(edit, Qt::Key_2, u"2"_qs);

@@ -35,7 +35,7 @@ command -v objcopy >/dev/null || fail "objcopy is missing (Debian package binuti
 objcopy --strip-debug "$folder/noltrix" "$work/noltrix.nodebug"
 # Qt's string literals are UTF-16: both encodings are read.
 held=$({ strings -a "$work/noltrix.nodebug" && strings -a -e l "$work/noltrix.nodebug"; } |
-    grep -F "$build" | grep -Ev '\.(cpp|cxx|h|hxx)$' | LC_ALL=C sort -u || true)
+    grep -F "$build" | grep -Ev '\.(cpp|cxx|h|hxx|moc)$' | LC_ALL=C sort -u || true)
 [ -z "$held" ] || fail "the installed program holds paths of the build folder: $(tr '\n' ' ' <<<"$held")"
 
 # The probe, started from another folder, under strace: what it printed goes

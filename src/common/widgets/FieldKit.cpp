@@ -21,6 +21,8 @@
 #include <QWidget>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace nx {
 
@@ -119,49 +121,28 @@ void scrollAround(QWidget *field, QWidget *under, const QWheelEvent *wheel)
     }
 }
 
-class WheelRule final : public QObject
+// Qt gives the focus by policy before any filter sees the wheel: the policy
+// itself must not take it.
+void keepWheelFocusOff(QWidget *w)
 {
-public:
-    explicit WheelRule(QCoreApplication *app)
-        : QObject(app)
-    {
-        app->installEventFilter(this);
-    }
+    if (wheelField(w) && w->focusPolicy() == Qt::WheelFocus)
+        w->setFocusPolicy(Qt::StrongFocus);
+}
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        const QEvent::Type type = event->type();
-        if ((type != QEvent::Polish && type != QEvent::Wheel) || !watched->isWidgetType())
-            return false;
-        auto *under = static_cast<QWidget *>(watched);
-        QWidget *field = wheelField(under);
-        if (!field)
-            return false;
-        if (type == QEvent::Polish) {
-            // Qt gives the focus by policy before any filter sees the wheel:
-            // the policy itself must not take it.
-            if (under->focusPolicy() == Qt::WheelFocus)
-                under->setFocusPolicy(Qt::StrongFocus);
-            return false;
-        }
-        if (field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()))
-            return false;
-        scrollAround(field, under, static_cast<QWheelEvent *>(event));
-        // Taken here: it must not climb to the field's parents a second time.
-        event->accept();
-        return true;
-    }
-};
+// The wheel over `under` scrolls around a field that does not have the
+// focus; true: taken here.
+bool takeWheel(QWidget *under, QWheelEvent *wheel)
+{
+    QWidget *field = wheelField(under);
+    if (!field || field->hasFocus() || field->isAncestorOf(QApplication::focusWidget()))
+        return false;
+    scrollAround(field, under, wheel);
+    // Taken here: it must not climb to the field's parents a second time.
+    wheel->accept();
+    return true;
+}
 
 } // namespace
-
-void tameWheel()
-{
-    static QPointer<WheelRule> rule;
-    if (!rule && QCoreApplication::instance())
-        rule = new WheelRule(QCoreApplication::instance());
-}
 
 namespace {
 FieldEvents *eventsOf(const QObject *w)
@@ -466,37 +447,51 @@ namespace {
 // shows them, so that what is stored is what was shown. A text the program
 // sets is kept as given: a stored value the operator leaves alone is saved
 // as it was read. The edit's own check, if any, runs after.
+//
+// A check that rewrites the text makes Qt set it anew, which clears the
+// edit's undo history. So an operator's edit that needs a change is refused
+// instead, which Qt takes back exactly, and the changed text then goes in as
+// an edit of its own: one step of the undo, as any paste, with Ctrl+Z and
+// redo working as usual.
 class OneLine : public QValidator
 {
+    Q_OBJECT
 public:
     OneLine(QLineEdit *edit, QValidator *own)
         : QValidator(edit)
         , m_edit(edit)
         , m_own(own)
     {
-        // A text the check changed is set anew, which Qt counts as unchanged
-        // by the operator: the leave rules must still see the change.
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            if (m_reworked)
-                m_edit->setModified(true);
-            m_reworked = false;
-        });
+        // Qt's line control (its own, inside the edit) ends every change with
+        // the caret's move or, the caret staying, an update for the input
+        // method; either comes once a refused change is taken back.
+        bool heard = false;
+        for (QObject *control : edit->children())
+            if (control->inherits("QWidgetLineControl"))
+                heard = connect(control, SIGNAL(updateMicroFocus()), this, SLOT(putChanged()));
+        Q_ASSERT(heard);
+        connect(edit, &QLineEdit::cursorPositionChanged, this, &OneLine::putChanged);
     }
 
     State validate(QString &input, int &pos) const final
     {
+        m_changed.reset();
         // Qt validates the program's setText too; while it does, and only
         // then, the edit counts as not modified.
-        const bool edited = m_edit->isModified();
-        const QString given = input;
-        if (edited)
-            for (QChar &c : input)
-                if (c.unicode() < 32)
-                    c = u' ';
-        const State state = check(input, pos);
-        if (edited && state != Invalid && input != given)
-            m_reworked = true;
-        return state;
+        if (!m_edit->isModified())
+            return check(input, pos);
+        QString wanted = input;
+        for (QChar &c : wanted)
+            if (c.unicode() < 32)
+                c = u' ';
+        int caret = pos;
+        const State state = check(wanted, caret);
+        if (state == Invalid || wanted == input) {
+            pos = caret;
+            return state;
+        }
+        m_changed = Changed{wanted, caret};
+        return Invalid;
     }
 
     void fixup(QString &input) const override
@@ -510,35 +505,56 @@ protected:
 
     QLineEdit *m_edit;
 
+private Q_SLOTS:
+    // The changed text of the edit just refused, over what the edit holds
+    // again: the part that differs is replaced.
+    void putChanged()
+    {
+        if (!m_changed)
+            return;
+        const Changed changed = *std::exchange(m_changed, std::nullopt);
+        const QString now = m_edit->text();
+        const QString &wanted = changed.text;
+        qsizetype head = 0;
+        while (head < now.size() && head < wanted.size() && now.at(head) == wanted.at(head))
+            ++head;
+        qsizetype tail = 0;
+        while (tail < now.size() - head && tail < wanted.size() - head
+               && now.at(now.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
+            ++tail;
+        const qsizetype replaced = now.size() - head - tail;
+        if (replaced > 0 || head + tail < wanted.size()) {
+            // Qt closes its undo step when the caret moves; a replaced part
+            // closes it by itself.
+            if (replaced == 0 && !now.isEmpty())
+                m_edit->setCursorPosition(m_edit->cursorPosition() == 0 ? int(now.size()) : 0);
+            m_edit->setSelection(int(head), int(replaced));
+            m_edit->insert(wanted.mid(head, wanted.size() - head - tail));
+        }
+        if (m_edit->cursorPosition() != changed.caret)
+            m_edit->setCursorPosition(changed.caret);
+    }
+
 private:
+    struct Changed
+    {
+        QString text;
+        int caret;
+    };
     QPointer<QValidator> m_own;
-    mutable bool m_reworked = false;
+    mutable std::optional<Changed> m_changed;
 };
 
-// Puts the check above on every edit as it is first shown, around the check
-// it has. A spin box's edit is the spin box's own affair.
-class OneLineRule final : public QObject
+// Puts the check above on an edit as it is first shown, around the check it
+// has. A spin box's edit is the spin box's own affair.
+void putOneLine(QWidget *w)
 {
-public:
-    explicit OneLineRule(QCoreApplication *app)
-        : QObject(app)
-    {
-        app->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Polish)
-            return false;
-        auto *edit = qobject_cast<QLineEdit *>(watched);
-        if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget())
-            || dynamic_cast<const OneLine *>(edit->validator()))
-            return false;
-        edit->setValidator(new OneLine(edit, const_cast<QValidator *>(edit->validator())));
-        return false;
-    }
-};
+    auto *edit = qobject_cast<QLineEdit *>(w);
+    if (!edit || qobject_cast<QAbstractSpinBox *>(edit->parentWidget())
+        || dynamic_cast<const OneLine *>(edit->validator()))
+        return;
+    edit->setValidator(new OneLine(edit, const_cast<QValidator *>(edit->validator())));
+}
 
 // Leaves out the characters the code page cannot hold, the caret staying
 // after what was typed or pasted.
@@ -638,11 +654,62 @@ RefusedCharacters *RefusedCharacters::of(QWidget *window)
     return new RefusedCharacters(window);
 }
 
+namespace {
+
+// The rules of the whole application for its widgets, by one filter put in
+// place with the first of them: each widget is set up as it is first
+// polished (before it is shown), and the wheel is watched as it comes.
+class WidgetRules final : public QObject
+{
+public:
+    enum Rule { TameWheel = 1, OneLineEdits = 2 };
+
+    static void turnOn(Rule rule)
+    {
+        static QPointer<WidgetRules> rules;
+        if (!rules && QCoreApplication::instance())
+            rules = new WidgetRules(QCoreApplication::instance());
+        if (rules)
+            rules->m_on |= rule;
+    }
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (!watched->isWidgetType())
+            return false;
+        auto *w = static_cast<QWidget *>(watched);
+        if (event->type() == QEvent::Polish) {
+            if (m_on & TameWheel)
+                keepWheelFocusOff(w);
+            if (m_on & OneLineEdits)
+                putOneLine(w);
+        } else if (event->type() == QEvent::Wheel && (m_on & TameWheel)) {
+            return takeWheel(w, static_cast<QWheelEvent *>(event));
+        }
+        return false;
+    }
+
+private:
+    explicit WidgetRules(QCoreApplication *app)
+        : QObject(app)
+    {
+        app->installEventFilter(this);
+    }
+
+    int m_on = 0;
+};
+
+} // namespace
+
+void tameWheel()
+{
+    WidgetRules::turnOn(WidgetRules::TameWheel);
+}
+
 void keepEditsOnOneLine()
 {
-    static QPointer<OneLineRule> rule;
-    if (!rule && QCoreApplication::instance())
-        rule = new OneLineRule(QCoreApplication::instance());
+    WidgetRules::turnOn(WidgetRules::OneLineEdits);
 }
 
 void acceptCodePageOnly(QLineEdit *edit)
@@ -762,3 +829,5 @@ void returnChain(std::initializer_list<QWidget *> chain, QWidget *after)
 }
 
 } // namespace nx
+
+#include "FieldKit.moc"

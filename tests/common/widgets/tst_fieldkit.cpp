@@ -7,17 +7,22 @@
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QVBoxLayout>
+
+#include <memory>
 
 namespace tst_fieldkit {
 
@@ -396,13 +401,17 @@ private Q_SLOTS:
         // What the information bar says after a paste (typing tells the last
         // character refused); empty: nothing was refused.
         QTest::addColumn<QString>("notice");
-        QTest::newRow("first letter") << "" << 0 << u"Łukasz"_qs << "ukasz" << u"Carattere non ammesso: \"Ł\"."_qs;
-        QTest::newRow("accents the code page holds") << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs << "";
-        QTest::newRow("in the middle") << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs << u"Carattere non ammesso: \"ś\"."_qs;
-        QTest::newRow("combining accent composed") << "" << 0 << u"José"_qs << u"José"_qs << "";
-        QTest::newRow("outside the basic plane") << "A" << 1 << u"😀B"_qs << "AB" << u"Carattere non ammesso: \"😀\"."_qs;
+        // What Ctrl+Z leaves of the typing: the text before it, the typed
+        // characters being one step; an accent typed after its letter is
+        // composed with it, a step of its own.
+        QTest::addColumn<QString>("undone");
+        QTest::newRow("first letter") << "" << 0 << u"Łukasz"_qs << "ukasz" << u"Carattere non ammesso: \"Ł\"."_qs << "";
+        QTest::newRow("accents the code page holds") << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs << "" << "";
+        QTest::newRow("in the middle") << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs << u"Carattere non ammesso: \"ś\"."_qs << "Ro";
+        QTest::newRow("combining accent composed") << "" << 0 << u"José"_qs << u"José"_qs << "" << "Jose";
+        QTest::newRow("outside the basic plane") << "A" << 1 << u"😀B"_qs << "AB" << u"Carattere non ammesso: \"😀\"."_qs << "A";
         QTest::newRow("several") << "" << 0 << u"Dvořák Łódź Łukasz"_qs << u"Dvoák ód ukasz"_qs
-                                 << u"Caratteri non ammessi: \"ř\", \"Ł\", \"ź\"."_qs;
+                                 << u"Caratteri non ammessi: \"ř\", \"Ł\", \"ź\"."_qs << "";
     }
     void codePageRefusesAtEntry()
     {
@@ -411,6 +420,7 @@ private Q_SLOTS:
         QFETCH(QString, entered);
         QFETCH(QString, after);
         QFETCH(QString, notice);
+        QFETCH(QString, undone);
         nx::Window w;
         auto *bar = new nx::InfoBar(&w, QStringLiteral("Pronto."));
         auto *typed = new QLineEdit(&w);
@@ -429,6 +439,12 @@ private Q_SLOTS:
         QCOMPARE(typed->text(), after);
         QCOMPARE(bar->text() != bar->designText(), !notice.isEmpty());
         bar->setText(bar->designText());
+        // A refused character leaves the undo as it was: the typing is taken
+        // back and put back as any typing.
+        QTest::keyClick(typed, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(typed->text(), undone);
+        QTest::keyClick(typed, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(typed->text(), after);
         combo->setFocus();
         combo->lineEdit()->setCursorPosition(cursor);
         typeChars(combo, entered);
@@ -445,6 +461,11 @@ private Q_SLOTS:
         // The caret stays after what was pasted.
         QCOMPARE(pasted->cursorPosition(), after.size() - (before.size() - cursor));
         QCOMPARE(bar->text(), notice.isEmpty() ? bar->designText() : notice);
+        // The paste, what was refused left out, is one step of the undo.
+        QTest::keyClick(pasted, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pasted->text(), before);
+        QTest::keyClick(pasted, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(pasted->text(), after);
 
         // A text the program sets into a field without the focus says nothing.
         bar->setText(bar->designText());
@@ -452,18 +473,23 @@ private Q_SLOTS:
         QCOMPARE(bar->text(), bar->designText());
     }
 
-    // Rows: a text with line breaks and a tab pasted (Ctrl+A, Ctrl+V) into
-    // each kind of one-line field: a plain edit, one with the code-page
-    // check, one that limits typing only, an editable combo, and an edit
-    // with a check of its own. It lands with each control character a space,
-    // as shown, the caret after it, and the field counts as changed; a value
-    // the program loaded with line breaks stays as loaded while untouched.
+    // Rows: a text with line breaks and a tab pasted (Ctrl+A, Ctrl+V) over
+    // a typed name in each kind of one-line field: a plain edit, one with
+    // the code-page check, one that limits typing only, the kit's combo, a
+    // plain editable combo, and an edit with a check of its own. It lands
+    // with each control character a space, as shown, the caret after it,
+    // and the field counts as changed; a value the program loaded with line
+    // breaks stays as loaded while untouched. A text with no control
+    // character is the control row. Then, as the step says, nothing more,
+    // Ctrl+Z (back to the typed name, then to the loaded value), or Ctrl+Z
+    // and a redo key (the paste back).
     void pasteLandsOnOneLine_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("lands");
-        const QStringList fields = {"plain", "code page", "typing limit", "combo", "own check"};
+        QTest::addColumn<QString>("step");
+        const QStringList fields = {"plain", "code page", "typing limit", "combo", "plain combo", "own check"};
         const struct
         {
             const char *name;
@@ -474,21 +500,31 @@ private Q_SLOTS:
             {"LF", QStringLiteral("Via Roma 1\n[Sede]\nNome=X"), QStringLiteral("Via Roma 1 [Sede] Nome=X")},
             {"lone CR", QStringLiteral("AB123\rCD"), QStringLiteral("AB123 CD")},
             {"tab and others", QStringLiteral("Rossi\tMario\x01\x1f!"), QStringLiteral("Rossi Mario  !")},
+            {"no control character", QStringLiteral("Rossi  Mario"), QStringLiteral("Rossi  Mario")},
         };
+        const QStringList steps = {"paste", "undo", "redo Ctrl+Y", "redo Ctrl+Shift+Z"};
         for (const QString &f : fields)
             for (const auto &t : texts)
-                QTest::addRow("%s, %s", qPrintable(f), t.name) << f << t.pasted << t.lands;
+                for (const QString &step : steps)
+                    QTest::addRow("%s, %s, %s", qPrintable(f), t.name, qPrintable(step))
+                        << f << t.pasted << t.lands << step;
     }
     void pasteLandsOnOneLine()
     {
         QFETCH(QString, field);
         QFETCH(QString, pasted);
         QFETCH(QString, lands);
+        QFETCH(QString, step);
         nx::Window w;
         auto *column = new QVBoxLayout(&w);
         QWidget *f = nullptr;
         if (field == QLatin1String("combo")) {
             f = nx::makeComboEdit(&w, "txtCombo", 50, {QStringLiteral("Via Verdi 2")});
+        } else if (field == QLatin1String("plain combo")) {
+            // Its edit gets the check from the application's rule alone.
+            auto *c = new QComboBox(&w);
+            c->setEditable(true);
+            f = c;
         } else {
             auto *e = new QLineEdit(&w);
             e->setMaxLength(50);
@@ -513,10 +549,31 @@ private Q_SLOTS:
         QCOMPARE(e->text(), loaded);
         QVERIFY(!e->isModified());
 
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f, QStringLiteral("Verdi"));
+        QCOMPARE(e->text(), u"Verdi"_qs);
         QApplication::clipboard()->setText(pasted);
         QCOMPARE(QApplication::clipboard()->text(), pasted);
         QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), lands);
+        if (step == QLatin1String("undo")) {
+            QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(e->text(), u"Verdi"_qs);
+            QVERIFY(e->isModified());
+            QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(e->text(), loaded);
+            QVERIFY(!e->isModified());
+            return;
+        }
+        if (step.startsWith(QLatin1String("redo"))) {
+            QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(e->text(), u"Verdi"_qs);
+            if (step.endsWith(QLatin1String("Ctrl+Y")))
+                QTest::keyClick(f, Qt::Key_Y, Qt::ControlModifier);
+            else
+                QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        }
         QCOMPARE(e->text(), lands);
         QCOMPARE(e->displayText(), e->text());
         QCOMPARE(e->cursorPosition(), lands.size());
@@ -524,15 +581,98 @@ private Q_SLOTS:
         if (auto *combo = qobject_cast<QComboBox *>(f))
             QCOMPARE(combo->currentText(), lands);
 
-        // Typed after it, the text grows from the caret.
+        // Typed after it, the text grows from the caret, a step of its own.
         QTest::keyClicks(f, QStringLiteral("x"));
         QCOMPARE(e->text(), lands + u'x');
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), lands);
+        if (field == QLatin1String("own check")) {
+            // The edit's own check still refuses what it refuses, typed or
+            // pasted with a line break.
+            QTest::keyClicks(f, QStringLiteral("|"));
+            QCOMPARE(e->text(), lands);
+            QApplication::clipboard()->setText(QStringLiteral("x|\ny"));
+            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(e->text(), lands);
+            // A loaded value it refuses, pasted over, takes the paste cleaned.
+            nx::loadFieldText(f, QStringLiteral("Rossi|Mario"));
+            QApplication::clipboard()->setText(pasted);
+            QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(e->text(), lands);
+        }
 
         // A field the operator never touches keeps a loaded value whole.
         nx::loadFieldText(other, loaded);
         other->setFocus();
         QCOMPARE(other->text(), loaded);
         QVERIFY(!other->isModified());
+    }
+
+    // Rows: each way text comes into an edit besides typing, at the caret
+    // after a typed name, with line breaks or (the control rows) without.
+    // It lands cleaned, and is one step of the undo: Ctrl+Z brings the name
+    // back, Ctrl+Y the text.
+    void everyEntryIsOneUndoStep_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("pasted");
+        const QString lands = QStringLiteral("Rossi  Mario");
+        for (const char *entry : {"Ctrl+V", "Shift+Insert", "context menu", "drop", "input method"}) {
+            QTest::addRow("%s, CR LF", entry) << entry << QStringLiteral("Rossi\r\nMario");
+            QTest::addRow("%s, no control character", entry) << entry << lands;
+        }
+    }
+    void everyEntryIsOneUndoStep()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QString, pasted);
+        nx::Window w;
+        auto *e = new QLineEdit(&w);
+        (new QVBoxLayout(&w))->addWidget(e);
+        activate(&w);
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("Verdi"));
+        QApplication::clipboard()->setText(pasted);
+        QCOMPARE(QApplication::clipboard()->text(), pasted);
+        if (entry == QLatin1String("drop") || entry == QLatin1String("input method")) {
+            // Qt takes these as typing: one step with the typing before
+            // unless the caret moved in between.
+            QTest::keyClick(e, Qt::Key_Left);
+            QTest::keyClick(e, Qt::Key_Right);
+        }
+        if (entry == QLatin1String("Ctrl+V")) {
+            QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        } else if (entry == QLatin1String("Shift+Insert")) {
+            QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
+        } else if (entry == QLatin1String("context menu")) {
+            const std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+            QAction *paste = nullptr;
+            for (QAction *a : menu->actions())
+                if (a->text().startsWith(QLatin1String("&Paste")))
+                    paste = a;
+            QVERIFY(paste && paste->isEnabled());
+            paste->trigger();
+        } else if (entry == QLatin1String("drop")) {
+            QMimeData data;
+            data.setText(pasted);
+            const QPoint end(e->width() - 2, e->height() / 2);
+            QDragEnterEvent enter(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &enter);
+            QDropEvent drop(end, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(e, &drop);
+        } else {
+            QInputMethodEvent im;
+            im.setCommitString(pasted);
+            QApplication::sendEvent(e, &im);
+        }
+        const QString lands = u"VerdiRossi  Mario"_qs;
+        QCOMPARE(e->text(), lands);
+        QCOMPARE(e->cursorPosition(), lands.size());
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), u"Verdi"_qs);
+        QTest::keyClick(e, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e->text(), lands);
     }
 
     // A spin box (a calendar's year) checks its edit itself: the one-line
