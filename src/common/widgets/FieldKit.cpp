@@ -490,9 +490,7 @@ public:
         const bool edited = m_edit->isModified();
         const QString given = input;
         if (edited)
-            for (QChar &c : input)
-                if (c.unicode() < 32)
-                    c = u' ';
+            input = controlsAsSpaces(std::move(input));
         const State state = check(input, pos);
         if (edited && state != Invalid && input != given)
             m_reworked = true;
