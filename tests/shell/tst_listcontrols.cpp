@@ -9,24 +9,26 @@
 #include "common/storage/RecordLayout.h"
 #include "common/widgets/LineList.h"
 #include "common/widgets/TextGrid.h"
+#include "common/widgets/FieldKit.h"
 #include "common/windows/CopyMap.h"
 #include "common/windows/ExportWindow.h"
 #include "common/windows/ListWindow.h"
 #include "common/windows/SearchWindow.h"
 #include "bookings/Prenotazioni.h"
+#include "documents/invoices/Fatture.h"
 #include "support/AllWindows.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 #include "support/WindowClasses.h"
 
 #include <QAbstractItemDelegate>
-#include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyleOptionViewItem>
 #include <QTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tst_listcontrols {
@@ -118,15 +120,6 @@ QByteArray recordOf(const nx::LayoutView &layout, const Fields &fields, const ch
     return record;
 }
 
-// The row of the list whose line is `line`; -1 when none is.
-int rowOf(const nx::LineList *list, const QString &line)
-{
-    for (int r = 0; r < list->count(); ++r)
-        if (list->text(r) == line)
-            return r;
-    return -1;
-}
-
 QString drawn(const QAbstractItemModel *model, int row, int column = 0)
 {
     return model->data(model->index(row, column), Qt::DisplayRole).toString();
@@ -145,33 +138,19 @@ QByteArray valueOf(const Fields &fields, const char *name)
     return {};
 }
 
-QString componentText(QWidget *w)
-{
-    if (auto *e = qobject_cast<QLineEdit *>(w))
-        return e->text();
-    if (auto *c = qobject_cast<QComboBox *>(w))
-        return c->currentText();
-    if (auto *l = qobject_cast<QLabel *>(w))
-        return l->text();
-    return {};
-}
-
 } // namespace
 
 class TestListControls : public QObject
 {
     Q_OBJECT
-    std::unique_ptr<nxt::AllWindows> all;
+    std::optional<nxt::AllWindows> all;
 
 private Q_SLOTS:
     void initTestCase()
     {
-        all = std::make_unique<nxt::AllWindows>();
-        nxt::openEveryArchive(all->t);
-        // The year the invoice summary lists and the booking lists read.
-        for (const char *editor : {"TfrmFatture", "TfrmContrattiNSC"})
-            if (auto *year = nxt::startupWindow(QLatin1String(editor))->findChild<QLabel *>(QStringLiteral("lblAnno")))
-                year->setText(QStringLiteral("2026"));
+        nxt::openEveryArchive(all.emplace().t);
+        // The open years the invoice summary and the booking lists read.
+        frmFatture->lblAnno->setText(QStringLiteral("2026"));
         frmPrenotazioni->lblAnnoRit->setText(QStringLiteral("2026"));
     }
     void cleanupTestCase() { all.reset(); }
@@ -222,7 +201,7 @@ private Q_SLOTS:
         QVERIFY(!k.target || component);
         QString drawnLine, drawnTwin;
         int height = -1, twinHeight = -2;
-        QStringList printed;
+        bool listed = false;
         t.modal.onShow = [&](QDialog *) {
             w->FormShow();
             if (auto *s = qobject_cast<nx::SearchWindow *>(w)) {
@@ -230,14 +209,16 @@ private Q_SLOTS:
                 s->btnCercaClick();
             }
             nx::LineList *list = w->lstRecords;
-            const int at = rowOf(list, line), twinAt = rowOf(list, twinLine);
+            // The lines as held, which the print takes, keep the control.
+            const QStringList held = w->lines();
+            const int at = int(held.indexOf(line)), twinAt = int(held.indexOf(twinLine));
             if (at < 0 || twinAt < 0)
                 return 0;
             drawnLine = drawn(list->model(), at);
             drawnTwin = drawn(list->model(), twinAt);
             height = rowHeight(list, at);
             twinHeight = rowHeight(list, twinAt);
-            printed = w->lines();
+            listed = true;
             if (component) {
                 list->setCurrentRow(at);
                 w->lstRecordsDblClick();
@@ -246,17 +227,15 @@ private Q_SLOTS:
         };
         w->showModal();
         QCOMPARE(t.messages.texts(), QStringList());
-        QVERIFY2(!printed.isEmpty(), "the record or its twin not listed");
+        QVERIFY2(listed, "the record or its twin not held as stored");
         // Drawn as the twin: the columns after the field and the total in
         // place, one row high.
         QCOMPARE(drawnLine, twinLine);
         QCOMPARE(drawnTwin, twinLine);
         QCOMPARE(height, twinHeight);
-        // What the print takes keeps the control.
-        QVERIFY(printed.contains(line));
         // The pick copies the record as stored.
         if (component)
-            QCOMPARE(componentText(component), QString::fromLatin1(stored));
+            QCOMPARE(nx::lineEditOf(component)->text(), QString::fromLatin1(stored));
     }
 
     // Rows: a grid of a list and of an export, each control. The cell is
