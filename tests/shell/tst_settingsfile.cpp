@@ -244,27 +244,32 @@ private Q_SLOTS:
         }
     }
 
-    // Rows: the ways a line break reaches a field an editor keeps in the
+    // Rows: the ways a control reaches a field an editor keeps in the
     // settings (pasted into the invoice issuer's address; held by the stored
-    // invoice, fine or contract the editor shows), each break as LF, CR LF
-    // or a lone CR. Left, the editor writes the value on its key's line, each
-    // break a space: no section appears and every other key stays under its
-    // own. A stored fine or contract, saved untouched, keeps its bytes, and
-    // shown and left a second time writes the settings file no more.
-    void lineBreaksNeverReachTheSettings_data()
+    // invoice, fine or contract the editor shows), each as a line break (LF,
+    // CR LF, a lone CR) or another control (NUL, ESC, VT, TAB). Left, the
+    // editor writes the value on its key's line, each control a space: no
+    // section appears, every other key stays under its own, and the value
+    // reads back with no control. A stored fine or contract, saved untouched,
+    // keeps its bytes, and shown and left a second time writes the settings
+    // file no more.
+    void controlsNeverReachTheSettings_data()
     {
         QTest::addColumn<QString>("source");
         QTest::addColumn<QString>("lineBreak");
         const struct
         {
             const char *name;
-            const char *text;
-        } breaks[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"lone CR", "\r"}};
+            QString text;
+        } breaks[] = {{"LF", QStringLiteral("\n")},     {"CR LF", QStringLiteral("\r\n")},
+                      {"lone CR", QStringLiteral("\r")}, {"NUL", QString(QChar(u'\0'))},
+                      {"ESC", QStringLiteral("\x1b")},   {"VT", QStringLiteral("\v")},
+                      {"TAB", QStringLiteral("\t")}};
         for (const char *source : {"pasted address", "invoice shown", "fine shown", "contract shown"})
             for (const auto &b : breaks)
-                QTest::addRow("%s/%s", source, b.name) << QString::fromLatin1(source) << QString::fromLatin1(b.text);
+                QTest::addRow("%s/%s", source, b.name) << QString::fromLatin1(source) << b.text;
     }
-    void lineBreaksNeverReachTheSettings()
+    void controlsNeverReachTheSettings()
     {
         QFETCH(QString, source);
         QFETCH(QString, lineBreak);

@@ -115,10 +115,10 @@ QString IniFile::readString(const QString &section, const QString &key,
 void IniFile::writeString(const QString &section, const QString &key, const QString &given)
 {
     // A line break in a value would end its line and start another, which
-    // the next reading takes for a key or a section of its own: whatever
-    // fed the value, each CR and each LF is a space.
-    QString value = given;
-    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    // the next reading takes for a key or a section of its own, and a NUL
+    // makes the file a binary one for every other tool: whatever fed the
+    // value, each control is a space, as a paste lands.
+    const QString value = controlsAsSpaces(given);
     // A value that reads back as it reads now changes nothing: the file is
     // not rewritten for it, so that closing a window untouched writes
     // nothing, in a folder the operator cannot write too.

@@ -31,9 +31,9 @@ public:
 
     QString readString(const QString &section, const QString &key,
                        const QString &defaultValue = QString()) const;
-    // Each CR and LF of the value is written as a space: a value is one line
-    // of the file. A value that would read back as the key reads now (a
-    // missing key reads empty) changes nothing.
+    // Each character below 32 of the value (CR, LF, TAB, NUL...) is written
+    // as a space: a value is one line of plain text. A value that would read
+    // back as the key reads now (a missing key reads empty) changes nothing.
     void writeString(const QString &section, const QString &key, const QString &value);
 
     // Writes the file back when a value changed, through a flushed temporary

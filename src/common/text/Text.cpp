@@ -1,5 +1,6 @@
 #include "common/text/Text.h"
 
+#include <algorithm>
 #include <array>
 
 namespace nx {
@@ -141,6 +142,15 @@ QString displayLineBreaks(const QString &s)
         }
     }
     return out;
+}
+
+QString controlsAsSpaces(QString s)
+{
+    // Only a text that holds a control is written to (and so copied).
+    const auto isControl = [](QChar c) { return c.unicode() < 32; };
+    if (std::any_of(s.cbegin(), s.cend(), isControl))
+        std::replace_if(s.begin(), s.end(), isControl, QChar(u' '));
+    return s;
 }
 
 QString rowName(const char *stem, int row)

@@ -33,6 +33,11 @@ QString decodeUtf8OrWin1252(const QByteArray &bytes);
 // display only: the texts themselves keep their pairs.
 QString displayLineBreaks(const QString &s);
 
+// Each character below 32 (CR, LF, TAB, NUL, ESC...) as a space, one for
+// one: the text stays on one line and keeps its length, so what follows a
+// control stays in its place. A text without one comes back as it is.
+QString controlsAsSpaces(QString s);
+
 // A component of a numbered set: the stem followed by the number in two
 // digits ("txtImporto" and 7 give "txtImporto07").
 QString rowName(const char *stem, int row);

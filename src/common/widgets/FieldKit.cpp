@@ -480,10 +480,7 @@ public:
         // then, the edit counts as not modified.
         if (!m_edit->isModified())
             return check(input, pos);
-        QString wanted = input;
-        for (QChar &c : wanted)
-            if (c.unicode() < 32)
-                c = u' ';
+        QString wanted = controlsAsSpaces(input);
         int caret = pos;
         const State state = check(wanted, caret);
         if (state == Invalid || wanted == input) {

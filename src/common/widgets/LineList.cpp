@@ -1,5 +1,7 @@
 #include "common/widgets/LineList.h"
 
+#include "common/text/Text.h"
+
 #include <QItemSelectionModel>
 
 namespace nx {
@@ -13,7 +15,9 @@ QVariant LineModel::data(const QModelIndex &index, int role) const
 {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= m_lines.size())
         return {};
-    return m_lines.at(index.row()).toString();
+    // A stored control would break the drawn line or hide what follows it;
+    // the line itself, which the pick and the print read, keeps it.
+    return controlsAsSpaces(m_lines.at(index.row()).toString());
 }
 
 void LineModel::setLines(Lines lines)

@@ -2,7 +2,8 @@
 // The list of text lines of the search windows and the other lists. The
 // lines live in large blocks of text behind a plain model, so listing tens
 // of thousands of records costs no widget item and no string per line.
-// Single selection.
+// A line is drawn with each stored control (CR, LF, TAB, NUL...) as a space;
+// lines() and text() give it as stored. Single selection.
 
 #include "common/storage/ListLine.h"
 

@@ -126,7 +126,11 @@ QVariant GridTexts::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
+    // A stored control is drawn as a space, so the cell stays on one line;
+    // the cell itself, which the export writes, keeps it.
+    if (role == Qt::DisplayRole)
+        return controlsAsSpaces(text(index.row(), index.column()));
+    if (role == Qt::EditRole)
         return text(index.row(), index.column());
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(m_alignment[size_t(index.column())]);

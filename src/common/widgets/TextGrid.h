@@ -5,8 +5,8 @@
 // archives hold it: Windows-1252 bytes, one packed run per row with where
 // each cell ends, in large blocks. An archive of a hundred thousand cards
 // fills and exports in a fraction of the time and memory an item per cell
-// would take; the view decodes only the cells it paints, and the export
-// writer reads the bytes as they are.
+// would take; the view decodes only the cells it paints (each stored control
+// drawn as a space), and the export writer reads the bytes as they are.
 
 #include "common/storage/BigMemory.h"
 

@@ -202,12 +202,13 @@ private Q_SLOTS:
         QCOMPARE(again.readString(section, key), value);
     }
 
-    // Rows: a value holding line breaks, a section header and a key after
-    // them, as a paste or a stored record may bring. It is written on its
-    // key's line, each break a space: no section or key appears, and every
-    // other byte of the file stays. A value that reads back as the key reads
-    // now writes nothing.
-    void lineBreaksInAValueAreSpaces_data()
+    // Rows: a value holding line breaks or other controls (NUL, ESC, VT,
+    // TAB), a section header and a key after them, as a paste or a stored
+    // record may bring. It is written on its key's line, each control a
+    // space: no section or key appears, no control byte reaches the file, and
+    // every other byte of the file stays. A value that reads back as the key
+    // reads now writes nothing.
+    void controlsInAValueAreSpaces_data()
     {
         QTest::addColumn<QByteArray>("before");
         QTest::addColumn<QString>("section");
@@ -224,7 +225,10 @@ private Q_SLOTS:
         {
             const char *name;
             QString text;
-        } breaks[] = {{"CR LF", QStringLiteral("\r\n")}, {"LF", QStringLiteral("\n")}, {"lone CR", QStringLiteral("\r")}};
+        } breaks[] = {{"CR LF", QStringLiteral("\r\n")}, {"LF", QStringLiteral("\n")},
+                      {"lone CR", QStringLiteral("\r")},   {"NUL", QString(QChar(u'\0'))},
+                      {"ESC", QStringLiteral("\x1b")},      {"VT", QStringLiteral("\v")},
+                      {"TAB", QStringLiteral("\t")}};
         for (const auto &b : breaks) {
             const QString spaced = QString(b.text.size(), u' ');
             QTest::addRow("%s, a section header in a changed value", b.name)
@@ -243,12 +247,15 @@ private Q_SLOTS:
         QTest::newRow("a value around its breaks")
             << issuer << "Multe" << "Firma" << "\r\nMario Rossi\n" << issuer + "Firma=  Mario Rossi \r\n"
             << "Mario Rossi";
+        QTest::newRow("a value around NUL, ESC, VT and TAB")
+            << issuer << "Multe" << "Firma" << QStringLiteral("\tMario\x1b\vRossi") + QChar(u'\0')
+            << issuer + "Firma= Mario  Rossi \r\n" << "Mario  Rossi";
         const QByteArray spacedAlready = replaced(issuer, "Indirizzo=Via Verdi 2", "Indirizzo=Via Verdi  2");
         QTest::newRow("reads back as it reads now")
             << spacedAlready << "Ditta Emittente" << "Indirizzo" << "Via Verdi\r\n2" << spacedAlready
             << "Via Verdi  2";
     }
-    void lineBreaksInAValueAreSpaces()
+    void controlsInAValueAreSpaces()
     {
         QFETCH(QByteArray, before);
         QFETCH(QString, section);

@@ -19,6 +19,8 @@ private Q_SLOTS:
     void utf8OrWin1252();
     void displayLineBreaks_data();
     void displayLineBreaks();
+    void controlsAsSpaces_data();
+    void controlsAsSpaces();
     void cutting_data();
     void cutting();
     void isStrANumber_data();
@@ -114,6 +116,29 @@ void TestText::displayLineBreaks()
     QFETCH(QString, in);
     QFETCH(QString, out);
     QCOMPARE(nx::displayLineBreaks(in), out);
+}
+
+// One space for each control, so nothing after it moves; 32 and above stay.
+void TestText::controlsAsSpaces_data()
+{
+    QTest::addColumn<QString>("in");
+    QTest::addColumn<QString>("out");
+    QTest::newRow("LF") << "Neri\nPaolo" << "Neri Paolo";
+    QTest::newRow("CR LF") << "Neri\r\nPaolo" << "Neri  Paolo";
+    QTest::newRow("TAB") << "Neri\tPaolo" << "Neri Paolo";
+    QTest::newRow("NUL") << QString::fromLatin1("Neri\0Paolo", 10) << "Neri Paolo";
+    QTest::newRow("ESC, VT and 31") << "\x1b" "a\x0b" "b\x1f" << " a b ";
+    QTest::newRow("at both ends") << "\nNeri\r" << " Neri ";
+    QTest::newRow("32 and above kept") << QString::fromUtf16(u" \u007f\u0080\u00a0\u2028 é") << QString::fromUtf16(u" \u007f\u0080\u00a0\u2028 é");
+    QTest::newRow("none") << "Neri Paolo" << "Neri Paolo";
+    QTest::newRow("empty") << "" << "";
+}
+
+void TestText::controlsAsSpaces()
+{
+    QFETCH(QString, in);
+    QFETCH(QString, out);
+    QCOMPARE(nx::controlsAsSpaces(in), out);
 }
 
 void TestText::cutting_data()
