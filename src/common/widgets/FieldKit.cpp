@@ -653,6 +653,27 @@ RefusedCharacters *RefusedCharacters::of(QWidget *window)
 
 namespace {
 
+// Ctrl+Y redoes in an edit as Ctrl+Shift+Z does, whatever key scheme the
+// desktop gives Qt: where it has none for it, the key would do nothing.
+bool ctrlYRedoes(QWidget *w, QEvent *event)
+{
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Y || key->modifiers() != Qt::ControlModifier)
+        return false;
+    auto *edit = qobject_cast<QLineEdit *>(w);
+    if (auto *combo = qobject_cast<QComboBox *>(w))
+        edit = combo->lineEdit();
+    if (!edit || edit->isReadOnly())
+        return false;
+    // The edit takes the key before any shortcut of its window.
+    if (event->type() == QEvent::ShortcutOverride) {
+        event->accept();
+        return true;
+    }
+    edit->redo();
+    return true;
+}
+
 // The rules of the whole application for its widgets, by one filter put in
 // place with the first of them: each widget is set up as it is first
 // polished (before it is shown), and the wheel is watched as it comes.
@@ -683,6 +704,9 @@ protected:
                 putOneLine(w);
         } else if (event->type() == QEvent::Wheel && (m_on & TameWheel)) {
             return takeWheel(w, static_cast<QWheelEvent *>(event));
+        } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
+                   && (m_on & OneLineEdits)) {
+            return ctrlYRedoes(w, event);
         }
         return false;
     }
