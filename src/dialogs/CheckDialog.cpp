@@ -8,36 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QValidator>
 #include <QVBoxLayout>
 
 namespace nx {
-
-namespace {
-
-// The typing limit of the edit. QLineEdit's own maximum would also cut a text
-// put in by the caller, and a cut code could pass a check the whole one fails.
-// A validator leaves such a text whole (setText is not validated); the
-// operator can shorten it, and once within the limit it cannot grow past it.
-class TypingLimit : public QValidator
-{
-public:
-    TypingLimit(QLineEdit *edit, int limit)
-        : QValidator(edit)
-        , m_limit(limit)
-    {
-    }
-
-    State validate(QString &input, int &) const override
-    {
-        return input.size() > m_limit ? Invalid : Acceptable;
-    }
-
-private:
-    int m_limit;
-};
-
-} // namespace
 
 CheckDialog::CheckDialog(QWidget *owner, const Setup &setup)
     : Window(owner)
@@ -49,7 +22,10 @@ CheckDialog::CheckDialog(QWidget *owner, const Setup &setup)
 
     m_edit = make<QLineEdit>(this, setup.editName);
     setBold(m_edit, 20);
-    m_edit->setValidator(new TypingLimit(m_edit, setup.maxLength));
+    // Typing and pasting stop at the limit, as in the editors; a longer
+    // text put in by the caller stays whole, as a cut code could pass a
+    // check the whole one fails.
+    limitTypingOnly(m_edit, setup.maxLength);
     // Room for the longest text the edit takes.
     const QChar widest = setup.digitsOnly ? QChar(u'0') : QChar(u'X');
     m_edit->setMinimumWidth(m_edit->fontMetrics().horizontalAdvance(QString(setup.maxLength, widest)) + 24);
@@ -74,16 +50,10 @@ CheckDialog::CheckDialog(QWidget *owner, const Setup &setup)
     addWayOut(btnChiudi);
 
     onReturnFocus(m_edit, btnControlla);
-    FieldEvents *events = FieldEvents::of(m_edit);
     if (setup.digitsOnly)
         makeDigitEdit(m_edit);
     if (setup.tidyAsTyped)
-        connect(events, &FieldEvents::keyUp, this, [this](KeyPress &) { tidy(); });
-}
-
-void CheckDialog::tidy()
-{
-    tidyEdit(m_edit, TextRule::TrimUpper);
+        tidyAsTyped(m_edit, TextRule::TrimUpper);
 }
 
 void CheckDialog::FormShow()

@@ -44,7 +44,6 @@ protected:
     void conclude(bool good, const QString &text);
 
 private:
-    void tidy();
     QLineEdit *m_edit;
 };
 

@@ -7,6 +7,7 @@
 #include "support/TestServices.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -98,8 +99,8 @@ private Q_SLOTS:
     void lengthErrorKeepsEditing();
     void closeButton_data();
     void closeButton();
-    void keyReleaseTidies_data();
-    void keyReleaseTidies();
+    void anEditTidiesTheWholeText_data();
+    void anEditTidiesTheWholeText();
     void vatKeyReleaseLeavesText();
     void digitFilter_data();
     void digitFilter();
@@ -107,6 +108,8 @@ private Q_SLOTS:
     void returnGoesToCheckButton();
     void typingLimit_data();
     void typingLimit();
+    void pasteIsCutAtTheLimit_data();
+    void pasteIsCutAtTheLimit();
     void startupReferences();
 };
 
@@ -334,29 +337,43 @@ void TestCheckDialogs::closeButton()
     QVERIFY(ts.messages.shown.isEmpty());
 }
 
-void TestCheckDialogs::keyReleaseTidies_data()
+// Rows: a text the caller put in, then a key that changes nothing, then an
+// edit at its end. The caller's text stays as given until the operator
+// edits it; the edit tidies it whole, one step of Ctrl+Z.
+void TestCheckDialogs::anEditTidiesTheWholeText_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("key");
     QTest::addColumn<QString>("tidied");
-    QTest::newRow("cf") << "CodFisc" << "  rssmra80a01h501u " << "RSSMRA80A01H501U";
-    QTest::newRow("cf accents stay") << "CodFisc" << u"àbc\t"_qs << u"àBC"_qs;
-    QTest::newRow("iban") << "Iban" << " it24u0306909606100000063526" << "IT24U0306909606100000063526";
-    QTest::newRow("iban inner blanks stay") << "Iban" << "it24 u030 " << "IT24 U030";
-    QTest::newRow("card") << "Carta" << " 4111111111111111  " << "4111111111111111";
+    const int blank = Qt::Key_Space, backspace = Qt::Key_Backspace;
+    QTest::newRow("cf") << "CodFisc" << "  rssmra80a01h501u " << blank << "RSSMRA80A01H501U";
+    QTest::newRow("cf accents stay") << "CodFisc" << u"àbc\t"_qs << blank << u"àBC"_qs;
+    QTest::newRow("iban") << "Iban" << " it24u0306909606100000063526" << blank << "IT24U0306909606100000063526";
+    QTest::newRow("iban inner blanks stay") << "Iban" << "it24 u030 " << blank << "IT24 U030";
+    QTest::newRow("card") << "Carta" << " 4111111111111111  " << backspace << "4111111111111111";
 }
 
-void TestCheckDialogs::keyReleaseTidies()
+void TestCheckDialogs::anEditTidiesTheWholeText()
 {
     QFETCH(QString, dialog);
     QFETCH(QString, text);
+    QFETCH(int, key);
     QFETCH(QString, tidied);
     nxt::TestServices ts;
     auto dlg = makeDialog(dialog);
     QLineEdit *edit = editOf(dlg.get());
     edit->setText(text);
-    release(edit, Qt::Key_A, u"a"_qs);
+    press(edit, Qt::Key_End);
+    release(edit, Qt::Key_End);
+    QCOMPARE(edit->text(), text);
+    press(edit, key, key == Qt::Key_Space ? u" "_qs : u"\b"_qs);
+    release(edit, key);
     QCOMPARE(edit->text(), tidied);
+    QVERIFY(edit->isModified());
+    // As the context menu undoes: the digit dialogs take no Ctrl+Z.
+    edit->undo();
+    QCOMPARE(edit->text(), text);
 }
 
 void TestCheckDialogs::vatKeyReleaseLeavesText()
@@ -384,9 +401,9 @@ void TestCheckDialogs::digitFilter_data()
     QTest::newRow("card letter") << "Carta" << int(Qt::Key_X) << "x" << "123";
     QTest::newRow("card accent") << "Carta" << int(Qt::Key_Egrave) << u"è"_qs << "123";
     QTest::newRow("card backspace") << "Carta" << int(Qt::Key_Backspace) << "\b" << "12";
-    // The other two take any character.
-    QTest::newRow("cf letter") << "CodFisc" << int(Qt::Key_A) << "a" << "123a";
-    QTest::newRow("iban letter") << "Iban" << int(Qt::Key_A) << "a" << "123a";
+    // The other two take any character, a letter as its capital.
+    QTest::newRow("cf letter") << "CodFisc" << int(Qt::Key_A) << "a" << "123A";
+    QTest::newRow("iban letter") << "Iban" << int(Qt::Key_A) << "a" << "123A";
 }
 
 void TestCheckDialogs::digitFilter()
@@ -464,6 +481,45 @@ void TestCheckDialogs::typingLimit()
     QCOMPARE(edit->text(), QString(limit, u'1'));
     press(edit, Qt::Key_4, u"4"_qs);
     QCOMPARE(edit->text(), QString(limit, u'1'));
+}
+
+// Rows: each dialog, a paste longer than its limit over what it holds. It
+// is cut at the limit, as an editor's field cuts it, upper-cased where the
+// dialog upper-cases, and is one step of the undo.
+void TestCheckDialogs::pasteIsCutAtTheLimit_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("lands");
+    QTest::newRow("CodFisc") << "CodFisc" << "rssmra80a01h501uXYZ" << "RSSMRA80A01H501U";
+    QTest::newRow("PartitaIva") << "PartitaIva" << "012345601579999" << "01234560157";
+    QTest::newRow("Iban") << "Iban" << "it24u0306909606100000063526\r\n00" << "IT24U0306909606100000063526";
+    QTest::newRow("Carta") << "Carta" << "4111 1111 1111 1111 1111 1111 1111" << "4111 1111 1111 1111 1111 1111";
+}
+
+void TestCheckDialogs::pasteIsCutAtTheLimit()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, pasted);
+    QFETCH(QString, lands);
+    nxt::TestServices ts;
+    auto dlg = makeDialog(dialog);
+    QLineEdit *edit = editOf(dlg.get());
+    dlg->show();
+    QCOMPARE(dlg->focusWidget(), edit);
+    const QString held = QStringLiteral("123");
+    edit->setText(held);
+    QApplication::clipboard()->setText(pasted);
+    QCOMPARE(QApplication::clipboard()->text(), pasted);
+    // As the context menu pastes: the digit dialogs take no Ctrl+V.
+    edit->selectAll();
+    edit->paste();
+    QCOMPARE(edit->text(), lands);
+    QCOMPARE(edit->cursorPosition(), lands.size());
+    edit->undo();
+    QCOMPARE(edit->text(), held);
+    edit->redo();
+    QCOMPARE(edit->text(), lands);
 }
 
 void TestCheckDialogs::startupReferences()

@@ -442,6 +442,60 @@ bool HighlightFrame::eventFilter(QObject *, QEvent *event)
 
 namespace {
 
+// The property of an edit that holds the rule its operator's text obeys as
+// it is typed (tidyAsTyped).
+const char kTypedRule[] = "nxTypedRule";
+
+std::optional<TextRule> typedRule(const QLineEdit *edit)
+{
+    const QVariant v = edit->property(kTypedRule);
+    return v.isValid() ? std::optional<TextRule>(TextRule(v.toInt())) : std::nullopt;
+}
+
+struct Tidied
+{
+    QString text;
+    int caret;
+};
+
+// The text by the rule, the caret kept where it was in the text that stays.
+Tidied tidied(TextRule rule, const QString &text, int caret)
+{
+    const QString out = applyRule(rule, text);
+    const qsizetype leading = rule == TextRule::Upper ? 0 : text.size() - trimLeft(text).size();
+    return {out, int(qBound<qsizetype>(0, caret - leading, out.size()))};
+}
+
+// Replaces the part of the edit's text that differs from `wanted` as an edit
+// of the operator's would, so that Qt keeps its undo history: one step of
+// Ctrl+Z, and redo brings it back. The caret then stands at `caret`.
+void replaceAsEdit(QLineEdit *edit, const QString &wanted, int caret)
+{
+    const QString now = edit->text();
+    qsizetype head = 0;
+    while (head < now.size() && head < wanted.size() && now.at(head) == wanted.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < now.size() - head && tail < wanted.size() - head
+           && now.at(now.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
+        ++tail;
+    const qsizetype replaced = now.size() - head - tail;
+    if (replaced > 0 || head + tail < wanted.size()) {
+        // Qt closes its undo step when the caret moves; a replaced part
+        // closes it by itself.
+        if (replaced == 0 && !now.isEmpty())
+            edit->setCursorPosition(edit->cursorPosition() == 0 ? int(now.size()) : 0);
+        edit->setSelection(int(head), int(replaced));
+        edit->insert(wanted.mid(head, wanted.size() - head - tail));
+    }
+    if (edit->cursorPosition() != caret)
+        edit->setCursorPosition(caret);
+}
+
+} // namespace
+
+namespace {
+
 // The check of every edit: what the operator types, pastes or drops lands
 // with its control characters (line breaks, tabs) as spaces, as the edit
 // shows them, so that what is stored is what was shown. A text the program
@@ -482,7 +536,20 @@ public:
             return check(input, pos);
         QString wanted = controlsAsSpaces(input);
         int caret = pos;
+        // The field's own rule (upper case, no blanks at the ends) is part
+        // of the same edit, whatever the check then cuts.
+        const std::optional<TextRule> rule = typedRule(m_edit);
+        const auto tidy = [&] {
+            if (!rule)
+                return;
+            Tidied t = tidied(*rule, wanted, caret);
+            wanted = std::move(t.text);
+            caret = t.caret;
+        };
+        tidy();
         const State state = check(wanted, caret);
+        if (state != Invalid)
+            tidy();
         if (state == Invalid || wanted == input) {
             pos = caret;
             return state;
@@ -504,32 +571,13 @@ protected:
 
 private Q_SLOTS:
     // The changed text of the edit just refused, over what the edit holds
-    // again: the part that differs is replaced.
+    // again.
     void putChanged()
     {
         if (!m_changed)
             return;
         const Changed changed = *std::exchange(m_changed, std::nullopt);
-        const QString now = m_edit->text();
-        const QString &wanted = changed.text;
-        qsizetype head = 0;
-        while (head < now.size() && head < wanted.size() && now.at(head) == wanted.at(head))
-            ++head;
-        qsizetype tail = 0;
-        while (tail < now.size() - head && tail < wanted.size() - head
-               && now.at(now.size() - 1 - tail) == wanted.at(wanted.size() - 1 - tail))
-            ++tail;
-        const qsizetype replaced = now.size() - head - tail;
-        if (replaced > 0 || head + tail < wanted.size()) {
-            // Qt closes its undo step when the caret moves; a replaced part
-            // closes it by itself.
-            if (replaced == 0 && !now.isEmpty())
-                m_edit->setCursorPosition(m_edit->cursorPosition() == 0 ? int(now.size()) : 0);
-            m_edit->setSelection(int(head), int(replaced));
-            m_edit->insert(wanted.mid(head, wanted.size() - head - tail));
-        }
-        if (m_edit->cursorPosition() != changed.caret)
-            m_edit->setCursorPosition(changed.caret);
+        replaceAsEdit(m_edit, changed.text, changed.caret);
     }
 
 private:
@@ -581,11 +629,11 @@ protected:
             pos = int(before.size());
         }
         // Qt validates what the program sets too: only the operator's own
-        // typing or pasting, in the field that has the focus, is held to the
-        // capacity. What was just added ends at the caret; deleting always
-        // works.
+        // typing or pasting, an edit Qt counts as a change, is held to the
+        // capacity, whether or not its window is active. What was just added
+        // ends at the caret; deleting always works.
         const qsizetype allowed = std::max<qsizetype>(m_capacity, m_before);
-        if (m_capacity > 0 && m_edit->hasFocus() && input.size() > allowed) {
+        if (m_capacity > 0 && m_edit->isModified() && input.size() > allowed) {
             const qsizetype over = std::min<qsizetype>(input.size() - allowed, pos);
             input.remove(pos - over, over);
             pos -= int(over);
@@ -674,6 +722,26 @@ bool ctrlYRedoes(QWidget *w, QEvent *event)
     return true;
 }
 
+// A letter typed into a field that upper-cases what it is given is typed as
+// the capital: Qt then keeps the typing as one step of its undo, as for any
+// field. What comes another way (a paste, a drop) the field's check tidies.
+bool typeAsCapital(QWidget *w, QKeyEvent *key)
+{
+    QLineEdit *edit = lineEditOf(w);
+    if (!edit || edit->isReadOnly())
+        return false;
+    const std::optional<TextRule> rule = typedRule(edit);
+    const QString capital = upperAZ(key->text());
+    if (!rule || *rule == TextRule::Trim || capital == key->text())
+        return false;
+    QKeyEvent typed(key->type(), key->key(), key->modifiers(), key->nativeScanCode(), key->nativeVirtualKey(),
+                    key->nativeModifiers(), capital, key->isAutoRepeat(), key->count(), key->device());
+    typed.setTimestamp(key->timestamp());
+    QCoreApplication::sendEvent(w, &typed);
+    key->setAccepted(typed.isAccepted());
+    return true;
+}
+
 // The rules of the whole application for its widgets, by one filter put in
 // place with the first of them: each widget is set up as it is first
 // polished (before it is shown), and the wheel is watched as it comes.
@@ -706,7 +774,8 @@ protected:
             return takeWheel(w, static_cast<QWheelEvent *>(event));
         } else if ((event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride)
                    && (m_on & OneLineEdits)) {
-            return ctrlYRedoes(w, event);
+            return ctrlYRedoes(w, event)
+                   || (event->type() == QEvent::KeyPress && typeAsCapital(w, static_cast<QKeyEvent *>(event)));
         }
         return false;
     }
@@ -757,20 +826,23 @@ QString applyRule(TextRule rule, const QString &text)
 
 void tidyEdit(QLineEdit *edit, TextRule rule)
 {
-    const QString text = edit->text();
-    const QString tidied = applyRule(rule, text);
-    if (tidied == text)
+    const Tidied t = tidied(rule, edit->text(), edit->cursorPosition());
+    if (t.text == edit->text())
         return;
-    const qsizetype leading = rule == TextRule::Upper ? 0 : text.size() - trimLeft(text).size();
-    const qsizetype cursor = qBound<qsizetype>(0, edit->cursorPosition() - leading, tidied.size());
-    edit->setText(tidied);
-    edit->setCursorPosition(int(cursor));
+    // What the operator typed stays within reach of Ctrl+Z; a value the
+    // program loaded is simply set.
+    if (edit->isModified()) {
+        replaceAsEdit(edit, t.text, t.caret);
+    } else {
+        edit->setText(t.text);
+        edit->setCursorPosition(t.caret);
+    }
 }
 
 void tidyAsTyped(QWidget *field, TextRule rule)
 {
-    QLineEdit *e = lineEditOf(field);
-    QObject::connect(FieldEvents::of(field), &FieldEvents::keyUp, e, [e, rule](KeyPress &) { tidyEdit(e, rule); });
+    // The edit's check applies it to every change the operator makes.
+    lineEditOf(field)->setProperty(kTypedRule, int(rule));
 }
 
 QLineEdit *lineEditOf(QWidget *w)
@@ -803,12 +875,40 @@ void putFieldText(QWidget *field, const QString &text, bool markInList)
     QLineEdit *e = lineEditOf(field);
     if (!e)
         return;
+    // A combo sets its edit's text only when it differs: the history of
+    // what was typed there must go all the same.
+    forgetEdit(e);
     if (field->window()->focusWidget() == field)
         selectWhole(e);
     else
         e->setCursorPosition(0);
 }
 } // namespace
+
+void forgetEdit(QLineEdit *edit)
+{
+    if (!edit->isUndoAvailable() && !edit->isRedoAvailable() && !edit->isModified())
+        return;
+    const int caret = edit->cursorPosition();
+    const int start = edit->selectionStart();
+    const int length = int(edit->selectedText().size());
+    // Setting the text it holds is Qt's one way to drop the history; the
+    // text is neither cut nor checked again, and no change is announced.
+    edit->setText(edit->text());
+    if (start < 0 || length == 0)
+        edit->setCursorPosition(caret);
+    else if (caret == start)
+        edit->setSelection(start + length, -length);
+    else
+        edit->setSelection(start, length);
+}
+
+void forgetEdits(QWidget *window)
+{
+    for (QLineEdit *e : window->findChildren<QLineEdit *>())
+        if (e->window() == window)
+            forgetEdit(e);
+}
 
 void setFieldText(QWidget *field, const QString &text)
 {

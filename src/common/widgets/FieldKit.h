@@ -164,13 +164,17 @@ private:
 // program sets (or a leave rule writes) may be longer and is kept whole.
 void limitTypingOnly(QLineEdit *edit, int capacity);
 
-// Text rules applied as the operator types (on key release) or on leaving.
+// Text rules applied as the operator types or on leaving.
 enum class TextRule { Upper, TrimUpper, Trim };
 QString applyRule(TextRule rule, const QString &text);
 // Rewrites the edit's text by the rule, keeping the cursor where it was in
-// the text that stays; nothing happens when the text already obeys it.
+// the text that stays; nothing happens when the text already obeys it. A
+// text the operator changed is rewritten as an edit of its own, which Ctrl+Z
+// takes back.
 void tidyEdit(QLineEdit *edit, TextRule rule);
-// The rule applied to a field (edit or combo edit) on every key release.
+// The rule a field (edit or combo edit) applies to whatever the operator
+// types, pastes or drops, as part of that very edit: one step of Ctrl+Z
+// brings back what the field held, redo the text as the rule left it.
 void tidyAsTyped(QWidget *field, TextRule rule);
 // The edit of a line edit or of an editable combo.
 QLineEdit *lineEditOf(QWidget *w);
@@ -190,6 +194,16 @@ void loadFieldText(QWidget *field, const QString &text);
 // only included), and only characters its filter lets in. A value kept from
 // one showing to the next is then shown as it would be stored.
 void loadFieldTextAsTyped(QWidget *field, const QString &text);
+
+// The program put a card into the window (a record shown, a new or
+// duplicated card, a pick copied in): each edit of the window, a combo's and
+// a grid's cell editor too, starts with nothing to undo or redo and counts
+// as unchanged, its text, caret and selection as they are. Ctrl+Z can then
+// never bring back what another card held. Edits of the windows it owns are
+// theirs. A text the program sets into a field (setFieldText and the like)
+// leaves that field so as well.
+void forgetEdits(QWidget *window);
+void forgetEdit(QLineEdit *edit);
 
 // Return in each widget moves the focus to the next one; the last one goes
 // to `after` (nullptr: nowhere).

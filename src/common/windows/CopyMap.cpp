@@ -1,6 +1,7 @@
 #include "common/windows/CopyMap.h"
 
 #include "common/windows/RecordEditor.h"
+#include "common/widgets/FieldKit.h"
 #include "common/text/Text.h"
 #include "common/widgets/Window.h"
 
@@ -113,6 +114,7 @@ void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const
         const CopyValue &v = map.values[i];
         setComponentValue(components[i], v.position ? QString::number(n) : piecesText(v.value, record, layout));
     }
+    forgetEdits(target->window());
 }
 
 std::vector<CopyTarget> copyTargets(const std::vector<CopyMap> &maps)

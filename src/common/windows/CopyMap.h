@@ -58,7 +58,8 @@ void bindCopyMaps(std::vector<CopyMap> &maps, const LayoutView &layout);
 
 // Writes one record into the target: edits, combos and labels by text, check
 // boxes by the flag rule, lblPosizione := n. A component missing or of
-// another kind is a failure (std::logic_error) and nothing is written.
+// another kind is a failure (std::logic_error) and nothing is written. The
+// target's edits then have nothing to undo (forgetEdits).
 void applyCopyMap(const CopyMap &map, QWidget *target, const char *record, const LayoutView &layout, int n);
 
 // A component of a window by name, not looking into the other windows it

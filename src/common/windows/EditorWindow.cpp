@@ -3,10 +3,12 @@
 #include "common/windows/CardForm.h"
 #include "common/widgets/CommandBar.h"
 #include "common/windows/EditorFields.h"
+#include "common/widgets/FieldKit.h"
 #include "common/services/ShellHooks.h"
 #include "common/text/Text.h"
 
 #include <QScrollArea>
+#include <QShowEvent>
 #include <QVBoxLayout>
 
 namespace nx {
@@ -50,6 +52,13 @@ QScrollArea *EditorWindow::placeForm(QLayout *bar, QWidget *form, QWidget *page)
 QString EditorWindow::text(const char *component) const
 {
     return trimmedText(this, component);
+}
+
+void EditorWindow::showEvent(QShowEvent *event)
+{
+    Window::showEvent(event);
+    if (!event->spontaneous())
+        forgetEdits(this);
 }
 
 void EditorWindow::FormClose()

@@ -52,6 +52,8 @@ public:
     void checkTaxCode(const char *component);
 
 protected:
+    // Opened, the window shows its card with nothing to undo.
+    void showEvent(QShowEvent *event) override;
     // Once every component exists.
     void makeEditor(EditorConfig config);
     // The command bar on top, the form in a scroll area that follows the

@@ -123,6 +123,7 @@ void RecordEditor::fill(const Record &record, int n)
     for (int i = 0; i < int(m_bindings.size()); ++i)
         setComponentValue(m_bindings[size_t(i)].widget, record.text(i));
     m_position->setText(QString::number(n));
+    forgetEdits(m_window);
 }
 
 Record RecordEditor::store() const
@@ -153,6 +154,7 @@ void RecordEditor::clear()
         case FieldKind::Label: static_cast<QLabel *>(b.widget)->clear(); break;
         }
     }
+    forgetEdits(m_window);
 }
 
 void RecordEditor::New()
@@ -176,9 +178,12 @@ void RecordEditor::New()
         try {
             m_config.afterNew();
         } catch (const IoFailure &) {
+            forgetEdits(m_window);
             failed(m_config.failureOfNew);
+            return;
         }
     }
+    forgetEdits(m_window);
 }
 
 void RecordEditor::show(RecordArchive &archive, int n)
@@ -321,9 +326,13 @@ void RecordEditor::Duplicate()
         focusField(m_config.firstField);
         a.close();
     } catch (const IoFailure &) {
+        forgetEdits(m_window);
         failed(m_config.failureOfDuplicate);
         return;
     }
+    // The copy is a card of its own: what was typed on the one it came from
+    // is no longer undone here.
+    forgetEdits(m_window);
     information(m_window, QStringLiteral("E' ora possibile apportare le proprie modifiche alla scheda corrente."
                                          "\n\r\n\rAl termine premere Salva per inserire la scheda in archivio."));
 }

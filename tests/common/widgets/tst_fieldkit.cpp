@@ -758,6 +758,212 @@ private Q_SLOTS:
         nx::loadFieldText(f.a, text);
         QCOMPARE(f.a->text(), text);
     }
+
+    // Rows: a field that upper-cases what it is given (an edit with each
+    // rule, the kit's province combo), holding a loaded value, then typed or
+    // pasted over. The rule goes in with the operator's edit: the field
+    // shows it at once, counts as changed, and one step of Ctrl+Z brings
+    // back what it held, Ctrl+Shift+Z and Ctrl+Y the text as the rule left
+    // it.
+    void upperCaseIsPartOfTheEdit_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("rule");
+        QTest::addColumn<int>("capacity");
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("lands");
+        const int upper = int(nx::TextRule::Upper), trimUpper = int(nx::TextRule::TrimUpper);
+        QTest::newRow("sex, typed") << "edit" << upper << 1 << "F" << "typed" << "m" << "M";
+        QTest::newRow("tax code, typed") << "edit" << trimUpper << 16 << "" << "typed" << "rss mra " << "RSSMRA";
+        QTest::newRow("tax code, pasted over a whole code")
+            << "edit" << trimUpper << 16 << "VRDLGU70B02F205X" << "Ctrl+V" << "rssmra80a01h501u\r\n"
+            << "RSSMRA80A01H501U";
+        QTest::newRow("tax code, blanks around the paste")
+            << "edit" << trimUpper << 16 << "" << "Ctrl+V" << " rss\tmra " << "RSS MRA";
+        QTest::newRow("IBAN, context menu")
+            << "edit" << trimUpper << 27 << "IT60X0542811101000000123456" << "context menu"
+            << "it02a0301503200000003517230" << "IT02A0301503200000003517230";
+        QTest::newRow("postcode, Shift+Insert") << "edit" << upper << 5 << "00100" << "Shift+Insert" << "i-20"
+                                                << "I-20";
+        QTest::newRow("province, typed") << "combo" << trimUpper << 2 << "" << "typed" << "mi" << "MI";
+        QTest::newRow("province, typed over a loaded one") << "combo" << trimUpper << 2 << "RM" << "typed" << "fc"
+                                                           << "FC";
+        QTest::newRow("province, pasted with a line break")
+            << "combo" << trimUpper << 2 << "MI" << "Ctrl+V" << "Rossi\r\nMario" << "RO";
+    }
+    void upperCaseIsPartOfTheEdit()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, rule);
+        QFETCH(int, capacity);
+        QFETCH(QString, held);
+        QFETCH(QString, entry);
+        QFETCH(QString, text);
+        QFETCH(QString, lands);
+        nx::Window w;
+        QWidget *f = nullptr;
+        if (field == QLatin1String("combo")) {
+            f = nx::makeComboEdit(&w, "txtProv", capacity, nx::provinceCodes());
+        } else {
+            auto *e = new QLineEdit(&w);
+            e->setMaxLength(capacity);
+            nx::acceptCodePageOnly(e);
+            f = e;
+        }
+        (new QVBoxLayout(&w))->addWidget(f);
+        nx::tidyAsTyped(f, nx::TextRule(rule));
+        QLineEdit *e = nx::lineEditOf(f);
+        activate(&w);
+        f->setFocus();
+        nx::loadFieldText(f, held);
+        QVERIFY(!e->isUndoAvailable());
+
+        QTest::keyClick(f, Qt::Key_A, Qt::ControlModifier);
+        if (entry == QLatin1String("typed")) {
+            QTest::keyClicks(f, text);
+        } else {
+            QApplication::clipboard()->setText(text);
+            QCOMPARE(QApplication::clipboard()->text(), text);
+            if (entry == QLatin1String("Ctrl+V")) {
+                QTest::keyClick(f, Qt::Key_V, Qt::ControlModifier);
+            } else if (entry == QLatin1String("Shift+Insert")) {
+                QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
+            } else {
+                const std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+                QAction *paste = nullptr;
+                for (QAction *a : menu->actions())
+                    if (a->text().startsWith(QLatin1String("&Paste")))
+                        paste = a;
+                QVERIFY(paste && paste->isEnabled());
+                paste->trigger();
+            }
+        }
+        QCOMPARE(e->text(), lands);
+        QCOMPARE(e->cursorPosition(), lands.size());
+        QVERIFY(e->isModified());
+        if (auto *combo = qobject_cast<QComboBox *>(f))
+            QCOMPARE(combo->currentText(), lands);
+
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), held);
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e->text(), lands);
+        QTest::keyClick(f, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), held);
+        QTest::keyClick(f, Qt::Key_Y, Qt::ControlModifier);
+        QCOMPARE(e->text(), lands);
+        QVERIFY(e->isModified());
+    }
+
+    // A text with a control character pasted into the middle of a plain
+    // edit lands there cleaned, the caret right after it, as one step.
+    void pasteIntoTheMiddle()
+    {
+        nx::Window w;
+        auto *e = new QLineEdit(&w);
+        (new QVBoxLayout(&w))->addWidget(e);
+        activate(&w);
+        e->setFocus();
+        QTest::keyClicks(e, QStringLiteral("Verdi"));
+        e->setCursorPosition(2);
+        QApplication::clipboard()->setText(QStringLiteral("x\r\ny\tz"));
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(e->text(), u"Vex  y zrdi"_qs);
+        QCOMPARE(e->cursorPosition(), 8);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e->text(), u"Verdi"_qs);
+        QTest::keyClick(e, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(e->text(), u"Vex  y zrdi"_qs);
+    }
+
+    // Rows: the ways the program puts a text into a field. Whatever was
+    // typed there before can no longer be undone or redone, and the field
+    // counts as unchanged; a combo whose text already stands (Qt then sets
+    // nothing) too.
+    void programTextLeavesNothingToUndo_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("put");
+        QTest::newRow("edit") << "edit" << "Verdi" << "Neri";
+        QTest::newRow("edit, the same text") << "edit" << "Neri" << "Neri";
+        QTest::newRow("edit, emptied") << "edit" << "Verdi" << "";
+        QTest::newRow("combo, its entry already shown") << "combo" << "RM" << "RM";
+        QTest::newRow("combo, another entry") << "combo" << "RM" << "MI";
+        QTest::newRow("combo, a text not in the list") << "combo" << "ZZ" << "ZZ";
+        QTest::newRow("combo, emptied") << "combo" << "RM" << "";
+    }
+    void programTextLeavesNothingToUndo()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, typed);
+        QFETCH(QString, put);
+        Fields f;
+        QWidget *target = field == QLatin1String("combo") ? static_cast<QWidget *>(f.c) : f.a;
+        QLineEdit *e = nx::lineEditOf(target);
+        activate(&f.w);
+        for (const auto &load : {nx::loadFieldText, nx::setFieldText}) {
+            nx::loadFieldText(target, QString());
+            target->setFocus();
+            QTest::keyClicks(target, typed);
+            QCOMPARE(e->text(), typed);
+            QVERIFY(e->isUndoAvailable());
+            load(target, put);
+            QCOMPARE(e->text(), put);
+            QVERIFY(!e->isUndoAvailable());
+            QVERIFY(!e->isRedoAvailable());
+            QVERIFY(!e->isModified());
+            QTest::keyClick(target, Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(e->text(), put);
+        }
+    }
+
+    // forgetEdits: every edit of the window, a combo's too, with nothing to
+    // undo or redo and unchanged; texts, carets and selections as they
+    // were; the edits of another window keep theirs.
+    void forgetEditsKeepsWhatIsShown()
+    {
+        Fields f;
+        nx::Window other;
+        auto *elsewhere = new QLineEdit(&other);
+        activate(&f.w);
+        f.a->setFocus();
+        QTest::keyClick(f.a, Qt::Key_End);
+        QTest::keyClicks(f.a, QStringLiteral("x"));
+        f.b->setFocus();
+        QTest::keyClick(f.b, Qt::Key_End);
+        QTest::keyClicks(f.b, QStringLiteral("y"));
+        QTest::keyClick(f.b, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(f.b->isRedoAvailable());
+        f.c->setFocus();
+        QTest::keyClick(f.c, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(f.c, QStringLiteral("RM"));
+        // Leaving an edit drops its selection: these are set where they stay.
+        f.a->setSelection(3, 4);
+        f.b->setCursorPosition(2);
+        f.c->lineEdit()->setSelection(2, -2);
+        elsewhere->insert(QStringLiteral("z"));
+        const QString a = f.a->text(), b = f.b->text();
+        nx::forgetEdits(&f.w);
+        for (QLineEdit *e : {f.a, f.b, f.c->lineEdit()}) {
+            QVERIFY(!e->isUndoAvailable());
+            QVERIFY(!e->isRedoAvailable());
+            QVERIFY(!e->isModified());
+        }
+        QCOMPARE(f.a->text(), a);
+        QCOMPARE(f.a->selectionStart(), 3);
+        QCOMPARE(f.a->selectedText(), a.mid(3, 4));
+        QCOMPARE(f.a->cursorPosition(), 7);
+        QCOMPARE(f.b->text(), b);
+        QCOMPARE(f.b->cursorPosition(), 2);
+        QVERIFY(!f.b->hasSelectedText());
+        QCOMPARE(f.c->currentText(), u"RM"_qs);
+        QCOMPARE(f.c->lineEdit()->selectedText(), u"RM"_qs);
+        QCOMPARE(f.c->lineEdit()->cursorPosition(), 0);
+        QVERIFY(elsewhere->isUndoAvailable());
+    }
 };
 
 NX_TEST_MAIN(TestFieldKit)
