@@ -4,6 +4,7 @@
 #include "common/widgets/FieldKit.h"
 #include "common/text/Provinces.h"
 #include "common/widgets/Window.h"
+#include "support/KeyScheme.h"
 #include "support/TestMain.h"
 #include "support/TestServices.h"
 
@@ -405,13 +406,17 @@ private Q_SLOTS:
         // characters being one step; an accent typed after its letter is
         // composed with it, a step of its own.
         QTest::addColumn<QString>("undone");
-        QTest::newRow("first letter") << "" << 0 << u"Łukasz"_qs << "ukasz" << u"Carattere non ammesso: \"Ł\"."_qs << "";
-        QTest::newRow("accents the code page holds") << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs << "" << "";
-        QTest::newRow("in the middle") << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs << u"Carattere non ammesso: \"ś\"."_qs << "Ro";
-        QTest::newRow("combining accent composed") << "" << 0 << u"José"_qs << u"José"_qs << "" << "Jose";
-        QTest::newRow("outside the basic plane") << "A" << 1 << u"😀B"_qs << "AB" << u"Carattere non ammesso: \"😀\"."_qs << "A";
-        QTest::newRow("several") << "" << 0 << u"Dvořák Łódź Łukasz"_qs << u"Dvoák ód ukasz"_qs
-                                 << u"Caratteri non ammessi: \"ř\", \"Ł\", \"ź\"."_qs << "";
+        // The redo keys as the key scheme has them: each row under every one.
+        QTest::addColumn<nxt::Keys>("keys");
+        for (const nxt::NamedKeys &k : nxt::kKeySchemes) {
+            QTest::addRow("first letter, %s", k.name) << "" << 0 << u"Łukasz"_qs << "ukasz" << u"Carattere non ammesso: \"Ł\"."_qs << "" << k.keys;
+            QTest::addRow("accents the code page holds, %s", k.name) << "" << 0 << u"Nicolò Müller €"_qs << u"Nicolò Müller €"_qs << "" << "" << k.keys;
+            QTest::addRow("in the middle, %s", k.name) << "Ro" << 1 << u"ñś"_qs << u"Rño"_qs << u"Carattere non ammesso: \"ś\"."_qs << "Ro" << k.keys;
+            QTest::addRow("combining accent composed, %s", k.name) << "" << 0 << u"José"_qs << u"José"_qs << "" << "Jose" << k.keys;
+            QTest::addRow("outside the basic plane, %s", k.name) << "A" << 1 << u"😀B"_qs << "AB" << u"Carattere non ammesso: \"😀\"."_qs << "A" << k.keys;
+            QTest::addRow("several, %s", k.name) << "" << 0 << u"Dvořák Łódź Łukasz"_qs << u"Dvoák ód ukasz"_qs
+                                                 << u"Caratteri non ammessi: \"ř\", \"Ł\", \"ź\"."_qs << "" << k.keys;
+        }
     }
     void codePageRefusesAtEntry()
     {
@@ -421,6 +426,8 @@ private Q_SLOTS:
         QFETCH(QString, after);
         QFETCH(QString, notice);
         QFETCH(QString, undone);
+        QFETCH(nxt::Keys, keys);
+        const nxt::KeyScheme scheme(keys);
         nx::Window w;
         auto *bar = new nx::InfoBar(&w, QStringLiteral("Pronto."));
         auto *typed = new QLineEdit(&w);
@@ -482,13 +489,14 @@ private Q_SLOTS:
     // breaks stays as loaded while untouched. A text with no control
     // character is the control row. Then, as the step says, nothing more,
     // Ctrl+Z (back to the typed name, then to the loaded value), or Ctrl+Z
-    // and a redo key (the paste back).
+    // and a redo key (the paste back), under each key scheme.
     void pasteLandsOnOneLine_data()
     {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("lands");
         QTest::addColumn<QString>("step");
+        QTest::addColumn<nxt::Keys>("keys");
         const QStringList fields = {"plain", "code page", "typing limit", "combo", "plain combo", "own check"};
         const struct
         {
@@ -505,9 +513,17 @@ private Q_SLOTS:
         const QStringList steps = {"paste", "undo", "redo Ctrl+Y", "redo Ctrl+Shift+Z"};
         for (const QString &f : fields)
             for (const auto &t : texts)
-                for (const QString &step : steps)
-                    QTest::addRow("%s, %s, %s", qPrintable(f), t.name, qPrintable(step))
-                        << f << t.pasted << t.lands << step;
+                for (const QString &step : steps) {
+                    if (!step.startsWith(QLatin1String("redo"))) {
+                        QTest::addRow("%s, %s, %s", qPrintable(f), t.name, qPrintable(step))
+                            << f << t.pasted << t.lands << step << nxt::Keys::Offscreen;
+                        continue;
+                    }
+                    // A redo key is the key scheme's: a redo runs under each.
+                    for (const nxt::NamedKeys &k : nxt::kKeySchemes)
+                        QTest::addRow("%s, %s, %s, %s", qPrintable(f), t.name, qPrintable(step), k.name)
+                            << f << t.pasted << t.lands << step << k.keys;
+                }
     }
     void pasteLandsOnOneLine()
     {
@@ -515,6 +531,8 @@ private Q_SLOTS:
         QFETCH(QString, pasted);
         QFETCH(QString, lands);
         QFETCH(QString, step);
+        QFETCH(nxt::Keys, keys);
+        const nxt::KeyScheme scheme(keys);
         nx::Window w;
         auto *column = new QVBoxLayout(&w);
         QWidget *f = nullptr;
@@ -612,21 +630,26 @@ private Q_SLOTS:
     // Rows: each way text comes into an edit besides typing, at the caret
     // after a typed name, with line breaks or (the control rows) without.
     // It lands cleaned, and is one step of the undo: Ctrl+Z brings the name
-    // back, Ctrl+Y the text.
+    // back, Ctrl+Y the text, under each key scheme.
     void everyEntryIsOneUndoStep_data()
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("pasted");
+        QTest::addColumn<nxt::Keys>("keys");
         const QString lands = QStringLiteral("Rossi  Mario");
         for (const char *entry : {"Ctrl+V", "Shift+Insert", "context menu", "drop", "input method"}) {
-            QTest::addRow("%s, CR LF", entry) << entry << QStringLiteral("Rossi\r\nMario");
-            QTest::addRow("%s, no control character", entry) << entry << lands;
+            for (const nxt::NamedKeys &k : nxt::kKeySchemes) {
+                QTest::addRow("%s, CR LF, %s", entry, k.name) << entry << QStringLiteral("Rossi\r\nMario") << k.keys;
+                QTest::addRow("%s, no control character, %s", entry, k.name) << entry << lands << k.keys;
+            }
         }
     }
     void everyEntryIsOneUndoStep()
     {
         QFETCH(QString, entry);
         QFETCH(QString, pasted);
+        QFETCH(nxt::Keys, keys);
+        const nxt::KeyScheme scheme(keys);
         nx::Window w;
         auto *e = new QLineEdit(&w);
         (new QVBoxLayout(&w))->addWidget(e);
