@@ -58,6 +58,18 @@ void typeChars(QWidget *w, const QString &text)
     }
 }
 
+// The Paste of the edit's context menu; false when it has none enabled.
+bool pasteFromMenu(QLineEdit *e)
+{
+    const std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
+    for (QAction *a : menu->actions())
+        if (a->text().startsWith(QLatin1String("&Paste")) && a->isEnabled()) {
+            a->trigger();
+            return true;
+        }
+    return false;
+}
+
 QPoint inside(const QWidget *w)
 {
     return QPoint(w->width() / 2, w->height() / 2);
@@ -669,13 +681,7 @@ private Q_SLOTS:
         } else if (entry == QLatin1String("Shift+Insert")) {
             QTest::keyClick(e, Qt::Key_Insert, Qt::ShiftModifier);
         } else if (entry == QLatin1String("context menu")) {
-            const std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
-            QAction *paste = nullptr;
-            for (QAction *a : menu->actions())
-                if (a->text().startsWith(QLatin1String("&Paste")))
-                    paste = a;
-            QVERIFY(paste && paste->isEnabled());
-            paste->trigger();
+            QVERIFY(pasteFromMenu(e));
         } else if (entry == QLatin1String("drop")) {
             QMimeData data;
             data.setText(pasted);
@@ -797,24 +803,30 @@ private Q_SLOTS:
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("lands");
+        QTest::addColumn<nxt::Keys>("keys");
         const int upper = int(nx::TextRule::Upper), trimUpper = int(nx::TextRule::TrimUpper);
-        QTest::newRow("sex, typed") << "edit" << upper << 1 << "F" << "typed" << "m" << "M";
-        QTest::newRow("tax code, typed") << "edit" << trimUpper << 16 << "" << "typed" << "rss mra " << "RSSMRA";
-        QTest::newRow("tax code, pasted over a whole code")
-            << "edit" << trimUpper << 16 << "VRDLGU70B02F205X" << "Ctrl+V" << "rssmra80a01h501u\r\n"
-            << "RSSMRA80A01H501U";
-        QTest::newRow("tax code, blanks around the paste")
-            << "edit" << trimUpper << 16 << "" << "Ctrl+V" << " rss\tmra " << "RSS MRA";
-        QTest::newRow("IBAN, context menu")
-            << "edit" << trimUpper << 27 << "IT60X0542811101000000123456" << "context menu"
-            << "it02a0301503200000003517230" << "IT02A0301503200000003517230";
-        QTest::newRow("postcode, Shift+Insert") << "edit" << upper << 5 << "00100" << "Shift+Insert" << "i-20"
-                                                << "I-20";
-        QTest::newRow("province, typed") << "combo" << trimUpper << 2 << "" << "typed" << "mi" << "MI";
-        QTest::newRow("province, typed over a loaded one") << "combo" << trimUpper << 2 << "RM" << "typed" << "fc"
-                                                           << "FC";
-        QTest::newRow("province, pasted with a line break")
-            << "combo" << trimUpper << 2 << "MI" << "Ctrl+V" << "Rossi\r\nMario" << "RO";
+        const struct
+        {
+            const char *name, *field;
+            int rule, capacity;
+            QString held, entry, text, lands;
+        } rows[] = {
+            {"sex, typed", "edit", upper, 1, "F", "typed", "m", "M"},
+            {"tax code, typed", "edit", trimUpper, 16, "", "typed", "rss mra ", "RSSMRA"},
+            {"tax code, pasted over a whole code", "edit", trimUpper, 16, "VRDLGU70B02F205X", "Ctrl+V",
+             "rssmra80a01h501u\r\n", "RSSMRA80A01H501U"},
+            {"tax code, blanks around the paste", "edit", trimUpper, 16, "", "Ctrl+V", " rss\tmra ", "RSS MRA"},
+            {"IBAN, context menu", "edit", trimUpper, 27, "IT60X0542811101000000123456", "context menu",
+             "it02a0301503200000003517230", "IT02A0301503200000003517230"},
+            {"postcode, Shift+Insert", "edit", upper, 5, "00100", "Shift+Insert", "i-20", "I-20"},
+            {"province, typed", "combo", trimUpper, 2, "", "typed", "mi", "MI"},
+            {"province, typed over a loaded one", "combo", trimUpper, 2, "RM", "typed", "fc", "FC"},
+            {"province, pasted with a line break", "combo", trimUpper, 2, "MI", "Ctrl+V", "Rossi\r\nMario", "RO"},
+        };
+        for (const auto &r : rows)
+            for (const nxt::NamedKeys &k : nxt::kKeySchemes)
+                QTest::addRow("%s, %s", r.name, k.name) << QString::fromLatin1(r.field) << r.rule << r.capacity
+                                                        << r.held << r.entry << r.text << r.lands << k.keys;
     }
     void upperCaseIsPartOfTheEdit()
     {
@@ -825,6 +837,8 @@ private Q_SLOTS:
         QFETCH(QString, entry);
         QFETCH(QString, text);
         QFETCH(QString, lands);
+        QFETCH(nxt::Keys, keys);
+        const nxt::KeyScheme scheme(keys);
         nx::Window w;
         QWidget *f = nullptr;
         if (field == QLatin1String("combo")) {
@@ -854,13 +868,7 @@ private Q_SLOTS:
             } else if (entry == QLatin1String("Shift+Insert")) {
                 QTest::keyClick(f, Qt::Key_Insert, Qt::ShiftModifier);
             } else {
-                const std::unique_ptr<QMenu> menu(e->createStandardContextMenu());
-                QAction *paste = nullptr;
-                for (QAction *a : menu->actions())
-                    if (a->text().startsWith(QLatin1String("&Paste")))
-                        paste = a;
-                QVERIFY(paste && paste->isEnabled());
-                paste->trigger();
+                QVERIFY(pasteFromMenu(e));
             }
         }
         QCOMPARE(e->text(), lands);
