@@ -1,6 +1,6 @@
 // Ctrl+Z and the cards of an editor: whenever the program puts a card into
 // an editor (its opening with the year, New, the moves, a pick from its own
-// search, Duplicate), every edit of the window, combo edits included, has
+// search, Duplicate, an import), every edit of the window, combo edits included, has
 // nothing to undo or redo and counts as unchanged, so the keys can never
 // bring another card's text into it, for Save to store. Before each command
 // the operator has typed into every field the text the command then loads,
@@ -21,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -90,6 +91,20 @@ nx::Record recordOf(nx::EditorWindow *w, int n)
     return r;
 }
 
+// An archive of two records: every text field of the first "1", of the
+// second "2".
+void writeTwo(const QString &path, const nx::LayoutView &l)
+{
+    nx::RecordArchive a(path, l);
+    for (const QString &n : {QStringLiteral("1"), QStringLiteral("2")}) {
+        nx::Record r(l);
+        for (int i = 0; i < l.count; ++i)
+            r.setText(i, l.fields[i].kind == nx::FieldKind::Flag ? QStringLiteral("No") : n);
+        a.append(r);
+    }
+    a.close();
+}
+
 nx::Picture *commandOf(QWidget *w, const char *name)
 {
     auto *p = w->findChild<nx::Picture *>(QLatin1String(name));
@@ -148,7 +163,7 @@ private Q_SLOTS:
                 continue;
             w->ensureComponents();
             for (const char *c : {"opening", "cmdNuovo", "cmdPrimo", "cmdIndietro", "cmdAvanti", "cmdUltimo",
-                                  "cmdDuplica", "cmdTrova"})
+                                  "cmdDuplica", "cmdTrova", "cmdImporta"})
                 if (QLatin1String(c) == QLatin1String("opening") || w->findChild<nx::Picture *>(QLatin1String(c)))
                     QTest::addRow("%s/%s", e.className, c) << QString::fromLatin1(e.className)
                                                            << QString::fromLatin1(c);
@@ -192,13 +207,16 @@ private Q_SLOTS:
         if (command == QLatin1String("opening")) {
             w->hide();
             open(w, t);
-        } else if (command == QLatin1String("cmdTrova")) {
-            // The editor's own search, the first card picked from all.
+        } else if (command == QLatin1String("cmdTrova") || command == QLatin1String("cmdImporta")) {
+            // The editor's own search, or the search it imports from over
+            // an archive of two records, the first picked from all.
             bool picked = false;
             t.modal.onShow = [&](QDialog *d) {
                 auto *s = qobject_cast<nx::SearchWindow *>(d);
                 if (!s)
                     return 0;
+                if (!QFileInfo::exists(s->setup().archivePath()))
+                    writeTwo(s->setup().archivePath(), s->setup().layout);
                 s->FormShow();
                 s->btnCercaMouseDown();
                 s->btnCercaClick();
@@ -209,7 +227,7 @@ private Q_SLOTS:
                 picked = true;
                 return 0;
             };
-            click(commandOf(w, "cmdTrova"));
+            click(commandOf(w, qPrintable(command)));
             t.modal.onShow = {};
             QVERIFY2(picked, qPrintable(t.messages.texts().join(u'|')));
         } else {
