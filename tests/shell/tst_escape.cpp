@@ -4,9 +4,12 @@
 // tried on its year page and again once a year is open. The main menu and
 // the editors, where a card is typed, take no Escape at all: leaving them is
 // a click. An open list takes its own Escape, and a key held down closes
-// one window at most, however the window system sends its repeats. And, as
+// one window at most, however the window system sends its repeats, while a
+// new press closes the window in front even when the release before it was
+// lost with the window that press closed. And, as
 // Escape closes lists and boxes over an editor, only the field with the
 // focus shows its highlight frame.
+#include "common/output/Report.h"
 #include "common/widgets/FieldKit.h"
 #include "common/widgets/Picture.h"
 #include "common/windows/EditorFields.h"
@@ -22,11 +25,13 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QComboBox>
+#include <QDialog>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTextEdit>
@@ -34,6 +39,7 @@
 #include <QWindow>
 #include <functional>
 #include <memory>
+#include <utility>
 
 namespace tst_escape {
 
@@ -159,6 +165,31 @@ enum class Repeats {
     Unmarked, // plain presses, no release between
     AtOnce,   // a plain release and a plain press at the same instant
 };
+
+const std::pair<Repeats, const char *> kRepeatKinds[] = {
+    {Repeats::Marked, "marked"}, {Repeats::Unmarked, "unmarked"}, {Repeats::AtOnce, "at one instant"}};
+
+// The window system's way of repeating a key, for one test case: X11 sends
+// no plain presses (Paired), others may (Unreleased).
+class RepeatsAs
+{
+public:
+    explicit RepeatsAs(bool x11)
+        : m_saved(std::exchange(nx::keyRepeats(), x11 ? nx::KeyRepeats::Paired : nx::KeyRepeats::Unreleased))
+    {
+    }
+    ~RepeatsAs() { nx::keyRepeats() = m_saved; }
+    RepeatsAs(const RepeatsAs &) = delete;
+    RepeatsAs &operator=(const RepeatsAs &) = delete;
+
+private:
+    nx::KeyRepeats m_saved;
+};
+
+// What follows the press that closed a window, up to the next press: the
+// key let go, its release lost, handed to the closed window or handed over
+// only after the next press; or the key held down.
+enum class After { ReleaseLost, ReleaseToTheDialog, ReleaseLate, Held };
 
 void escapeRepeat(QWidget *window, Repeats repeats)
 {
@@ -578,30 +609,35 @@ private Q_SLOTS:
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("over");
         QTest::addColumn<int>("repeats");
-        const std::pair<Repeats, const char *> kinds[] = {
-            {Repeats::Marked, "marked"}, {Repeats::Unmarked, "unmarked"}, {Repeats::AtOnce, "at one instant"}};
+        QTest::addColumn<bool>("x11");
         const std::pair<const char *, const char *> unders[] = {
             {"the monthly booking list", "TfrmRiepMensilePren"},
             {"the booking export", "TfrmExpPrenotazioni"},
             {"the customer search", "TfrmTrovaClienti"},
             {"the availability dates", "TfrmMenuRiepilogo"},
         };
-        for (const auto &[kind, kindName] : kinds)
-            for (const auto &[underName, under] : unders)
-                QTest::addRow("help over %s, repeats %s", underName, kindName)
-                    << "TfrmGuida" << QString::fromLatin1(under) << int(kind);
+        // X11 sends no plain presses.
+        for (const bool x11 : {false, true})
+            for (const auto &[kind, kindName] : kRepeatKinds)
+                for (const auto &[underName, under] : unders)
+                    if (!x11 || kind != Repeats::Unmarked)
+                        QTest::addRow("help over %s, repeats %s%s", underName, kindName, x11 ? ", X11" : "")
+                            << "TfrmGuida" << QString::fromLatin1(under) << int(kind) << x11;
         // Plain presses with nothing before them are presses.
-        for (const auto &[kind, kindName] : {kinds[0], kinds[2]})
-            for (const char *alone : {"TfrmGuida", "TfrmTrovaClienti", "TfrmCodFisc", "TfrmAnteprima",
-                                      "TfrmExpClienti", "TfrmNumerazione"})
-                QTest::addRow("%s, repeats %s alone", alone, kindName) << QString::fromLatin1(alone) << QString()
-                                                                      << int(kind);
+        for (const bool x11 : {false, true})
+            for (const auto &[kind, kindName] : {kRepeatKinds[0], kRepeatKinds[2]})
+                for (const char *alone : {"TfrmGuida", "TfrmTrovaClienti", "TfrmCodFisc", "TfrmAnteprima",
+                                          "TfrmExpClienti", "TfrmNumerazione"})
+                    QTest::addRow("%s, repeats %s alone%s", alone, kindName, x11 ? ", X11" : "")
+                        << QString::fromLatin1(alone) << QString() << int(kind) << x11;
     }
     void aHeldEscapeClosesOneWindow()
     {
         QFETCH(QString, window);
         QFETCH(QString, over);
         QFETCH(int, repeats);
+        QFETCH(bool, x11);
+        const RepeatsAs windowSystem(x11);
         std::unique_ptr<nx::Window> under;
         if (!over.isEmpty()) {
             QVERIFY2(!keepsItsWork(over, false), "a row over a window that takes no Escape proves nothing");
@@ -632,9 +668,10 @@ private Q_SLOTS:
         QVERIFY2(stays->isHidden(), "a new press did not close the window");
     }
 
-    // The release of the press that closed a window may reach another
-    // program. The next press is then taken for the key still held, and no
-    // more: its release, or any other key, gives Escape back.
+    // The release of the press that closed a window may be lost with it.
+    // Where the window system may repeat a key with plain presses, the next
+    // press is then taken for the key still held, and no more: its release,
+    // or any other key, gives Escape back.
     void aLostReleaseSpendsOnePressAtMost_data()
     {
         QTest::addColumn<bool>("otherKey");
@@ -644,6 +681,7 @@ private Q_SLOTS:
     void aLostReleaseSpendsOnePressAtMost()
     {
         QFETCH(bool, otherKey);
+        const RepeatsAs windowSystem(false);
         std::unique_ptr<nx::Window> list = shown(QStringLiteral("TfrmRiepMensilePren"), false);
         QVERIFY(list);
         std::unique_ptr<nx::Window> help(nxt::windowClass(QStringLiteral("TfrmGuida"))->make(list.get()));
@@ -662,6 +700,121 @@ private Q_SLOTS:
         escapeEdge(list.get(), true);
         escapeEdge(list.get(), false);
         QVERIFY2(list->isHidden(), "Escape stayed spent");
+    }
+
+    // A print dialog (a stand-in of Qt's: over the window that asked, gone
+    // once it returns) closed by Escape, the key let go before the dialog
+    // gave up the keyboard: its release goes to the dialog, and X11 drops
+    // it once the dialog is gone. The operator's next press closes the
+    // preview in front all the same, the preview the dialog stood over or
+    // one opened after it, and the window under stays. A key held down
+    // closes the dialog alone, however its repeats come.
+    void aNewPressClosesTheWindowInFront_data()
+    {
+        QTest::addColumn<bool>("x11");
+        QTest::addColumn<bool>("overThePreview");
+        QTest::addColumn<int>("after");
+        QTest::addColumn<int>("repeats");
+        const std::pair<After, const char *> letGo[] = {
+            {After::ReleaseLost, "its release lost"},
+            {After::ReleaseToTheDialog, "its release handed to the closed dialog"},
+            {After::ReleaseLate, "its release handed over after the next press"},
+        };
+        for (const bool x11 : {true, false})
+            for (const bool over : {true, false}) {
+                const char *system = x11 ? "X11" : "plain repeats";
+                const char *scene = over ? "over the preview" : "before the preview";
+                // Where plain presses may be repeats, a press with no
+                // release before it is held (above).
+                for (const auto &[after, afterName] : letGo)
+                    if (x11 || after == After::ReleaseToTheDialog)
+                        QTest::addRow("%s, print dialog %s, %s", system, scene, afterName)
+                            << x11 << over << int(after) << 0;
+                // X11 sends no plain presses.
+                for (const auto &[kind, kindName] : kRepeatKinds)
+                    if (!x11 || kind != Repeats::Unmarked)
+                        QTest::addRow("%s, print dialog %s, held, repeats %s", system, scene, kindName)
+                            << x11 << over << int(After::Held) << int(kind);
+            }
+    }
+    void aNewPressClosesTheWindowInFront()
+    {
+        QFETCH(bool, x11);
+        QFETCH(bool, overThePreview);
+        QFETCH(int, after);
+        QFETCH(int, repeats);
+        const RepeatsAs windowSystem(x11);
+        const After how = After(after);
+        // Under the preview, a window whose way out Escape presses.
+        std::unique_ptr<nx::Window> list = shown(QStringLiteral("TfrmRiepMensilePren"), false);
+        QVERIFY(list);
+        QVERIFY(!waysOut(list.get()).isEmpty());
+        const auto restore = qScopeGuard([this] {
+            services->print = nxt::FakePrint();
+            services->modal.onShow = nullptr;
+        });
+
+        quint64 releasedLate = 0;
+        bool keptThroughRepeats = true;
+        // From the dialog's closing to the next press, in the window the
+        // window system hands the activation back to.
+        const auto meanwhile = [&](QWidget *front) {
+            QApplication::setActiveWindow(front);
+            if (how != After::Held)
+                return;
+            for (int i = 0; i < 12; ++i)
+                escapeRepeat(front, Repeats(repeats));
+            keptThroughRepeats = front->isVisible();
+            escapeEdge(front, false);
+        };
+
+        int dialogs = 0;
+        bool dialogClosed = false;
+        services->print.accept = false;
+        services->print.onChoose = [&](QPrinter &) {
+            ++dialogs;
+            QDialog dialog(QApplication::activeWindow());
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            QApplication::setActiveWindow(&dialog);
+            escapeEdge(&dialog, true);
+            dialogClosed = dialog.isHidden();
+            if (how == After::ReleaseToTheDialog)
+                escapeEdge(&dialog, false);
+            else if (how == After::ReleaseLate)
+                releasedLate = keyClock() += 40;
+        };
+
+        const nx::Report report(QStringLiteral("Prova"));
+        bool previewClosed = false;
+        // Shown as the modal service shows it, over every other window.
+        services->modal.onShow = [&](QDialog *preview) {
+            preview->setWindowModality(Qt::ApplicationModal);
+            preview->show();
+            QApplication::setActiveWindow(preview);
+            if (overThePreview) {
+                preview->findChild<QAbstractButton *>(QStringLiteral("btnStampa"))->click();
+                meanwhile(preview);
+            }
+            escapeEdge(preview, true);
+            previewClosed = qobject_cast<nx::Window *>(preview)->wasClosed();
+            if (releasedLate)
+                escapeEdge(preview, false, false, releasedLate);
+            escapeEdge(preview, false);
+            preview->hide();
+            return 0;
+        };
+        if (!overThePreview) {
+            report.print(list.get());
+            meanwhile(list.get());
+        }
+        report.preview(list.get());
+
+        QCOMPARE(dialogs, 1);
+        QVERIFY2(dialogClosed, "the press did not close the print dialog");
+        QVERIFY2(keptThroughRepeats, "a repeat closed the window in front");
+        QVERIFY2(previewClosed, "the next press did not close the preview");
+        QVERIFY2(list->isVisible() && !list->wasClosed(), "the window under closed");
     }
 };
 

@@ -28,17 +28,21 @@ void useProgramFormats()
 namespace {
 
 // Escape as the operator means it, seen before any field, list or window
-// takes it. One press of the key counts once: until the key is released,
-// its repeats go nowhere, whether they come marked as repeats or not (some
-// X servers send them as plain presses, or as a release and a press at the
-// same instant); they would close the window under the one it closed. A
-// release lost to another program (the key let go while the window under
-// was not yet given the keyboard) spends one press at most: the next
-// release ends it, and so does any other key. The program losing the
-// activation ends nothing: a window closing may take it away for a moment
-// while the key is still down. A key pressed over an open list, completer
-// or menu is that list's alone, so the window's way out does not follow
-// once the list has closed itself.
+// takes it. One press of the key counts once: its repeats go nowhere, since
+// they would close the window under the one it closed. A repeat is told by
+// what the window system marks it with, not by the release before it: that
+// release goes to the window the press closed whenever the key is let go
+// before that window has given up the keyboard (a quick tap, or a busy
+// machine handling the press after the key is up), and X11 drops it once
+// that window is destroyed. Where repeats come marked, or as a release and a
+// press at one instant (X11), a press that is neither is a new one, whatever
+// became of the release before it. Where they may come as plain presses, a
+// press counts as held until a release is seen, so a release lost spends one
+// press at most: the next release ends it, and so does any other key. The
+// program losing the activation ends nothing: a window closing may take it
+// away for a moment while the key is still down. A key pressed over an open
+// list, completer or menu is that list's alone, so the window's way out does
+// not follow once the list has closed itself.
 class EscapeRule final : public QObject
 {
 public:
@@ -116,7 +120,7 @@ private:
     {
         if (key->isAutoRepeat())
             return true;
-        if (!m_down)
+        if (!m_down || keyRepeats() == KeyRepeats::Paired)
             // A release and a press at the same instant are a repeat too.
             return key->timestamp() != 0 && key->timestamp() == m_releasedAt;
         if (key->type() == QEvent::KeyPress && std::exchange(m_overridden, false))
@@ -239,6 +243,13 @@ void Window::pressWayOut()
             return;
         }
     }
+}
+
+KeyRepeats &keyRepeats()
+{
+    static KeyRepeats repeats =
+        QGuiApplication::platformName() == QLatin1String("xcb") ? KeyRepeats::Paired : KeyRepeats::Unreleased;
+    return repeats;
 }
 
 FrameOf &windowFrame()

@@ -32,6 +32,15 @@ enum class Placement {
 using FrameOf = QMargins (*)(const QWindow *window);
 FrameOf &windowFrame();
 
+// How the window system sends the repeats of a key held down, as Escape
+// reads them. X11 sends each repeat as a release and a press at one instant,
+// which Qt marks as repeats when it reads both together (Paired); others
+// (VNC) may send plain presses with no release between (Unreleased). Taken
+// from the platform when first asked, in one place, where a test can put
+// another window system's.
+enum class KeyRepeats { Paired, Unreleased };
+KeyRepeats &keyRepeats();
+
 // The process-wide formats: Italian, so that Qt's own calendars, month names
 // and file choosers speak the program's language.
 void useProgramFormats();
