@@ -12,6 +12,7 @@
 // shown at first or only on a page or panel, and so does a row that names a
 // command no longer there.
 
+#include "common/widgets/FieldKit.h"
 #include "common/widgets/Picture.h"
 #include "common/widgets/Window.h"
 #include "shell/StartupWindows.h"
@@ -23,8 +24,10 @@
 #include "support/TestServices.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
@@ -514,6 +517,90 @@ QStringList leftOpen(const QSet<QWidget *> &before)
     return found;
 }
 
+// What the operator pastes: a line break and a tab between letters, and the
+// same text with each control a space, as a one-line field must take it.
+const QString kPastedLines = QStringLiteral("a\r\nb\tc");
+const QString kPastedOneLine = QStringLiteral("a  b c");
+
+bool holdsControl(const QString &text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 32)
+            return true;
+    return false;
+}
+
+// A text in a message, each control character as its code ("\x0d").
+QString written(const QString &text)
+{
+    QString out = QStringLiteral("\"");
+    for (QChar c : text)
+        out += c.unicode() < 32 ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0')) : QString(c);
+    return out + u'"';
+}
+
+// The fields of `window` the operator can paste into now: each plain edit
+// and combo edit shown, enabled and not read-only; a spin box's edit is the
+// spin box's own. A combo's edit is reached through its combo.
+QList<QWidget *> pastableFields(QWidget *window)
+{
+    QList<QWidget *> found;
+    for (QLineEdit *e : window->findChildren<QLineEdit *>()) {
+        if (e->window() != window || !e->isVisible() || !e->isEnabled() || e->isReadOnly()
+            || qobject_cast<QAbstractSpinBox *>(e->parentWidget()))
+            continue;
+        auto *combo = qobject_cast<QComboBox *>(e->parentWidget());
+        found << (combo && combo->lineEdit() == e ? static_cast<QWidget *>(combo) : e);
+    }
+    return found;
+}
+
+// Ctrl+V of `text` over the whole text of the field, which has the focus:
+// what the field then holds. The text it held is put back, so that each
+// paste meets the window as it was reached.
+QString pastedOver(QWidget *field, QLineEdit *edit, const QString &text)
+{
+    const QString before = edit->text();
+    QApplication::clipboard()->setText(text);
+    edit->selectAll();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    const QString held = edit->text();
+    edit->setText(before);
+    return held;
+}
+
+// Pastes the lines into each field of `window` the operator can paste into:
+// each must hold them on one line, as the same text with spaces pasted there
+// lands. The field's own rules take both texts alike (its capacity, a key or
+// character filter that refuses them whole, its upper case or trimming), so
+// only the controls can set them apart. What is wrong, by field.
+QStringList pasteIntoEveryField(QWidget *window)
+{
+    QStringList wrong;
+    window->activateWindow();
+    QApplication::processEvents();
+    for (QWidget *field : pastableFields(window)) {
+        QLineEdit *edit = nx::lineEditOf(field);
+        const QString name =
+            QStringLiteral("%1 %2").arg(className(window), field->objectName().isEmpty() ? className(field)
+                                                                                          : field->objectName());
+        field->setFocus(Qt::OtherFocusReason);
+        if (!field->hasFocus()) {
+            wrong << QStringLiteral("%1 takes no focus").arg(name);
+            continue;
+        }
+        const QString spaced = pastedOver(field, edit, kPastedOneLine);
+        const QString lines = pastedOver(field, edit, kPastedLines);
+        if (holdsControl(lines))
+            wrong << QStringLiteral("%1 holds a control character: %2").arg(name, written(lines));
+        else if (lines != spaced)
+            wrong << QStringLiteral("%1 holds %2 where the text with spaces lands as %3")
+                         .arg(name, written(lines), written(spaced));
+    }
+    QApplication::clipboard()->clear();
+    return wrong;
+}
+
 // Walks a row's path and runs what it asks on the window at its end. Every
 // window shown modally on the way or by a command is shown as the modal loop
 // shows it (so that it fills itself) and closed again; those the path goes on
@@ -798,6 +885,22 @@ private Q_SLOTS:
                 unlisted << name;
         QVERIFY2(unlisted.isEmpty(),
                  qPrintable(QStringLiteral("%1 has commands no row lists: %2").arg(reachedClass, unlisted.join(u' '))));
+    }
+
+    // Each row's window, once reached, takes "a" CR LF "b" TAB "c" pasted
+    // with Ctrl+V into each of its edits on one line, each control a space.
+    // A walk of its own: no other walk meets what was pasted.
+    void pasteLandsOnOneLine_data() { rows(); }
+    void pasteLandsOnOneLine()
+    {
+        QFETCH(int, row);
+        const Reach &r = table()[size_t(row)];
+        RowWalk rowWalk(r, false);
+        QStringList wrong;
+        const bool reached = rowWalk.walk.run(pathOf(r), [&](QWidget *w) { wrong = pasteIntoEveryField(w); });
+        const QStringList problems = rowWalk.walk.takeProblems();
+        QVERIFY2(reached && problems.isEmpty(), qPrintable(problems.join(u'\n')));
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(u'\n')));
     }
 
     // The walk's guards see what a command leaves behind, over a window and

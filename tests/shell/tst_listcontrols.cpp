@@ -3,8 +3,8 @@
 // control a space, on one row, its following columns and its total where a
 // twin record holding spaces in their place puts them; the line itself, which
 // the print and the pick read, keeps the controls, and a picker copies the
-// record as stored. A grid draws such a cell the same way and exports it as
-// stored.
+// record as stored. A grid draws such a cell the same way, and its Esporta
+// writes the cell as stored.
 
 #include "common/storage/RecordLayout.h"
 #include "common/widgets/LineList.h"
@@ -17,11 +17,13 @@
 #include "bookings/Prenotazioni.h"
 #include "documents/invoices/Fatture.h"
 #include "support/AllWindows.h"
+#include "support/ExportTexts.h"
 #include "support/Fixtures.h"
 #include "support/TestMain.h"
 #include "support/WindowClasses.h"
 
 #include <QAbstractItemDelegate>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -138,6 +140,37 @@ QByteArray valueOf(const Fields &fields, const char *name)
     return {};
 }
 
+// The data cells of an exported sheet, row by row under its titles, each as
+// a reader takes it: the entities of markup and line breaks read back as
+// the characters. A cell's text holds no '<': the writer escapes it.
+QList<QList<QByteArray>> sheetCells(const QByteArray &file)
+{
+    QList<QList<QByteArray>> rows;
+    const qsizetype body = file.indexOf("<table");
+    for (qsizetype at = file.indexOf("<tr>", body); body >= 0 && at >= 0; at = file.indexOf("<tr>", at)) {
+        const qsizetype end = file.indexOf("</tr>", at);
+        if (end < 0)
+            break;
+        QList<QByteArray> cells;
+        for (qsizetype td = file.indexOf("<td", at); td >= 0 && td < end; td = file.indexOf("<td", td)) {
+            const qsizetype from = file.indexOf('>', td) + 1;
+            const qsizetype to = file.indexOf("</td>", from);
+            cells << file.mid(from, to - from)
+                         .replace("&#13;", "\r")
+                         .replace("&#10;", "\n")
+                         .replace("&lt;", "<")
+                         .replace("&gt;", ">")
+                         .replace("&amp;", "&");
+            td = to;
+        }
+        rows << cells;
+        at = end;
+    }
+    if (!rows.isEmpty())
+        rows.removeFirst();
+    return rows;
+}
+
 } // namespace
 
 class TestListControls : public QObject
@@ -240,7 +273,7 @@ private Q_SLOTS:
 
     // Rows: a grid of a list and of an export, each control. The cell is
     // drawn with spaces in place of the control, its row's other cells as
-    // they are, and the cell exports as stored.
+    // they are; Esporta then writes the cell as stored.
     void aGridCellIsDrawnWithSpaces_data()
     {
         QTest::addColumn<QString>("window");
@@ -265,28 +298,37 @@ private Q_SLOTS:
         const QByteArray stored = "Neri" + control + "Paolo";
         const QByteArray spaced = "Neri" + QByteArray(control.size(), ' ') + "Paolo";
         t.writeFile(QFileInfo(w->setup().archivePath()).fileName(), recordOf(layout, known, "customerName", stored));
+        const QString sheet = QFileInfo(w->exportPath()).fileName();
+        QVERIFY(w->exportPath() == t.path(sheet));
+        // The file Esporta writes, not one an earlier row left.
+        QFile::remove(w->exportPath());
         QStringList drawnRow, storedRow;
-        QByteArray exported;
+        int row = -1, column = -1;
         t.modal.onShow = [&](QDialog *) {
             w->FormShow();
             const nx::GridTexts &grid = w->grdRecords()->texts();
             for (int r = 0; r < grid.rows(); ++r)
                 for (int c = 0; c < grid.columns(); ++c)
                     if (grid.bytes(r, c) == stored) {
-                        exported = grid.bytes(r, c).toByteArray();
+                        row = r;
+                        column = c;
                         for (int other = 0; other < grid.columns(); ++other) {
                             drawnRow << drawn(&grid, r, other);
                             storedRow << (other == c ? QString::fromLatin1(spaced) : grid.text(r, other));
                         }
                     }
+            w->cmdEsportaClick();
             return 0;
         };
         w->showModal();
-        QCOMPARE(t.messages.texts(), QStringList());
+        QCOMPARE(t.messages.texts(), (QStringList{nxt::kExportAsk, nxt::kExportDone}));
         QVERIFY2(!storedRow.isEmpty(), "the record not shown");
         QCOMPARE(drawnRow, storedRow);
-        // The export writes the stored bytes.
-        QCOMPARE(exported, stored);
+        // The cell as written: the grid's row under the titles, its column
+        // less the row number, which is not written.
+        const QList<QList<QByteArray>> cells = sheetCells(t.readFile(sheet));
+        QVERIFY2(row < cells.size() && column >= 1 && column - 1 < cells.at(row).size(), "the cell not written");
+        QCOMPARE(cells.at(row).at(column - 1), stored);
     }
 };
 
