@@ -215,9 +215,13 @@ private Q_SLOTS:
                 auto *s = qobject_cast<nx::SearchWindow *>(d);
                 if (!s)
                     return 0;
+                s->FormShow();
+                if (s->yearPanel) {
+                    s->yearPanel->txtAnno->setText(QStringLiteral("2026"));
+                    s->yearPanel->btnApriClick();
+                }
                 if (!QFileInfo::exists(s->setup().archivePath()))
                     writeTwo(s->setup().archivePath(), s->setup().layout);
-                s->FormShow();
                 s->btnCercaMouseDown();
                 s->btnCercaClick();
                 if (s->lines().size() != 2)
