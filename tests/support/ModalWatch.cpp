@@ -246,8 +246,11 @@ OwnLoop::OwnLoop()
 
 bool OwnLoop::claim(const QEventLoop *loop, int level)
 {
-    if (m_level == 0) // a window's; QDialog::exec() names its loop just before it starts it
-        return m_window && static_cast<const QDialogPrivate *>(QWidgetPrivate::get(m_window.get()))->eventLoop == loop;
+    // A window's: QDialog::exec() names its loop just before it starts it.
+    if (m_level == 0) {
+        const QDialog *window = m_window.get();
+        return window && static_cast<const QDialogPrivate *>(QWidgetPrivate::get(window))->eventLoop == loop;
+    }
     if (m_claimed || level != m_level)
         return false;
     m_claimed = true;
