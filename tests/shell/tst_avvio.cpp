@@ -286,8 +286,7 @@ void TestAvvio::exitEndsLoop()
     connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(60000);
 
-    const nxt::OwnLoop own;
-    QCOMPARE(QCoreApplication::exec(), 0);
+    QCOMPARE(nxt::OwnLoop::run([] { return QCoreApplication::exec(); }), 0);
     QCOMPARE(other.closes, 0);
     QVERIFY(other.isVisible());
 }

@@ -13,6 +13,8 @@
 // The running loops themselves, not just how many: two short loops one after
 // the other at the same depth are two loops, each with its own age.
 #include <QtCore/private/qthread_p.h>
+// A window's own loop, told from any other that starts at its depth.
+#include <QtWidgets/private/qdialog_p.h>
 
 #include <algorithm>
 #include <vector>
@@ -65,12 +67,12 @@ const QStack<QEventLoop *> &runningLoops()
     return QObjectPrivate::get(QThread::currentThread())->threadData.loadRelaxed()->eventLoops;
 }
 
-// The first loop started at `level` while an OwnLoop made for it lives is the
-// test's.
-bool claim(int level)
+// A loop a declaration alive takes as the test's.
+bool claim(const QEventLoop *loop, int level)
 {
     const auto &declared = state().declared;
-    return std::any_of(declared.begin(), declared.end(), [level](OwnLoop *own) { return own->claim(level); });
+    return std::any_of(declared.begin(), declared.end(),
+                       [loop, level](OwnLoop *own) { return own->claim(loop, level); });
 }
 
 // Brings the loops seen up to date: a loop not seen before (another object,
@@ -88,7 +90,7 @@ void observe()
         Seen &seen = s.seen[size_t(i)];
         if (seen.loop == loop)
             continue;
-        seen = Seen{loop, now(), claim(s.base + i + 1), false};
+        seen = Seen{loop, now(), claim(loop, s.base + i + 1), false};
     }
 }
 
@@ -230,14 +232,25 @@ int ModalWatch::rounds()
     return state().rounds;
 }
 
+OwnLoop::OwnLoop(const QDialog *window)
+    : m_window(window)
+{
+    state().declared.push_back(this);
+}
+
 OwnLoop::OwnLoop()
     : m_level(int(runningLoops().size()) + 1)
 {
     state().declared.push_back(this);
 }
 
-bool OwnLoop::claim(int level)
+bool OwnLoop::claim(const QEventLoop *loop, int level)
 {
+    // A window's: QDialog::exec() names its loop just before it starts it.
+    if (m_level == 0) {
+        const QDialog *window = m_window.get();
+        return window && static_cast<const QDialogPrivate *>(QWidgetPrivate::get(window))->eventLoop == loop;
+    }
     if (m_claimed || level != m_level)
         return false;
     m_claimed = true;

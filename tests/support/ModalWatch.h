@@ -8,15 +8,21 @@
 // test program, named. Every widget test runs under one (support/TestMain.h).
 //
 // Only the program's loops are judged: a loop the test runs itself is
-// declared (OwnLoop), and so are the loops of the modal service's windows and
-// of a real box over a window. A loop's age counts from the moment that very
-// loop started, however many ran before it at the same depth.
+// declared (OwnLoop), the loop itself and never the first that happens to
+// start at its depth, so one a command starts while the test acts on a
+// window of its own is still the program's. A loop's age counts from the
+// moment that very loop started, however many ran before it at the same
+// depth.
 
+#include <QPointer>
 #include <QString>
 #include <QTimer>
 
 #include <functional>
+#include <utility>
 
+class QDialog;
+class QEventLoop;
 class QWidget;
 
 namespace nxt {
@@ -47,23 +53,39 @@ private:
     QTimer m_timer;
 };
 
-// The next loop started one level below where this is made is the test's own
-// (its exec(), a QSignalSpy's or QTestEventLoop's wait): the watch never
-// judges it, however long it runs. Make it just before starting the loop.
-// QTest::qWait runs no loop of its own and needs none.
+// A loop the test runs itself: the watch never judges it, however long it
+// runs. Declared is the loop the test starts, never one the program starts
+// meanwhile.
 class OwnLoop
 {
 public:
-    OwnLoop();
+    // The loop of `window`'s own exec() while this lives (a window the modal
+    // service shows, a real box over a window): what a command pressed on the
+    // window runs is the program's, whether or not the window's loop runs.
+    explicit OwnLoop(const QDialog *window);
     ~OwnLoop();
     OwnLoop(const OwnLoop &) = delete;
     OwnLoop &operator=(const OwnLoop &) = delete;
 
-    // The watch's: takes the loop just started at `level`, if it is this one's.
-    bool claim(int level);
+    // The first loop `start` starts one level below, where `start` is a call
+    // that starts it at once and runs nothing before (an exec(), a
+    // QSignalSpy's or QTestEventLoop's wait). Once it returns, the claim is
+    // gone, loop or none. QTest::qWait runs no loop of its own and needs none.
+    template <typename Start>
+    static auto run(Start &&start)
+    {
+        const OwnLoop declared;
+        return std::forward<Start>(start)();
+    }
+
+    // The watch's: takes `loop`, just started at `level`, if it is this one's.
+    bool claim(const QEventLoop *loop, int level);
 
 private:
-    int m_level;
+    OwnLoop();
+
+    QPointer<const QDialog> m_window; // may go while declared
+    int m_level = 0;
     bool m_claimed = false;
 };
 

@@ -36,7 +36,7 @@ bool behindAMessageBox(QWidget *window, const std::function<void()> &meanwhile)
         box.done(QMessageBox::Ok);
     });
     poll.start(5);
-    const OwnLoop own;
+    const OwnLoop own(&box);
     box.exec();
     return inactive;
 }
@@ -84,9 +84,10 @@ int FakeModal::exec(QDialog *dialog)
     // Showing makes the components a window leaves to its first use.
     if (auto *w = qobject_cast<nx::Window *>(dialog))
         w->ensureComponents();
-    // A test may run the window's own loop here, as the program does.
+    // A test may run the window's own loop here, as the program does; what
+    // it presses on the window runs the program's.
     ModalWatch::allow(dialog);
-    const OwnLoop own;
+    const OwnLoop own(dialog);
     return onShow ? onShow(dialog) : 0;
 }
 

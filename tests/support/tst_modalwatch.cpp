@@ -25,70 +25,6 @@ namespace tst_modalwatch {
 
 namespace {
 
-// Runs `modal`'s own loop; should the watch miss it, it ends after five
-// seconds with 42, and the test fails rather than waits.
-int runOwnLoop(QDialog &modal)
-{
-    QTimer::singleShot(5000, &modal, [&modal] { modal.done(42); });
-    return modal.exec();
-}
-
-// Set for the copy of this program that runs a nested loop under the watch
-// alone, with no one to report to.
-constexpr const char *kChild = "NXT_MODALWATCH_CHILD";
-
-enum class Nested { Menu, Bare, BareInServiceWindow, MenuOverRealBox };
-
-// Runs the loop; should the watch miss it, it ends after ten seconds.
-void runNested(Nested nested)
-{
-    QWidget window;
-    window.setWindowTitle(QStringLiteral("Finestra"));
-    window.show();
-    window.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    const auto menu = [] {
-        QMenu m;
-        m.setObjectName(QStringLiteral("mnuRighe"));
-        m.setTitle(QStringLiteral("Righe"));
-        m.addAction(QStringLiteral("Elimina"));
-        QTimer::singleShot(10000, &m, &QMenu::close);
-        m.exec(QPoint(10, 10));
-    };
-    const auto bare = [] {
-        QEventLoop loop;
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-    };
-    nxt::TestServices t;
-    switch (nested) {
-    case Nested::Menu:
-        menu();
-        break;
-    case Nested::Bare:
-        bare();
-        break;
-    case Nested::BareInServiceWindow: {
-        t.modal.onShow = [&](QDialog *d) {
-            QTimer::singleShot(0, d, [&, d] {
-                bare();
-                d->done(0);
-            });
-            return d->exec();
-        };
-        QDialog dialog(&window);
-        nx::services().modal->exec(&dialog);
-        break;
-    }
-    case Nested::MenuOverRealBox:
-        nxt::behindAMessageBox(&window, menu);
-        break;
-    }
-    // The program goes on only once the loop has ended.
-    std::printf("loop ended\n");
-    std::fflush(stdout);
-}
-
 // The watch's clock, moved by hand: a loop lasts exactly as long as a test
 // says, however slow the machine.
 class HandClock
@@ -132,6 +68,97 @@ private:
     QTimer m_poll;
     int m_from = 0;
 };
+
+// Runs `modal`'s own loop; should the watch miss it, the loop ends with 42
+// once the watch has judged it, and the test fails rather than waits.
+int runOwnLoop(QDialog &modal)
+{
+    HandClock clock;
+    const Lasting missed(clock, 0, [&modal] {
+        if (modal.isVisible())
+            modal.done(42);
+    });
+    return modal.exec();
+}
+
+// Set for the copy of this program that runs a nested loop under the watch
+// alone, with no one to report to.
+constexpr const char *kChild = "NXT_MODALWATCH_CHILD";
+
+enum class Nested { Menu, Bare, BareInServiceWindow, MenuOverRealBox, BareOnShow, MenuOnShow };
+
+// Runs the loop, which lasts as long as the watch lets one of the program's
+// run; should the watch miss it, it ends once the watch has judged it.
+void runNested(Nested nested)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Finestra"));
+    window.show();
+    window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    HandClock clock;
+    const auto menu = [&clock] {
+        QMenu m;
+        m.setObjectName(QStringLiteral("mnuRighe"));
+        m.setTitle(QStringLiteral("Righe"));
+        m.addAction(QStringLiteral("Elimina"));
+        const Lasting lasting(clock, nxt::ModalWatch::kLasting, [&m] {
+            if (m.isVisible())
+                m.close();
+        });
+        m.exec(QPoint(10, 10));
+    };
+    const auto bare = [&clock] {
+        QEventLoop loop;
+        const Lasting lasting(clock, nxt::ModalWatch::kLasting, [&loop] { loop.quit(); });
+        loop.exec();
+    };
+    // A command of the window, as the program's run.
+    QPushButton command(&window);
+    nxt::TestServices t;
+    switch (nested) {
+    case Nested::Menu:
+        menu();
+        break;
+    case Nested::Bare:
+        bare();
+        break;
+    case Nested::BareInServiceWindow: {
+        t.modal.onShow = [&](QDialog *d) {
+            QTimer::singleShot(0, d, [&, d] {
+                bare();
+                d->done(0);
+            });
+            return d->exec();
+        };
+        QDialog dialog(&window);
+        nx::services().modal->exec(&dialog);
+        break;
+    }
+    case Nested::MenuOverRealBox:
+        nxt::behindAMessageBox(&window, menu);
+        break;
+    case Nested::BareOnShow:
+    case Nested::MenuOnShow: {
+        // The test acts on the window it was shown and runs no loop of its
+        // own: the loop the command starts is the program's.
+        if (nested == Nested::BareOnShow)
+            QObject::connect(&command, &QPushButton::clicked, bare);
+        else
+            QObject::connect(&command, &QPushButton::clicked, menu);
+        t.modal.onShow = [&command](QDialog *) {
+            command.click();
+            return 0;
+        };
+        QDialog dialog(&window);
+        nx::services().modal->exec(&dialog);
+        break;
+    }
+    }
+    // The program goes on only once the loop has ended.
+    std::printf("loop ended\n");
+    std::fflush(stdout);
+}
 
 enum class Own { EventLoop, Application, SignalSpy, TestEventLoop, Wait };
 
@@ -196,14 +223,16 @@ private Q_SLOTS:
 
     // A window run modally through the modal service, by the service's own
     // loop, and a real box over a window run their course, each longer than
-    // the watch lets a loop of no window run.
+    // the watch lets a loop of the program's run.
     void aLoopOnPurposeRuns()
     {
         QStringList reported;
         const nxt::ModalReport report([&](const QString &text) { reported << text; });
+        HandClock clock;
+        const qint64 long_ = nxt::ModalWatch::kLasting * 20;
         nxt::TestServices t;
-        t.modal.onShow = [](QDialog *d) {
-            QTimer::singleShot(1500, d, [d] { d->done(7); });
+        t.modal.onShow = [&](QDialog *d) {
+            const Lasting lasting(clock, long_, [d] { d->done(7); });
             return d->exec();
         };
         QDialog dialog;
@@ -213,7 +242,11 @@ private Q_SLOTS:
         window.show();
         window.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&window));
-        QVERIFY(nxt::behindAMessageBox(&window, [] { QTest::qWait(1500); }));
+        QVERIFY(nxt::behindAMessageBox(&window, [&] {
+            clock.pass(long_);
+            const int from = nxt::ModalWatch::rounds();
+            QTRY_VERIFY_WITH_TIMEOUT(nxt::ModalWatch::rounds() != from, 60000);
+        }));
         QCOMPARE(reported, QStringList{});
     }
 
@@ -281,14 +314,12 @@ private Q_SLOTS:
         case Own::EventLoop: {
             QEventLoop loop;
             const Lasting lasting(clock, long_, [&loop] { loop.quit(); });
-            const nxt::OwnLoop declared;
-            QCOMPARE(loop.exec(), 0);
+            QCOMPARE(nxt::OwnLoop::run([&loop] { return loop.exec(); }), 0);
             break;
         }
         case Own::Application: {
             const Lasting lasting(clock, long_, [] { QCoreApplication::exit(3); });
-            const nxt::OwnLoop declared;
-            QCOMPARE(QCoreApplication::exec(), 3);
+            QCOMPARE(nxt::OwnLoop::run([] { return QCoreApplication::exec(); }), 3);
             break;
         }
         case Own::SignalSpy: {
@@ -296,15 +327,13 @@ private Q_SLOTS:
             ended.setSingleShot(true);
             QSignalSpy spy(&ended, &QTimer::timeout);
             const Lasting lasting(clock, long_, [&ended] { ended.start(0); });
-            const nxt::OwnLoop declared;
-            QVERIFY(spy.wait(60000));
+            QVERIFY(nxt::OwnLoop::run([&spy] { return spy.wait(60000); }));
             break;
         }
         case Own::TestEventLoop: {
             QTestEventLoop loop;
             const Lasting lasting(clock, long_, [&loop] { loop.exitLoop(); });
-            const nxt::OwnLoop declared;
-            loop.enterLoopMSecs(60000);
+            nxt::OwnLoop::run([&loop] { loop.enterLoopMSecs(60000); });
             QVERIFY(!loop.timeout());
             break;
         }
@@ -380,6 +409,15 @@ private Q_SLOTS:
         QTest::newRow("a bare loop in a window the modal service runs")
             << int(Nested::BareInServiceWindow) << QStringLiteral("a nested event loop of its own, left running over")
             << false;
+        // The service declares the window's own loop, not the first loop
+        // that starts while the test acts on the window.
+        QTest::newRow("a bare loop a command runs as the service shows a window")
+            << int(Nested::BareOnShow)
+            << QStringLiteral("a nested event loop of its own, left running over QWidget: it cannot be ended alone, "
+                              "the test program stops")
+            << false;
+        QTest::newRow("a popup menu a command runs as the service shows a window")
+            << int(Nested::MenuOnShow) << menu << true;
     }
     void aNestedLoopLeftRunningIsNamed()
     {
