@@ -21,6 +21,7 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -150,13 +151,33 @@ void typeInto(QWidget *field, const QString &text)
 class TestCardUndo : public QObject
 {
     Q_OBJECT
+    // The windows made once for every row: each row starts from an empty
+    // program folder and opens its editor afresh.
+    std::optional<AllWindows> all;
+
 private Q_SLOTS:
+    void initTestCase() { all.emplace(); }
+    void cleanupTestCase() { all.reset(); }
+    void init()
+    {
+        QDir folder(all->t.folder.folder);
+        for (const QString &f : folder.entryList(QDir::Files))
+            QVERIFY(folder.remove(f));
+    }
+    void cleanup()
+    {
+        all->t.modal.onShow = {};
+        all->t.messages.shown.clear();
+        for (const nx::WindowEntry &e : nx::startupWindows())
+            if (e.reference)
+                e.reference()->hide();
+    }
+
     // Rows: every editor and each command of it that puts a card.
     void noUndoCrossesCards_data()
     {
         QTest::addColumn<QString>("window");
         QTest::addColumn<QString>("command");
-        AllWindows all;
         for (const nx::WindowEntry &e : nx::startupWindows()) {
             auto *w = e.reference ? qobject_cast<nx::EditorWindow *>(e.reference()) : nullptr;
             if (!w)
@@ -173,8 +194,7 @@ private Q_SLOTS:
     {
         QFETCH(QString, window);
         QFETCH(QString, command);
-        AllWindows all;
-        nxt::TestServices &t = all.t;
+        nxt::TestServices &t = all->t;
         auto *w = qobject_cast<nx::EditorWindow *>(nxt::startupWindow(window));
         QVERIFY(w);
         open(w, t);
